@@ -1,0 +1,109 @@
+#include "framework/interaction.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace framework {
+namespace {
+
+Responder* g_responder = nullptr;
+QString g_title;
+
+struct Button {
+    int id;
+    QMessageBox::ButtonRole role;
+    const char* text;
+};
+
+QList<Button> buttonsFor(unsigned type) {
+    switch (type & MB_TYPEMASK) {
+        case MB_OKCANCEL:
+            return {{IDOK, QMessageBox::AcceptRole, "Aceptar"},
+                    {IDCANCEL, QMessageBox::RejectRole, "Cancelar"}};
+        case MB_ABORTRETRYIGNORE:
+            return {{IDABORT, QMessageBox::RejectRole, "&Anular"},
+                    {IDRETRY, QMessageBox::AcceptRole, "&Reintentar"},
+                    {IDIGNORE, QMessageBox::AcceptRole, "&Omitir"}};
+        case MB_YESNOCANCEL:
+            return {{IDYES, QMessageBox::YesRole, "&Sí"},
+                    {IDNO, QMessageBox::NoRole, "&No"},
+                    {IDCANCEL, QMessageBox::RejectRole, "Cancelar"}};
+        case MB_YESNO:
+            return {{IDYES, QMessageBox::YesRole, "&Sí"}, {IDNO, QMessageBox::NoRole, "&No"}};
+        case MB_RETRYCANCEL:
+            return {{IDRETRY, QMessageBox::AcceptRole, "&Reintentar"},
+                    {IDCANCEL, QMessageBox::RejectRole, "Cancelar"}};
+        default:
+            return {{IDOK, QMessageBox::AcceptRole, "Aceptar"}};
+    }
+}
+
+QMessageBox::Icon iconFor(unsigned type) {
+    switch (type & MB_ICONMASK) {
+        case MB_ICONSTOP: return QMessageBox::Critical;
+        case MB_ICONQUESTION: return QMessageBox::Question;
+        case MB_ICONWARNING: return QMessageBox::Warning;
+        case MB_ICONINFORMATION: return QMessageBox::Information;
+        default: return QMessageBox::NoIcon;
+    }
+}
+
+int showMessageBox(const MessageBoxRequest& request) {
+    QMessageBox box(iconFor(request.type), request.caption, request.text, QMessageBox::NoButton,
+                    request.owner);
+    const QList<Button> buttons = buttonsFor(request.type);
+    QList<QPushButton*> pushes;
+    for (const Button& b : buttons) pushes.append(box.addButton(QString::fromUtf8(b.text), b.role));
+    const int defaultIndex = static_cast<int>((request.type & MB_DEFMASK) >> 8);
+    if (defaultIndex < pushes.size()) box.setDefaultButton(pushes[defaultIndex]);
+    box.exec();
+    for (int i = 0; i < pushes.size(); ++i)
+        if (box.clickedButton() == pushes[i]) return buttons[i].id;
+    // Closed with Escape or the window's close box: the cancelling answer, or the only one.
+    for (const Button& b : buttons)
+        if (b.id == IDCANCEL || b.id == IDNO) return b.id;
+    return buttons.last().id;
+}
+
+}  // namespace
+
+Responder* InteractionService::setResponder(Responder* responder) {
+    Responder* previous = g_responder;
+    g_responder = responder;
+    return previous;
+}
+
+Responder* InteractionService::responder() { return g_responder; }
+
+void InteractionService::setApplicationTitle(const QString& title) { g_title = title; }
+
+QString InteractionService::applicationTitle() {
+    if (!g_title.isEmpty()) return g_title;
+    return QCoreApplication::applicationName();
+}
+
+int InteractionService::messageBox(const MessageBoxRequest& request) {
+    MessageBoxRequest r = request;
+    if (r.caption.isEmpty()) r.caption = applicationTitle();
+    if (g_responder) return g_responder->messageBox(r);
+    return showMessageBox(r);
+}
+
+int InteractionService::runModal(QDialog& dialog) {
+    if (g_responder) return g_responder->modalDialog(dialog);
+    // QDialog closes with 0 when rejected (Escape, close box); the framework's code is IDCANCEL.
+    const int result = dialog.exec();
+    return result == QDialog::Rejected ? IDCANCEL : result;
+}
+
+int AfxMessageBox(const QString& text, unsigned type) {
+    return InteractionService::messageBox({text, QString(), type, nullptr});
+}
+
+int MessageBox(QWidget* owner, const QString& text, const QString& caption, unsigned type) {
+    return InteractionService::messageBox({text, caption, type, owner});
+}
+
+}  // namespace framework
