@@ -4,15 +4,16 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <cstdlib>
 #include <sys/stat.h>
+#include <cstdlib>
 
 namespace testsupport {
 
 TempEnvironment::TempEnvironment() {
     m_root.setAutoRemove(true);
     const QString base = m_root.path();
-    for (const char* sub : {"home", "config", "data", "cache", "runtime"}) QDir(base).mkpath(QString::fromLatin1(sub));
+    for (const char* sub : {"home", "config", "data", "cache", "runtime"})
+        QDir(base).mkpath(QString::fromLatin1(sub));
     ::chmod(QFile::encodeName(runtimeDir()).constData(), 0700);
     set("HOME", home());
     set("XDG_CONFIG_HOME", configHome());
@@ -30,11 +31,21 @@ TempEnvironment::~TempEnvironment() {
     }
 }
 
-QString TempEnvironment::home() const { return m_root.path() + QStringLiteral("/home"); }
-QString TempEnvironment::configHome() const { return m_root.path() + QStringLiteral("/config"); }
-QString TempEnvironment::dataHome() const { return m_root.path() + QStringLiteral("/data"); }
-QString TempEnvironment::cacheHome() const { return m_root.path() + QStringLiteral("/cache"); }
-QString TempEnvironment::runtimeDir() const { return m_root.path() + QStringLiteral("/runtime"); }
+QString TempEnvironment::home() const {
+    return m_root.path() + QStringLiteral("/home");
+}
+QString TempEnvironment::configHome() const {
+    return m_root.path() + QStringLiteral("/config");
+}
+QString TempEnvironment::dataHome() const {
+    return m_root.path() + QStringLiteral("/data");
+}
+QString TempEnvironment::cacheHome() const {
+    return m_root.path() + QStringLiteral("/cache");
+}
+QString TempEnvironment::runtimeDir() const {
+    return m_root.path() + QStringLiteral("/runtime");
+}
 
 void TempEnvironment::set(const char* name, const QString& value) {
     if (!m_saved.count(name)) {

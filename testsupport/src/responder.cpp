@@ -7,15 +7,21 @@ namespace testsupport {
 ScriptedResponder::ScriptedResponder()
     : m_previous(framework::InteractionService::setResponder(this)) {}
 
-ScriptedResponder::~ScriptedResponder() { framework::InteractionService::setResponder(m_previous); }
+ScriptedResponder::~ScriptedResponder() {
+    framework::InteractionService::setResponder(m_previous);
+}
 
-void ScriptedResponder::answerMessage(int button) { m_messageAnswers.push_back(button); }
+void ScriptedResponder::answerMessage(int button) {
+    m_messageAnswers.push_back(button);
+}
 
 void ScriptedResponder::answerDialog(std::function<int(QDialog&)> fill) {
     m_dialogAnswers.push_back(std::move(fill));
 }
 
-void ScriptedResponder::answerMessagesAlways(int button) { m_always = button; }
+void ScriptedResponder::answerMessagesAlways(int button) {
+    m_always = button;
+}
 
 QStringList ScriptedResponder::messageTexts() const {
     QStringList out;

@@ -15,13 +15,16 @@ TEST(Cp1252, HighRangeAndFallback) {
 }
 
 TEST(Cp1252, CompareNoCaseCoversAccentedLetters) {
-    struct Caso { const char* a; const char* b; int esperado; };
+    struct Caso {
+        const char* a;
+        const char* b;
+        int esperado;
+    };
     const Caso casos[] = {
-        {"Año", "AÑO", 0}, {"ÉXITO", "éxito", 0}, {"Šal", "šAL", 0}, {"ÿ", "Ÿ", 0},
-        {"abc", "abd", -1}, {"ab", "a", 1}, {"", "", 0},
+        {"Año", "AÑO", 0},  {"ÉXITO", "éxito", 0}, {"Šal", "šAL", 0}, {"ÿ", "Ÿ", 0},
+        {"abc", "abd", -1}, {"ab", "a", 1},        {"", "", 0},
     };
     for (const auto& c : casos)
-        EXPECT_EQ(cp1252::compareNoCase(QString::fromUtf8(c.a), QString::fromUtf8(c.b)),
-                  c.esperado)
+        EXPECT_EQ(cp1252::compareNoCase(QString::fromUtf8(c.a), QString::fromUtf8(c.b)), c.esperado)
             << c.a << " / " << c.b;
 }

@@ -42,11 +42,16 @@ QList<Button> buttonsFor(unsigned type) {
 
 QMessageBox::Icon iconFor(unsigned type) {
     switch (type & MB_ICONMASK) {
-        case MB_ICONSTOP: return QMessageBox::Critical;
-        case MB_ICONQUESTION: return QMessageBox::Question;
-        case MB_ICONWARNING: return QMessageBox::Warning;
-        case MB_ICONINFORMATION: return QMessageBox::Information;
-        default: return QMessageBox::NoIcon;
+        case MB_ICONSTOP:
+            return QMessageBox::Critical;
+        case MB_ICONQUESTION:
+            return QMessageBox::Question;
+        case MB_ICONWARNING:
+            return QMessageBox::Warning;
+        case MB_ICONINFORMATION:
+            return QMessageBox::Information;
+        default:
+            return QMessageBox::NoIcon;
     }
 }
 
@@ -75,9 +80,13 @@ Responder* InteractionService::setResponder(Responder* responder) {
     return previous;
 }
 
-Responder* InteractionService::responder() { return g_responder; }
+Responder* InteractionService::responder() {
+    return g_responder;
+}
 
-void InteractionService::setApplicationTitle(const QString& title) { g_title = title; }
+void InteractionService::setApplicationTitle(const QString& title) {
+    g_title = title;
+}
 
 QString InteractionService::applicationTitle() {
     if (!g_title.isEmpty()) return g_title;

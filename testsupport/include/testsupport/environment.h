@@ -13,7 +13,7 @@ namespace testsupport {
 
 class TempEnvironment {
 public:
-    TempEnvironment();  // creates the folders and points the variables at them
+    TempEnvironment();   // creates the folders and points the variables at them
     ~TempEnvironment();  // restores the previous values; the folders go with it
     TempEnvironment(const TempEnvironment&) = delete;
     TempEnvironment& operator=(const TempEnvironment&) = delete;
