@@ -201,15 +201,20 @@ void Writer::writeFragmentText(const QTextFragment& fragment) {
     const QString href = format.isAnchor() ? format.anchorHref() : QString();
     const QString value = fragment.text();
     const bool object = format.isImageFormat() || format.objectType() != QTextFormat::NoObject;
+    bool formatted = false;
     for (qsizetype i = 0; i < value.size(); ++i) {
         const int position = fragment.position() + int(i);
         if (m_nextBookmark < m_bookmarks.size() &&
             m_bookmarks[m_nextBookmark].position <= position) {
             setHref(QString());
             bookmarksUpTo(position);
+            formatted = false;
         }
-        setHref(href);
-        setChars(format);
+        if (!formatted) {
+            setHref(href);
+            setChars(format);
+            formatted = true;
+        }
         if (object)
             writeObject(format);
         else
