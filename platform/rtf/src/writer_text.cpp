@@ -78,7 +78,7 @@ void Writer::setChars(const QTextCharFormat& format) {
     m_current = key;
     word("plain");
     word("f", key.font);
-    if (key.halfPoints != 24) word("fs", key.halfPoints);
+    if (key.halfPoints != CharKey{}.halfPoints) word("fs", key.halfPoints);
     if (key.bold) word("b");
     if (key.italic) word("i");
     if (key.underline) word("ul");
