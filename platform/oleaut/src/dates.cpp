@@ -191,21 +191,25 @@ QString GeneralDateText(Date d) {
     QString date;
     switch (rs.dateOrder) {
         case DateOrder::DayMonthYear:
-            date = QStringLiteral("%1%4%2%4%3")
+            date = QStringLiteral("%2%1%3%1%4")
+                       .arg(ds)
                        .arg(p.day, 2, 10, QLatin1Char('0'))
                        .arg(p.month, 2, 10, QLatin1Char('0'))
-                       .arg(p.year)
-                       .arg(ds);
+                       .arg(p.year);
             break;
         case DateOrder::MonthDayYear:
-            date = QStringLiteral("%1%4%2%4%3").arg(p.month).arg(p.day).arg(p.year).arg(ds);
+            date = QStringLiteral("%2%1%3%1%4")
+                       .arg(ds)
+                       .arg(p.month)
+                       .arg(p.day)
+                       .arg(p.year);
             break;
         case DateOrder::YearMonthDay:
-            date = QStringLiteral("%1%4%2%4%3")
+            date = QStringLiteral("%2%1%3%1%4")
+                       .arg(ds)
                        .arg(p.year)
                        .arg(p.month, 2, 10, QLatin1Char('0'))
-                       .arg(p.day, 2, 10, QLatin1Char('0'))
-                       .arg(ds);
+                       .arg(p.day, 2, 10, QLatin1Char('0'));
             break;
     }
     const bool hasDate = std::trunc(d.serial) != 0;
