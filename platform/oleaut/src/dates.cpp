@@ -198,11 +198,7 @@ QString GeneralDateText(Date d) {
                        .arg(p.year);
             break;
         case DateOrder::MonthDayYear:
-            date = QStringLiteral("%2%1%3%1%4")
-                       .arg(ds)
-                       .arg(p.month)
-                       .arg(p.day)
-                       .arg(p.year);
+            date = QStringLiteral("%2%1%3%1%4").arg(ds).arg(p.month).arg(p.day).arg(p.year);
             break;
         case DateOrder::YearMonthDay:
             date = QStringLiteral("%2%1%3%1%4")

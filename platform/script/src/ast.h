@@ -19,9 +19,28 @@ using StmtPtr = std::unique_ptr<Stmt>;
 using Block = std::vector<StmtPtr>;
 
 enum class Op {
-    Imp, Eqv, Xor, Or, And, Not,
-    Eq, Ne, Lt, Gt, Le, Ge, Is,
-    Concat, Add, Sub, Mod, IntDiv, Mul, Div, Neg, Pow,
+    Imp,
+    Eqv,
+    Xor,
+    Or,
+    And,
+    Not,
+    Eq,
+    Ne,
+    Lt,
+    Gt,
+    Le,
+    Ge,
+    Is,
+    Concat,
+    Add,
+    Sub,
+    Mod,
+    IntDiv,
+    Mul,
+    Div,
+    Neg,
+    Pow,
 };
 
 enum class ExprKind {
@@ -50,22 +69,22 @@ struct Expr {
 };
 
 enum class StmtKind {
-    Assign,    // target, value, isSet
-    Call,      // target (Name, Member or Apply)
-    Dim,       // decls
-    ReDim,     // decls, preserve
-    Const,     // decls (value in init)
-    If,        // branches, elseBlock
-    Select,    // value, cases, elseBlock, hasElse
-    For,       // key (variable), from, to, step, body
-    ForEach,   // key (variable), value (collection), body
-    Do,        // value (condition, may be null), until, testAtTop, body
-    While,     // value, body
-    Exit,      // exitKind
-    With,      // value, body
-    OnError,   // resumeNext
-    Erase,     // target
-    Randomize, // value (may be null)
+    Assign,     // target, value, isSet
+    Call,       // target (Name, Member or Apply)
+    Dim,        // decls
+    ReDim,      // decls, preserve
+    Const,      // decls (value in init)
+    If,         // branches, elseBlock
+    Select,     // value, cases, elseBlock, hasElse
+    For,        // key (variable), from, to, step, body
+    ForEach,    // key (variable), value (collection), body
+    Do,         // value (condition, may be null), until, testAtTop, body
+    While,      // value, body
+    Exit,       // exitKind
+    With,       // value, body
+    OnError,    // resumeNext
+    Erase,      // target
+    Randomize,  // value (may be null)
     Nop,
 };
 

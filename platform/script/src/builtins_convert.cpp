@@ -204,25 +204,32 @@ Variant math(Interpreter& in, Args& a, double (*fn)(double), bool positive, bool
     return Variant(r);
 }
 Variant Sqr(Interpreter& in, Args& a) {
-    return math(in, a, [](double d) { return std::sqrt(d); }, false, true);
+    return math(
+        in, a, [](double d) { return std::sqrt(d); }, false, true);
 }
 Variant Exp(Interpreter& in, Args& a) {
-    return math(in, a, [](double d) { return std::exp(d); }, false, false);
+    return math(
+        in, a, [](double d) { return std::exp(d); }, false, false);
 }
 Variant Log(Interpreter& in, Args& a) {
-    return math(in, a, [](double d) { return std::log(d); }, true, false);
+    return math(
+        in, a, [](double d) { return std::log(d); }, true, false);
 }
 Variant Sin(Interpreter& in, Args& a) {
-    return math(in, a, [](double d) { return std::sin(d); }, false, false);
+    return math(
+        in, a, [](double d) { return std::sin(d); }, false, false);
 }
 Variant Cos(Interpreter& in, Args& a) {
-    return math(in, a, [](double d) { return std::cos(d); }, false, false);
+    return math(
+        in, a, [](double d) { return std::cos(d); }, false, false);
 }
 Variant Tan(Interpreter& in, Args& a) {
-    return math(in, a, [](double d) { return std::tan(d); }, false, false);
+    return math(
+        in, a, [](double d) { return std::tan(d); }, false, false);
 }
 Variant Atn(Interpreter& in, Args& a) {
-    return math(in, a, [](double d) { return std::atan(d); }, false, false);
+    return math(
+        in, a, [](double d) { return std::atan(d); }, false, false);
 }
 Variant Rnd(Interpreter& in, Args& a) {
     return Variant(static_cast<float>(in.rnd(given(a, 0) ? toDouble(arg(in, a, 0)) : 1.0)));
@@ -236,22 +243,38 @@ void addConversionBuiltins(BuiltinTable& t) {
         Builtin b;
     };
     const Entry entries[] = {
-        {"CSTR", {CStr, 1, 1}},         {"CINT", {CInt, 1, 1}},
-        {"CLNG", {CLng, 1, 1}},         {"CDBL", {CDbl, 1, 1}},
-        {"CSNG", {CSng, 1, 1}},         {"CBOOL", {CBool, 1, 1}},
-        {"CBYTE", {CByte, 1, 1}},       {"CCUR", {CCur, 1, 1}},
-        {"CDATE", {CDate, 1, 1}},       {"INT", {Int, 1, 1}},
-        {"FIX", {Fix, 1, 1}},           {"ABS", {Abs, 1, 1}},
-        {"SGN", {Sgn, 1, 1}},           {"ROUND", {Round, 1, 2}},
-        {"HEX", {Hex, 1, 1}},           {"OCT", {Oct, 1, 1}},
-        {"ISNUMERIC", {IsNumeric, 1, 1}}, {"ISDATE", {IsDate, 1, 1}},
-        {"ISEMPTY", {IsEmpty, 1, 1}},   {"ISNULL", {IsNull, 1, 1}},
-        {"ISARRAY", {IsArray, 1, 1}},   {"ISOBJECT", {IsObject, 1, 1}},
-        {"TYPENAME", {TypeName, 1, 1}}, {"VARTYPE", {VarType, 1, 1}},
-        {"SQR", {Sqr, 1, 1}},           {"EXP", {Exp, 1, 1}},
-        {"LOG", {Log, 1, 1}},           {"SIN", {Sin, 1, 1}},
-        {"COS", {Cos, 1, 1}},           {"TAN", {Tan, 1, 1}},
-        {"ATN", {Atn, 1, 1}},           {"RND", {Rnd, 0, 1}},
+        {"CSTR", {CStr, 1, 1}},
+        {"CINT", {CInt, 1, 1}},
+        {"CLNG", {CLng, 1, 1}},
+        {"CDBL", {CDbl, 1, 1}},
+        {"CSNG", {CSng, 1, 1}},
+        {"CBOOL", {CBool, 1, 1}},
+        {"CBYTE", {CByte, 1, 1}},
+        {"CCUR", {CCur, 1, 1}},
+        {"CDATE", {CDate, 1, 1}},
+        {"INT", {Int, 1, 1}},
+        {"FIX", {Fix, 1, 1}},
+        {"ABS", {Abs, 1, 1}},
+        {"SGN", {Sgn, 1, 1}},
+        {"ROUND", {Round, 1, 2}},
+        {"HEX", {Hex, 1, 1}},
+        {"OCT", {Oct, 1, 1}},
+        {"ISNUMERIC", {IsNumeric, 1, 1}},
+        {"ISDATE", {IsDate, 1, 1}},
+        {"ISEMPTY", {IsEmpty, 1, 1}},
+        {"ISNULL", {IsNull, 1, 1}},
+        {"ISARRAY", {IsArray, 1, 1}},
+        {"ISOBJECT", {IsObject, 1, 1}},
+        {"TYPENAME", {TypeName, 1, 1}},
+        {"VARTYPE", {VarType, 1, 1}},
+        {"SQR", {Sqr, 1, 1}},
+        {"EXP", {Exp, 1, 1}},
+        {"LOG", {Log, 1, 1}},
+        {"SIN", {Sin, 1, 1}},
+        {"COS", {Cos, 1, 1}},
+        {"TAN", {Tan, 1, 1}},
+        {"ATN", {Atn, 1, 1}},
+        {"RND", {Rnd, 0, 1}},
     };
     for (const Entry& e : entries) t.insert(QString::fromLatin1(e.name), e.b);
 }

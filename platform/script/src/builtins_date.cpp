@@ -14,8 +14,9 @@ using namespace oleaut;
 
 namespace {
 
-const char* const kMonths[] = {"enero", "febrero", "marzo",     "abril",   "mayo",      "junio",
-                               "julio", "agosto",  "septiembre", "octubre", "noviembre", "diciembre"};
+const char* const kMonths[] = {"enero",      "febrero", "marzo",     "abril",
+                               "mayo",       "junio",   "julio",     "agosto",
+                               "septiembre", "octubre", "noviembre", "diciembre"};
 const char* const kWeekdays[] = {"domingo", "lunes",   "martes", "miércoles",
                                  "jueves",  "viernes", "sábado"};
 
@@ -91,13 +92,13 @@ double timeOf(double serial) {
 }
 
 Variant DateSerial(Interpreter& in, Args& a) {
-    return Variant(makeDate(toLong(arg(in, a, 0)), toLong(arg(in, a, 1)),
-                            toLong(arg(in, a, 2)), 0));
+    return Variant(
+        makeDate(toLong(arg(in, a, 0)), toLong(arg(in, a, 1)), toLong(arg(in, a, 2)), 0));
 }
 
 Variant TimeSerial(Interpreter& in, Args& a) {
-    const double seconds = toLong(arg(in, a, 0)) * 3600.0 + toLong(arg(in, a, 1)) * 60.0 +
-                           toLong(arg(in, a, 2));
+    const double seconds =
+        toLong(arg(in, a, 0)) * 3600.0 + toLong(arg(in, a, 1)) * 60.0 + toLong(arg(in, a, 2));
     return Variant(Date{seconds / 86400.0});
 }
 
@@ -119,9 +120,9 @@ Interval intervalArg(Interpreter& in, const Args& a) {
     static const struct {
         const char* code;
         Interval i;
-    } kCodes[] = {{"yyyy", Interval::Year}, {"q", Interval::Quarter}, {"m", Interval::Month},
-                  {"y", Interval::DayOfYear}, {"d", Interval::Day},   {"w", Interval::Weekday},
-                  {"ww", Interval::Week},    {"h", Interval::Hour},   {"n", Interval::Minute},
+    } kCodes[] = {{"yyyy", Interval::Year},   {"q", Interval::Quarter}, {"m", Interval::Month},
+                  {"y", Interval::DayOfYear}, {"d", Interval::Day},     {"w", Interval::Weekday},
+                  {"ww", Interval::Week},     {"h", Interval::Hour},    {"n", Interval::Minute},
                   {"s", Interval::Second}};
     const QString code = toText(arg(in, a, 0)).toLower();
     for (const auto& c : kCodes)
@@ -179,9 +180,7 @@ Variant DateDiff(Interpreter& in, Args& a) {
     if (d1.isNull() || d2.isNull()) return Variant::null();
     const int first = firstDayArg(in, a, 3);
     const DateParts p1 = PartsFromDate(d1.date().serial), p2 = PartsFromDate(d2.date().serial);
-    auto dayNumber = [](const DateParts& p) {
-        return QDate(p.year, p.month, p.day).toJulianDay();
-    };
+    auto dayNumber = [](const DateParts& p) { return QDate(p.year, p.month, p.day).toJulianDay(); };
     const qint64 days = dayNumber(p2) - dayNumber(p1);
     auto seconds = [&](const DateParts& p) {
         return dayNumber(p) * 86400LL + p.hour * 3600LL + p.minute * 60LL + p.second;

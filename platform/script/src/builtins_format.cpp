@@ -18,8 +18,9 @@ namespace {
 
 constexpr std::int32_t kUseDefault = -2;
 
-const char* const kMonths[] = {"enero", "febrero", "marzo",      "abril",   "mayo",      "junio",
-                               "julio", "agosto",  "septiembre", "octubre", "noviembre", "diciembre"};
+const char* const kMonths[] = {"enero",      "febrero", "marzo",     "abril",
+                               "mayo",       "junio",   "julio",     "agosto",
+                               "septiembre", "octubre", "noviembre", "diciembre"};
 const char* const kWeekdays[] = {"domingo", "lunes",   "martes", "miércoles",
                                  "jueves",  "viernes", "sábado"};
 
@@ -29,22 +30,18 @@ QString shortDate(const DateParts& p) {
     switch (rs.dateOrder) {
         case DateOrder::DayMonthYear:
             return QStringLiteral("%2%1%3%1%4")
-                       .arg(s)
-                       .arg(p.day, 2, 10, QLatin1Char('0'))
-                       .arg(p.month, 2, 10, QLatin1Char('0'))
-                       .arg(p.year);
+                .arg(s)
+                .arg(p.day, 2, 10, QLatin1Char('0'))
+                .arg(p.month, 2, 10, QLatin1Char('0'))
+                .arg(p.year);
         case DateOrder::MonthDayYear:
-            return QStringLiteral("%2%1%3%1%4")
-                       .arg(s)
-                       .arg(p.month)
-                       .arg(p.day)
-                       .arg(p.year);
+            return QStringLiteral("%2%1%3%1%4").arg(s).arg(p.month).arg(p.day).arg(p.year);
         default:
             return QStringLiteral("%2%1%3%1%4")
-                       .arg(s)
-                       .arg(p.year)
-                       .arg(p.month, 2, 10, QLatin1Char('0'))
-                       .arg(p.day, 2, 10, QLatin1Char('0'));
+                .arg(s)
+                .arg(p.year)
+                .arg(p.month, 2, 10, QLatin1Char('0'))
+                .arg(p.day, 2, 10, QLatin1Char('0'));
     }
 }
 
@@ -61,10 +58,10 @@ QString longTime(const DateParts& p) {
     const QChar s = rs.timeSeparator;
     if (rs.twentyFourHour)
         return QStringLiteral("%2%1%3%1%4")
-                       .arg(s)
-                       .arg(p.hour)
-                       .arg(p.minute, 2, 10, QLatin1Char('0'))
-                       .arg(p.second, 2, 10, QLatin1Char('0'));
+            .arg(s)
+            .arg(p.hour)
+            .arg(p.minute, 2, 10, QLatin1Char('0'))
+            .arg(p.second, 2, 10, QLatin1Char('0'));
     const int h12 = p.hour % 12 == 0 ? 12 : p.hour % 12;
     return QStringLiteral("%2%1%3%1%4 %5")
         .arg(s)
@@ -99,8 +96,8 @@ Variant FormatDateTime(Interpreter& in, Args& a) {
 }
 
 // The digits of a number with its decimals, grouping and sign, as FormatNumber writes them.
-QString formatDigits(double value, std::int32_t decimals, std::int32_t leading,
-                     std::int32_t parens, std::int32_t group) {
+QString formatDigits(double value, std::int32_t decimals, std::int32_t leading, std::int32_t parens,
+                     std::int32_t group) {
     const RegionalSettings& rs = regionalSettings();
     if (decimals == kUseDefault) decimals = 2;
     if (decimals < 0 || decimals > 99) throw ScriptError(kErrInvalidCall);
@@ -115,7 +112,8 @@ QString formatDigits(double value, std::int32_t decimals, std::int32_t leading,
     QString out = whole;
     if (decimals > 0) out += rs.decimal + fraction;
     const bool negative = value < 0 && rounded != 0;
-    if (negative) out = parens == -1 ? QLatin1Char('(') + out + QLatin1Char(')') : QLatin1Char('-') + out;
+    if (negative)
+        out = parens == -1 ? QLatin1Char('(') + out + QLatin1Char(')') : QLatin1Char('-') + out;
     return out;
 }
 
@@ -155,7 +153,8 @@ Variant FormatCurrency(Interpreter& in, Args& a) {
     const double d = toDouble(v);
     QString digits = numberText(in, a, std::fabs(d));
     QString out = currencySymbol() + digits;
-    if (d < 0 && digits != formatDigits(0, intArg(in, a, 1, kUseDefault), intArg(in, a, 2, kUseDefault), 0, 0))
+    if (d < 0 && digits != formatDigits(0, intArg(in, a, 1, kUseDefault),
+                                        intArg(in, a, 2, kUseDefault), 0, 0))
         out = intArg(in, a, 3, kUseDefault) == -1 ? QLatin1Char('(') + out + QLatin1Char(')')
                                                   : QLatin1Char('-') + out;
     return Variant(out);

@@ -184,7 +184,8 @@ Variant Interpreter::invokeClassMember(ClassInstance& obj, const QString& key, W
     }
     Slot* field = nullptr;
     ProcPtr getter;
-    if (!classMember(obj, key, false, field, getter)) throw ScriptError(kErrNoSuchMember).about(key);
+    if (!classMember(obj, key, false, field, getter))
+        throw ScriptError(kErrNoSuchMember).about(key);
     if (getter)
         return callProcedure(*getter,
                              std::static_pointer_cast<ClassInstance>(obj.shared_from_this()), args);

@@ -27,10 +27,17 @@ struct MemberName {
     const char* name;
     DISPID id;
 };
-constexpr MemberName kMembers[] = {
-    {"ITEM", kItem},   {"ADD", kAdd},       {"COUNT", kCount},         {"EXISTS", kExists},
-    {"ITEMS", kItems}, {"KEYS", kKeys},     {"REMOVE", kRemove},       {"REMOVEALL", kRemoveAll},
-    {"KEY", kKey},     {"COMPAREMODE", kCompareMode}, {"_NEWENUM", DISPID_NEWENUM}};
+constexpr MemberName kMembers[] = {{"ITEM", kItem},
+                                   {"ADD", kAdd},
+                                   {"COUNT", kCount},
+                                   {"EXISTS", kExists},
+                                   {"ITEMS", kItems},
+                                   {"KEYS", kKeys},
+                                   {"REMOVE", kRemove},
+                                   {"REMOVEALL", kRemoveAll},
+                                   {"KEY", kKey},
+                                   {"COMPAREMODE", kCompareMode},
+                                   {"_NEWENUM", DISPID_NEWENUM}};
 
 [[noreturn]] void fail(int number) {
     const HRESULT code = static_cast<HRESULT>(0x800A0000u | static_cast<unsigned>(number));
@@ -114,7 +121,8 @@ public:
 private:
     // Keys are told apart by kind and value: the number 1 and the text "1" are two keys.
     QString canonical(const Variant& key) const {
-        if (key.vt() == VT_BSTR) return QLatin1Char('s') + (m_textCompare ? key.bstr().toUpper() : key.bstr());
+        if (key.vt() == VT_BSTR)
+            return QLatin1Char('s') + (m_textCompare ? key.bstr().toUpper() : key.bstr());
         if (isObject(key))
             return QLatin1Char('o') +
                    QString::number(reinterpret_cast<quintptr>(key.dispatch().get()), 16);

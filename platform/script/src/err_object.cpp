@@ -23,10 +23,10 @@ struct MemberName {
     const char* name;
     DISPID id;
 };
-constexpr MemberName kMembers[] = {{"NUMBER", kNumber},         {"DESCRIPTION", kDescription},
-                                   {"SOURCE", kSource},         {"HELPFILE", kHelpFile},
-                                   {"HELPCONTEXT", kHelpContext}, {"CLEAR", kClear},
-                                   {"RAISE", kRaise}};
+constexpr MemberName kMembers[] = {
+    {"NUMBER", kNumber},     {"DESCRIPTION", kDescription}, {"SOURCE", kSource},
+    {"HELPFILE", kHelpFile}, {"HELPCONTEXT", kHelpContext}, {"CLEAR", kClear},
+    {"RAISE", kRaise}};
 
 class ErrObject : public IDispatch {
 public:

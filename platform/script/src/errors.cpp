@@ -141,8 +141,7 @@ ScriptError fromAutomation(const oleaut::AutomationError& e) {
     for (const Translation& t : kTranslations) translated = translated || t.code == e.code();
     const int n = numberForHResult(e.code());
     // A code VBScript translates reads as its own error; an object's own failure keeps its text.
-    const QString text =
-        translated || e.description().isEmpty() ? description(n) : e.description();
+    const QString text = translated || e.description().isEmpty() ? description(n) : e.description();
     return ScriptError(n, text, translated ? QString() : e.source());
 }
 

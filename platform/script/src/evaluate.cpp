@@ -74,7 +74,8 @@ Variant Interpreter::defaultValue(const Variant& v) {
                                               DISPATCH_METHOD | DISPATCH_PROPERTYGET, none));
     }
     try {
-        const Variant r = v.dispatch()->Invoke(DISPID_VALUE, DISPATCH_METHOD | DISPATCH_PROPERTYGET, {});
+        const Variant r =
+            v.dispatch()->Invoke(DISPID_VALUE, DISPATCH_METHOD | DISPATCH_PROPERTYGET, {});
         return isObject(r) ? defaultValue(r) : r;
     } catch (const AutomationError& e) {
         throw fromAutomation(e);
@@ -191,7 +192,8 @@ Variant Interpreter::evalApply(const Expr& e, Frame& f, bool asStatement) {
     if (f.me && classMember(*f.me, key, true, field, getter) && getter)
         return callProcedure(*getter, f.me, args);
     if (ProcPtr p = findProcedure(key)) return callProcedure(*p, nullptr, args);
-    if (const NamedItem* item = findItem(key)) return index(Variant(item->object), args, callee.name);
+    if (const NamedItem* item = findItem(key))
+        return index(Variant(item->object), args, callee.name);
     DISPID id = DISPID_UNKNOWN;
     if (const NamedItem* item = findGlobalMember(callee.name, id)) {
         std::vector<Variant> values;
@@ -231,7 +233,9 @@ Variant Interpreter::evalMember(const Expr& e, Frame& f, std::vector<Arg>& args,
         ProcPtr getter;
         if (!classMember(*ci, e.key, inside, field, getter))
             throw ScriptError(kErrNoSuchMember).about(e.name);
-        if (getter) return callProcedure(*getter, std::static_pointer_cast<ClassInstance>(object.dispatch()), args);
+        if (getter)
+            return callProcedure(*getter,
+                                 std::static_pointer_cast<ClassInstance>(object.dispatch()), args);
         if (field) return index(field->get(), args, e.name);
         throw ScriptError(kErrNoSuchMember).about(e.name);
     }
@@ -269,7 +273,8 @@ void Interpreter::assignTo(const Expr& target, Variant value, bool isSet, Frame&
         }
         Slot* field = nullptr;
         ProcPtr getter;
-        if (f.me && (f.me->cls()->letters.count(target.key) || f.me->cls()->setters.count(target.key))) {
+        if (f.me &&
+            (f.me->cls()->letters.count(target.key) || f.me->cls()->setters.count(target.key))) {
             std::vector<Arg> none;
             putClassMember(*f.me, target.key, true, isSet, none, std::move(value));
             return;
@@ -286,7 +291,8 @@ void Interpreter::assignTo(const Expr& target, Variant value, bool isSet, Frame&
             }
             return;
         }
-        if (builtins().contains(target.key)) throw ScriptError(kErrIllegalAssignment).about(target.name);
+        if (builtins().contains(target.key))
+            throw ScriptError(kErrIllegalAssignment).about(target.name);
         createVariable(target.key, f).get() = std::move(value);
         return;
     }
@@ -322,7 +328,8 @@ void Interpreter::assignTo(const Expr& target, Variant value, bool isSet, Frame&
         if (!holder.dispatch()) throw ScriptError(kErrObjectNotSet);
         if (ClassInstance* ci = asInstance(holder)) {
             if (!ci->cls()->defaultMember) throw ScriptError(kErrNoSuchMember);
-            putClassMember(*ci, ci->cls()->defaultMember->key, false, isSet, args, std::move(value));
+            putClassMember(*ci, ci->cls()->defaultMember->key, false, isSet, args,
+                           std::move(value));
             return;
         }
         std::vector<Variant> values;
@@ -335,7 +342,8 @@ void Interpreter::assignTo(const Expr& target, Variant value, bool isSet, Frame&
         }
         return;
     }
-    if (f.me && (f.me->cls()->letters.count(callee.key) || f.me->cls()->setters.count(callee.key))) {
+    if (f.me &&
+        (f.me->cls()->letters.count(callee.key) || f.me->cls()->setters.count(callee.key))) {
         putClassMember(*f.me, callee.key, true, isSet, args, std::move(value));
         return;
     }

@@ -127,6 +127,7 @@ private:
     // Expressions (evaluate.cpp).
 public:
     Variant eval(const Expr& e, Frame& f);
+
 private:
     Variant evalValue(const Expr& e, Frame& f);  // with objects replaced by default values
     Variant evalName(const Expr& e, Frame& f);

@@ -52,9 +52,8 @@ public:
             } else if (c.isDigit() ||
                        (c == QLatin1Char('.') && peek(1).isDigit() && !afterValue(space))) {
                 lexNumber(t);
-            } else if (c == QLatin1Char('&') &&
-                       (peek(1).toUpper() == QLatin1Char('H') ||
-                        peek(1).toUpper() == QLatin1Char('O'))) {
+            } else if (c == QLatin1Char('&') && (peek(1).toUpper() == QLatin1Char('H') ||
+                                                 peek(1).toUpper() == QLatin1Char('O'))) {
                 lexRadix(t);
             } else if (c == QLatin1Char('"')) {
                 lexString(t);
@@ -210,8 +209,9 @@ private:
             ++m_pos;
         }
         const qsizetype start = m_pos;
-        while (!atEnd() && (base == 16 ? isxdigit(peek().toLatin1()) != 0
-                                       : (peek() >= QLatin1Char('0') && peek() <= QLatin1Char('7'))))
+        while (!atEnd() &&
+               (base == 16 ? isxdigit(peek().toLatin1()) != 0
+                           : (peek() >= QLatin1Char('0') && peek() <= QLatin1Char('7'))))
             ++m_pos;
         bool ok = false;
         const qulonglong v = m_src.mid(start, m_pos - start).toULongLong(&ok, base);

@@ -179,7 +179,8 @@ Variant logical(Op op, const Variant& l, const Variant& r) {
         switch (op) {
             case Op::And:
                 if (toLong(other) != 0) return Variant::null();
-                return other.vt() == VT_BOOL ? Variant::fromBool(false) : integerResult(0, other, other);
+                return other.vt() == VT_BOOL ? Variant::fromBool(false)
+                                             : integerResult(0, other, other);
             case Op::Or:
                 return allBits(other) ? other : Variant::null();
             case Op::Imp:
@@ -236,8 +237,7 @@ int compareValues(const Variant& l, const Variant& r, bool leftLiteral, bool rig
         throw ScriptError(kErrTypeMismatch);
     const bool ls = l.vt() == VT_BSTR, rs = r.vt() == VT_BSTR;
     auto strings = [textCompare](const QString& a, const QString& b) {
-        const int c =
-            QString::compare(a, b, textCompare ? Qt::CaseInsensitive : Qt::CaseSensitive);
+        const int c = QString::compare(a, b, textCompare ? Qt::CaseInsensitive : Qt::CaseSensitive);
         return c < 0 ? -1 : c > 0 ? 1 : 0;
     };
     if (ls && rs) return strings(l.bstr(), r.bstr());

@@ -10,13 +10,13 @@ bool Parser::isReserved(const Token& t) {
     static const QSet<QString> kReserved = [] {
         QSet<QString> s;
         for (const char* w :
-             {"AND",   "BYREF",  "BYVAL",   "CALL",    "CASE",     "CLASS",  "CONST",  "DIM",
-              "DO",    "EACH",   "ELSE",    "ELSEIF",  "EMPTY",    "END",    "EQV",    "ERASE",
-              "EXIT",  "FALSE",  "FOR",     "FUNCTION", "GOTO",    "IF",     "IMP",    "IN",
-              "IS",    "LOOP",   "ME",      "MOD",     "NEW",      "NEXT",   "NOT",    "NOTHING",
-              "NULL",  "ON",     "OPTION",  "OR",      "PRESERVE", "PRIVATE", "PUBLIC", "REDIM",
-              "REM",   "RESUME", "SELECT",  "SET",     "SUB",      "THEN",   "TO",     "TRUE",
-              "UNTIL", "WEND",   "WHILE",   "WITH",    "XOR"})
+             {"AND",   "BYREF",  "BYVAL",  "CALL",     "CASE",     "CLASS",   "CONST",  "DIM",
+              "DO",    "EACH",   "ELSE",   "ELSEIF",   "EMPTY",    "END",     "EQV",    "ERASE",
+              "EXIT",  "FALSE",  "FOR",    "FUNCTION", "GOTO",     "IF",      "IMP",    "IN",
+              "IS",    "LOOP",   "ME",     "MOD",      "NEW",      "NEXT",    "NOT",    "NOTHING",
+              "NULL",  "ON",     "OPTION", "OR",       "PRESERVE", "PRIVATE", "PUBLIC", "REDIM",
+              "REM",   "RESUME", "SELECT", "SET",      "SUB",      "THEN",    "TO",     "TRUE",
+              "UNTIL", "WEND",   "WHILE",  "WITH",     "XOR"})
             s.insert(QString::fromLatin1(w));
         return s;
     }();
@@ -129,8 +129,8 @@ void Parser::parseProcedure(bool isPublic, bool isDefault, ClassDef* owner) {
     }
     expectWord("END", kErrExpectedEnd);
     expectWord(endWord, proc->kind == ProcKind::Function ? kErrExpectedFunction
-                        : exit == ExitKind::Property   ? kErrExpectedProperty
-                                                       : kErrExpectedSub);
+                        : exit == ExitKind::Property     ? kErrExpectedProperty
+                                                         : kErrExpectedSub);
     if (!owner) {
         for (const ProcPtr& other : m_program->procedures)
             if (other->key == proc->key) failAt(kErrNameRedefined, nameTok);

@@ -34,15 +34,15 @@ ExprPtr Parser::parseExpr() {
 }
 
 // One left-associative level: `operand {word operand}`.
-#define QN_WORD_LEVEL(fn, word, op, sub)            \
-    ExprPtr Parser::fn() {                         \
-        ExprPtr l = sub();                         \
-        while (isWord(word)) {                     \
-            const Token at = cur();                \
-            next();                                \
+#define QN_WORD_LEVEL(fn, word, op, sub)             \
+    ExprPtr Parser::fn() {                           \
+        ExprPtr l = sub();                           \
+        while (isWord(word)) {                       \
+            const Token at = cur();                  \
+            next();                                  \
             l = binary(op, std::move(l), sub(), at); \
-        }                                          \
-        return l;                                  \
+        }                                            \
+        return l;                                    \
     }
 
 QN_WORD_LEVEL(parseImp, "IMP", Op::Imp, parseEqv)
@@ -71,8 +71,8 @@ ExprPtr Parser::parseCompare() {
         const char* text;
         Op op;
     };
-    static constexpr Entry kOps[] = {{"=", Op::Eq},  {"<>", Op::Ne}, {"<", Op::Lt},
-                                     {">", Op::Gt},  {"<=", Op::Le}, {">=", Op::Ge}};
+    static constexpr Entry kOps[] = {{"=", Op::Eq}, {"<>", Op::Ne}, {"<", Op::Lt},
+                                     {">", Op::Gt}, {"<=", Op::Le}, {">=", Op::Ge}};
     ExprPtr l = parseConcat();
     while (true) {
         const Token at = cur();

@@ -59,12 +59,18 @@ StmtPtr Parser::parseStatement() {
             StmtPtr (Parser::*parse)();
         };
         static const Form kForms[] = {
-            {"IF", &Parser::parseIf},         {"SELECT", &Parser::parseSelect},
-            {"FOR", &Parser::parseFor},       {"DO", &Parser::parseDo},
-            {"WHILE", &Parser::parseWhile},   {"EXIT", &Parser::parseExit},
-            {"WITH", &Parser::parseWith},     {"ON", &Parser::parseOnError},
-            {"REDIM", &Parser::parseReDim},   {"CONST", &Parser::parseConst},
-            {"CALL", &Parser::parseCallKeyword}, {"SET", &Parser::parseSet},
+            {"IF", &Parser::parseIf},
+            {"SELECT", &Parser::parseSelect},
+            {"FOR", &Parser::parseFor},
+            {"DO", &Parser::parseDo},
+            {"WHILE", &Parser::parseWhile},
+            {"EXIT", &Parser::parseExit},
+            {"WITH", &Parser::parseWith},
+            {"ON", &Parser::parseOnError},
+            {"REDIM", &Parser::parseReDim},
+            {"CONST", &Parser::parseConst},
+            {"CALL", &Parser::parseCallKeyword},
+            {"SET", &Parser::parseSet},
         };
         for (const Form& f : kForms)
             if (t.upper == QLatin1String(f.word)) return (this->*f.parse)();

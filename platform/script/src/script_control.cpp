@@ -34,18 +34,20 @@ DISPID lookup(const QString& name, const MemberName* begin, const MemberName* en
     return DISPID_UNKNOWN;
 }
 
-const MemberName kErrorMembers[] = {
-    {"NUMBER", kDispNumber},     {"SOURCE", kDispSource},         {"DESCRIPTION", kDispDescription},
-    {"HELPFILE", kDispHelpFile}, {"HELPCONTEXT", kDispHelpContext}, {"LINE", kDispLine},
-    {"COLUMN", kDispColumn},     {"TEXT", kDispText},             {"CLEAR", kDispClear}};
+const MemberName kErrorMembers[] = {{"NUMBER", kDispNumber},
+                                    {"SOURCE", kDispSource},
+                                    {"DESCRIPTION", kDispDescription},
+                                    {"HELPFILE", kDispHelpFile},
+                                    {"HELPCONTEXT", kDispHelpContext},
+                                    {"LINE", kDispLine},
+                                    {"COLUMN", kDispColumn},
+                                    {"TEXT", kDispText},
+                                    {"CLEAR", kDispClear}};
 
 const MemberName kControlMembers[] = {
-    {"LANGUAGE", kDispLanguage},
-    {"TIMEOUT", kDispTimeout},
-    {"ERROR", kDispError},
-    {"EXECUTESTATEMENT", kDispExecuteStatement},
-    {"ADDOBJECT", kDispAddObject},
-    {"RESET", kDispReset},
+    {"LANGUAGE", kDispLanguage},   {"TIMEOUT", kDispTimeout},
+    {"ERROR", kDispError},         {"EXECUTESTATEMENT", kDispExecuteStatement},
+    {"ADDOBJECT", kDispAddObject}, {"RESET", kDispReset},
 };
 
 // The HRESULT a script error travels with: VBScript's own numbers in the 0x800A range, the

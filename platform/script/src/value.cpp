@@ -72,10 +72,9 @@ QString typeName(const Variant& v) {
     static const struct {
         VARTYPE vt;
         const char* name;
-    } kNames[] = {{VT_EMPTY, "Empty"},   {VT_NULL, "Null"},     {VT_I2, "Integer"},
-                  {VT_I4, "Long"},       {VT_R4, "Single"},     {VT_R8, "Double"},
-                  {VT_CY, "Currency"},   {VT_DATE, "Date"},     {VT_BSTR, "String"},
-                  {VT_ERROR, "Error"},   {VT_BOOL, "Boolean"},  {VT_UI1, "Byte"}};
+    } kNames[] = {{VT_EMPTY, "Empty"}, {VT_NULL, "Null"},   {VT_I2, "Integer"},   {VT_I4, "Long"},
+                  {VT_R4, "Single"},   {VT_R8, "Double"},   {VT_CY, "Currency"},  {VT_DATE, "Date"},
+                  {VT_BSTR, "String"}, {VT_ERROR, "Error"}, {VT_BOOL, "Boolean"}, {VT_UI1, "Byte"}};
     if (v.isArray()) return QStringLiteral("Variant()");
     if (v.vt() == VT_DISPATCH) {
         if (!v.dispatch()) return QStringLiteral("Nothing");

@@ -10,7 +10,7 @@ namespace script {
 
 using oleaut::Variant;
 
-bool isObject(const Variant& v);  // an object reference, Nothing included
+bool isObject(const Variant& v);       // an object reference, Nothing included
 bool isNumericKind(const Variant& v);  // numbers, booleans, dates and Empty
 
 Variant convert(const Variant& v, oleaut::VARTYPE to);

@@ -70,7 +70,8 @@ TEST_F(ScriptTest, ErrorObjectDescribesTheError) {
     EXPECT_EQ(e->Source(), QStringLiteral("Error en tiempo de ejecución de Microsoft VBScript"));
     EXPECT_EQ(e->Line(), 2);
 
-    EXPECT_THROW(control.ExecuteStatement(QStringLiteral("x = 1\n  y = (2")), oleaut::AutomationError);
+    EXPECT_THROW(control.ExecuteStatement(QStringLiteral("x = 1\n  y = (2")),
+                 oleaut::AutomationError);
     EXPECT_EQ(e->Number(), 1006);
     EXPECT_EQ(e->Description(), QStringLiteral("Se esperaba ')'"));
     EXPECT_EQ(e->Source(), QStringLiteral("Error de compilación de Microsoft VBScript"));
@@ -92,12 +93,14 @@ TEST_F(ScriptTest, ResumeNextSkipsFailingStatementsOnly) {
                                     "y = CInt(\"z\")\nr = r & Err.Number")),
               QStringLiteral("String|ab13"));
     // Without its own handler a procedure stops at the error; its caller resumes after the call.
-    EXPECT_EQ(result(QStringLiteral("Dim r\nSub S\n r = r & \"1\"\n x = 1 / 0\n r = r & \"2\"\nEnd Sub\n"
-                                    "On Error Resume Next\nS\nr = r & \"3\"")),
-              QStringLiteral("String|13"));
+    EXPECT_EQ(
+        result(QStringLiteral("Dim r\nSub S\n r = r & \"1\"\n x = 1 / 0\n r = r & \"2\"\nEnd Sub\n"
+                              "On Error Resume Next\nS\nr = r & \"3\"")),
+        QStringLiteral("String|13"));
     // On Error GoTo 0 turns the handling off again.
-    EXPECT_EQ(failure(QStringLiteral("On Error Resume Next\nx = 1 / 0\nOn Error GoTo 0\nx = 1 / 0")),
-              std::make_pair(11, 4));
+    EXPECT_EQ(
+        failure(QStringLiteral("On Error Resume Next\nx = 1 / 0\nOn Error GoTo 0\nx = 1 / 0")),
+        std::make_pair(11, 4));
 }
 
 TEST_F(ScriptTest, RunawayLoopEndsAtTheTimeoutEvenUnderResumeNext) {
@@ -116,11 +119,14 @@ TEST_F(ScriptTest, DeepNestingIsRefusedWithoutExhaustingTheStack) {
     QString blocks;
     for (int i = 0; i < 5000; ++i) blocks += QStringLiteral("If True Then\n");
     EXPECT_EQ(failure(blocks).first, 28);
-    EXPECT_EQ(failure(QStringLiteral("x = ") + QString(100000, QLatin1Char('-')) + QStringLiteral("1")).first,
-              28);
+    EXPECT_EQ(
+        failure(QStringLiteral("x = ") + QString(100000, QLatin1Char('-')) + QStringLiteral("1"))
+            .first,
+        28);
     // Recursion under On Error Resume Next unwinds level by level instead of crashing.
     control.setTimeout(5000);
-    EXPECT_EQ(result(QStringLiteral("Sub Rec(n)\n On Error Resume Next\n Rec n + 1\nEnd Sub\nRec 1\nr = \"fin\"")),
+    EXPECT_EQ(result(QStringLiteral(
+                  "Sub Rec(n)\n On Error Resume Next\n Rec n + 1\nEnd Sub\nRec 1\nr = \"fin\"")),
               QStringLiteral("String|fin"));
 }
 

@@ -120,16 +120,18 @@ TEST_F(HostContract, TestObjectWithoutGlobalMembers) {
     EXPECT_EQ(editor->variables.value(QStringLiteral("B")), QStringLiteral("uno"));
 
     control = createScriptControl();
-    EXPECT_FALSE(run(QStringLiteral("QnEditor"), false,
-                     QStringLiteral("x = 1\r\n\r\nQnEditor.PonerValorVariable \"B\", Variable(\"A\")")));
+    EXPECT_FALSE(
+        run(QStringLiteral("QnEditor"), false,
+            QStringLiteral("x = 1\r\n\r\nQnEditor.PonerValorVariable \"B\", Variable(\"A\")")));
     EXPECT_EQ(errorMember(kDispNumber), Variant(std::int32_t(13)));
     EXPECT_EQ(errorMember(kDispDescription), Variant("No coinciden los tipos: 'Variable'"));
     EXPECT_EQ(errorMember(kDispLine), Variant(std::int32_t(3)));
 }
 
 TEST_F(HostContract, SkeletonThatOnlyDefinesAFunctionRunsNothing) {
-    ASSERT_TRUE(run(QStringLiteral("QnEditor"), false,
-                    QStringLiteral("Function Calcular()\r\n  Calcular = 1 / 0\r\nEnd Function\r\n")));
+    ASSERT_TRUE(
+        run(QStringLiteral("QnEditor"), false,
+            QStringLiteral("Function Calcular()\r\n  Calcular = 1 / 0\r\nEnd Function\r\n")));
     EXPECT_TRUE(editor->variables.isEmpty());
 }
 
@@ -142,7 +144,8 @@ TEST_F(HostContract, LanguageAndObjectsAreChecked) {
                  oleaut::AutomationError);
     call(kDispLanguage, oleaut::DISPATCH_PROPERTYPUT, {Variant("vbscript")});
     EXPECT_EQ(call(kDispLanguage, oleaut::DISPATCH_PROPERTYGET), Variant("VBScript"));
-    call(kDispAddObject, oleaut::DISPATCH_METHOD, {Variant("QNEditor"), Variant(DispatchPtr(editor))});
+    call(kDispAddObject, oleaut::DISPATCH_METHOD,
+         {Variant("QNEditor"), Variant(DispatchPtr(editor))});
     EXPECT_THROW(call(kDispAddObject, oleaut::DISPATCH_METHOD,
                       {Variant("qneditor"), Variant(DispatchPtr(editor))}),
                  oleaut::AutomationError);
@@ -156,7 +159,8 @@ TEST_F(HostContract, CreateObjectUsesTheInstalledFactory) {
     EXPECT_TRUE(run(QStringLiteral("QNEditor"), true,
                     QStringLiteral("Set o = CreateObject(\"Radidar.ToString\")\r\no.Poner 7")));
     EXPECT_EQ(made->last, Variant(std::int16_t(7)));
-    EXPECT_FALSE(run(QStringLiteral("QNEditor2"), true, QStringLiteral("Set o = CreateObject(\"ADODB.Nada\")")));
+    EXPECT_FALSE(run(QStringLiteral("QNEditor2"), true,
+                     QStringLiteral("Set o = CreateObject(\"ADODB.Nada\")")));
     EXPECT_EQ(errorMember(kDispNumber), Variant(std::int32_t(429)));
     setObjectFactory(nullptr);
 }

@@ -70,14 +70,17 @@ TEST_F(ScriptTest, OperatorsPrecedenceAndCoercions) {
 }
 
 const Case kStatements[] = {
-    {"x = 5\nIf x > 3 Then\n r = \"mayor\"\nElseIf x > 1 Then\n r = \"medio\"\nElse\n r = \"menor\"\nEnd If",
+    {"x = 5\nIf x > 3 Then\n r = \"mayor\"\nElseIf x > 1 Then\n r = \"medio\"\nElse\n r = "
+     "\"menor\"\nEnd If",
      "String|mayor"},
-    {"x = 2\nIf x > 3 Then\n r = \"mayor\"\nElseIf x > 1 Then\n r = \"medio\"\nElse\n r = \"menor\"\nEnd If",
+    {"x = 2\nIf x > 3 Then\n r = \"mayor\"\nElseIf x > 1 Then\n r = \"medio\"\nElse\n r = "
+     "\"menor\"\nEnd If",
      "String|medio"},
     {"x = 0\nIf x Then r = 1 Else r = 2", "Integer|2"},
     {"If True Then r = 1 : r = r + 1", "Integer|2"},
     {"If False Then r = 1 : r = r + 1", "Empty|"},
-    {"x = \"b\"\nSelect Case x\nCase \"a\"\n r = 1\nCase \"b\", \"c\"\n r = 2\nCase Else\n r = 3\nEnd Select",
+    {"x = \"b\"\nSelect Case x\nCase \"a\"\n r = 1\nCase \"b\", \"c\"\n r = 2\nCase Else\n r = "
+     "3\nEnd Select",
      "Integer|2"},
     {"Select Case 9\nCase 1\n r = 1\nCase Else\n r = 3\nEnd Select", "Integer|3"},
     {"For i = 10 To 1 Step -3\n r = r & i & \",\"\nNext", "String|10,7,4,1,"},
@@ -92,7 +95,8 @@ const Case kStatements[] = {
     {"Do\n i = i + 1\nLoop Until i = 5\nr = i", "Integer|5"},
     {"Do\n i = i + 1\n If i = 7 Then Exit Do\nLoop\nr = i", "Integer|7"},
     {"While i < 4\n i = i + 2\nWend\nr = i", "Integer|4"},
-    {"Function Doble(ByVal n)\n n = n * 2\n Doble = n\nEnd Function\nx = 4\nr = Doble(x) & \"/\" & x",
+    {"Function Doble(ByVal n)\n n = n * 2\n Doble = n\nEnd Function\nx = 4\nr = Doble(x) & \"/\" & "
+     "x",
      "String|8/4"},
     {"Sub Inc(n)\n n = n + 1\nEnd Sub\nx = 4\nInc x\nr = x", "Integer|5"},
     {"Sub Inc(n)\n n = n + 1\nEnd Sub\nx = 4\nInc (x)\nr = x", "Integer|4"},
@@ -116,16 +120,19 @@ const Case kStatements[] = {
     {"On Error Resume Next\nx = 1 / 0\nr = Err.Number & \" \" & Err.Description",
      "String|11 División por cero"},
     {"On Error Resume Next\nx = 1 / 0\ny = 2\nErr.Clear\nr = Err.Number & y", "String|02"},
-    {"On Error Resume Next\nErr.Raise 1000, \"mío\", \"falló\"\nr = Err.Number & Err.Source & Err.Description",
+    {"On Error Resume Next\nErr.Raise 1000, \"mío\", \"falló\"\nr = Err.Number & Err.Source & "
+     "Err.Description",
      "String|1000míofalló"},
     {"Sub Falla\n x = 1 / 0\n r = \"no\"\nEnd Sub\nOn Error Resume Next\nFalla\nr = r & Err.Number",
      "String|11"},
     {"On Error Resume Next\nx = 1 / 0\nOn Error GoTo 0\nr = Err.Number", "Long|0"},
-    {"Class Punto\n Public X, Y\n Private m_n\n Private Sub Class_Initialize\n  m_n = \"p\"\n End Sub\n"
+    {"Class Punto\n Public X, Y\n Private m_n\n Private Sub Class_Initialize\n  m_n = \"p\"\n End "
+     "Sub\n"
      " Public Property Get Nombre\n  Nombre = m_n\n End Property\n"
      " Public Property Let Nombre(v)\n  m_n = v\n End Property\n"
      " Public Function Suma()\n  Suma = X + Y\n End Function\nEnd Class\n"
-     "Set p = New Punto\np.X = 2 : p.Y = 3\nr = p.Nombre\np.Nombre = \"q\"\nr = r & p.Nombre & p.Suma() & TypeName(p)",
+     "Set p = New Punto\np.X = 2 : p.Y = 3\nr = p.Nombre\np.Nombre = \"q\"\nr = r & p.Nombre & "
+     "p.Suma() & TypeName(p)",
      "String|pq5Punto"},
     {"Class C\n Public Default Function Valor(n)\n  Valor = n * 10\n End Function\nEnd Class\n"
      "Set c = New C\nr = c(4)",
@@ -136,7 +143,8 @@ const Case kStatements[] = {
     {"Class C\n Public A\nEnd Class\nSet c = New C\nWith c\n .A = \"w\"\n r = .A & \"!\"\nEnd With",
      "String|w!"},
     {"Class C\n Public N\nEnd Class\nSet a = New C\nSet b = a\nb.N = 5\nr = a.N", "Integer|5"},
-    {"Class C\n Private Sub Oculto\n End Sub\nEnd Class\nSet c = New C\nOn Error Resume Next\nc.Oculto\nr = Err.Number",
+    {"Class C\n Private Sub Oculto\n End Sub\nEnd Class\nSet c = New C\nOn Error Resume "
+     "Next\nc.Oculto\nr = Err.Number",
      "Long|438"},
     {"r = Array(1, Array(2, 3))(1)(0)", "Integer|2"},
 };
@@ -147,7 +155,8 @@ TEST_F(ScriptTest, Statements) {
 }
 
 TEST_F(ScriptTest, ModuleStateLastsAcrossStatementsUntilReset) {
-    control.ExecuteStatement(QStringLiteral("Dim total\ntotal = 41\nFunction Mas(n)\nMas = n + 1\nEnd Function"));
+    control.ExecuteStatement(
+        QStringLiteral("Dim total\ntotal = 41\nFunction Mas(n)\nMas = n + 1\nEnd Function"));
     EXPECT_EQ(resultKeepingState(QStringLiteral("r = Mas(total)")), QStringLiteral("Integer|42"));
     control.Reset();
     control.AddObject(QStringLiteral("Host"), host, true);
@@ -156,7 +165,8 @@ TEST_F(ScriptTest, ModuleStateLastsAcrossStatementsUntilReset) {
 
 TEST_F(ScriptTest, OptionExplicitRequiresDeclarations) {
     EXPECT_EQ(result(QStringLiteral("Option Explicit\nDim r\nr = 1")), QStringLiteral("Integer|1"));
-    EXPECT_EQ(failure(QStringLiteral("Option Explicit\nDim a\na = 1\nb = 2")), std::make_pair(500, 4));
+    EXPECT_EQ(failure(QStringLiteral("Option Explicit\nDim a\na = 1\nb = 2")),
+              std::make_pair(500, 4));
 }
 
 }  // namespace

@@ -27,10 +27,12 @@ public:
     int calls = 0;
 
     oleaut::DISPID GetIDsOfNames(const QString& name) override {
-        return name.compare(QLatin1String("Poner"), Qt::CaseInsensitive) == 0 ? 1
-                                                                               : oleaut::DISPID_UNKNOWN;
+        return name.compare(QLatin1String("Poner"), Qt::CaseInsensitive) == 0
+                   ? 1
+                   : oleaut::DISPID_UNKNOWN;
     }
-    oleaut::Variant Invoke(oleaut::DISPID id, WORD, const std::vector<oleaut::Variant>& args) override {
+    oleaut::Variant Invoke(oleaut::DISPID id, WORD,
+                           const std::vector<oleaut::Variant>& args) override {
         if (id != 1) throw oleaut::AutomationError(oleaut::DISP_E_MEMBERNOTFOUND);
         if (args.size() != 1) throw oleaut::AutomationError(oleaut::DISP_E_BADPARAMCOUNT);
         last = args[0];
