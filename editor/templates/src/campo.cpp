@@ -1,5 +1,7 @@
 #include "templates/campo.h"
 
+#include <algorithm>
+
 namespace campos {
 namespace {
 
@@ -17,8 +19,8 @@ int ValorHexadecimal(QChar c) {
 }
 
 // Reads hexadecimal digits from `desde` on, at most `maximo` of them, up to the first character
-// that is none. A run longer than 32 bits keeps the largest 32-bit value, as the runtime's own
-// unsigned reading did.
+// that is none. A run longer than 32 bits keeps the largest 32-bit value, as the C runtime
+// reads an unsigned number that does not fit.
 quint32 LeerHexadecimal(const QString& texto, qsizetype desde, qsizetype maximo) {
     quint64 valor = 0;
     const qsizetype hasta = std::min(texto.size(), desde + maximo);

@@ -1,5 +1,7 @@
 #include "templates/textos_campo.h"
 
+#include "templates/blancos.h"
+
 namespace campos {
 namespace {
 
@@ -50,6 +52,22 @@ QString PreguntaDeSolicitud(const QString& texto) {
     QString pregunta = texto.mid(dosPuntos < 0 ? 1 : dosPuntos + 1);
     pregunta.chop(1);
     return pregunta;
+}
+
+QString PreguntaDeSeccion(const QString& textoInicio) {
+    constexpr qsizetype kFinDigitos = 10;
+    qsizetype dosPuntos = textoInicio.indexOf(QLatin1Char(':'));
+    if (dosPuntos < kFinDigitos) dosPuntos = textoInicio.indexOf(QLatin1Char(':'), kFinDigitos);
+    const qsizetype inicio = dosPuntos < 0 ? 1 : dosPuntos + 1;
+    const qsizetype cierre = textoInicio.lastIndexOf(QLatin1Char('>'));
+    const qsizetype fin = cierre < 0 ? textoInicio.size() : cierre;
+    return fin > inicio ? textoInicio.mid(inicio, fin - inicio) : QString();
+}
+
+QString TextoDeOpcion(const QString& textoOpcion) {
+    QString texto = QuitarBlancosFinales(textoOpcion);
+    if (texto.endsWith(QLatin1Char('>'))) texto.chop(1);
+    return texto.mid(texto.size() > 3 && texto[3] == QLatin1Char(':') ? 4 : 1);
 }
 
 }  // namespace campos

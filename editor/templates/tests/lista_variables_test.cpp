@@ -1,7 +1,7 @@
 #include "templates/lista_variables.h"
 
-#include <QStringList>
 #include <gtest/gtest.h>
+#include <QStringList>
 
 class ListaVariables : public ::testing::Test {
 protected:

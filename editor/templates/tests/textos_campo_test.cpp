@@ -56,3 +56,33 @@ TEST(TextosCampo, PreguntaDelCampoDeSolicitud) {
     };
     for (const auto& c : casos) EXPECT_EQ(PreguntaDeSolicitud(c.texto), c.pregunta) << c.texto;
 }
+
+TEST(TextosCampo, PreguntaYOpcionesDeUnaSeccion) {
+    struct Caso {
+        const char* texto;
+        const char* leido;
+    };
+    const Caso preguntas[] = {
+        {"<01:CONDICIONAL:Firma>", "Firma"},
+        {"<0B:CONDICIONAL:Hora: exacta>", "Hora: exacta"},
+        {"<100:CONDICIONAL:Aval>", "Aval"},
+        {"<CONDICIONAL_LARGO:Aval>", "Aval"},  // first ":" from index 10 on
+        {"<01:Firma>", "01:Firma"},            // no ":" from index 10 on: from the second character
+        {"<Firma", "Firma"},                   // no ">": to the end
+        {"<01:CONDICIONAL:>", ""},
+        {"", ""},
+    };
+    for (const auto& c : preguntas)
+        EXPECT_EQ(PreguntaDeSeccion(QString::fromUtf8(c.texto)), QString::fromUtf8(c.leido))
+            << c.texto;
+    EXPECT_EQ(PreguntaDeSeccion(TextoInicioSeccion(7, QString::fromUtf8("¿Con garantía?"))),
+              QString::fromUtf8("¿Con garantía?"));
+
+    const Caso opciones[] = {
+        {"<01:Si>", "Si"}, {"<0A:No>  ", "No"}, {"<Si>", "Si"}, {"<01:Si>>", "Si>"},
+        {"<01:", ""},      {"<1:Si>", "1:Si"},  {"", ""},
+    };
+    for (const auto& c : opciones)
+        EXPECT_EQ(TextoDeOpcion(QString::fromUtf8(c.texto)), QString::fromUtf8(c.leido)) << c.texto;
+    EXPECT_EQ(TextoDeOpcion(TextoOpcion(12, "Sin aval")), "Sin aval");
+}

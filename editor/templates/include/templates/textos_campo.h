@@ -35,4 +35,15 @@ QString ReescribirDigitosMarca(const QString& texto, int seccion);
 // last character.
 QString PreguntaDeSolicitud(const QString& texto);
 
+// The question of a section, from its start marker's text: after the first ":" from index 10 on
+// when the first ":" of the text stands before index 10 (the section digits end there), after the
+// first ":" otherwise, from the second character when no such ":" exists; up to the last ">", or
+// to the end when there is none. For "<%02d:CONDICIONAL:%s>" this is exactly the question.
+QString PreguntaDeSeccion(const QString& textoInicio);
+
+// The text of an option, from its marker's text: without trailing blanks and one final ">", from
+// the fifth character when the fourth is ":", otherwise from the second. For "<%02d:%s>" this is
+// exactly the option.
+QString TextoDeOpcion(const QString& textoOpcion);
+
 }  // namespace campos
