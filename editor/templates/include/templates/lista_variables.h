@@ -33,9 +33,6 @@ public:
     CParVariable* Buscar(const QString& nombre) const;
     void Limpiar();
 
-    int Cantidad() const { return static_cast<int>(m_pares.size()); }
-    const CParVariable& Par(int indice) const { return *m_pares.at(static_cast<size_t>(indice)); }
-
 private:
     std::vector<std::unique_ptr<CParVariable>> m_pares;  // in the order names were first stored
 };
