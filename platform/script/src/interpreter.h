@@ -55,6 +55,10 @@ struct Builtin {
 using BuiltinTable = QHash<QString, Builtin>;
 const BuiltinTable& builtins();
 
+// A new array with these upper bounds (lower bounds 0); refuses bounds below -1 (error 9) and
+// arrays too large to hold (error 7).
+oleaut::SafeArray makeArray(const std::vector<std::int32_t>& uppers);
+
 struct NamedItem {
     QString key;
     QString name;
