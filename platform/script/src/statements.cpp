@@ -52,8 +52,19 @@ bool Interpreter::condition(const Expr& e, Frame& f) {
 }
 
 Interpreter::Flow Interpreter::execIf(const Stmt& s, Frame& f) {
-    for (const Branch& b : s.branches)
-        if (condition(*b.condition, f)) return execBlock(b.body, f);
+    for (const Branch& b : s.branches) {
+        bool taken = false;
+        try {
+            taken = condition(*b.condition, f);
+        } catch (const ScriptError& e) {
+            // Under On Error Resume Next execution goes on with the next statement, which is
+            // the first of the branch whose condition failed: VBScript enters it.
+            if (!f.resumeNext || e.fatal) throw;
+            recordError(e);
+            taken = true;
+        }
+        if (taken) return execBlock(b.body, f);
+    }
     return execBlock(s.elseBlock, f);
 }
 

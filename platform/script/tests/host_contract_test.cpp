@@ -88,9 +88,11 @@ TEST_F(HostContract, EditorObjectMembersAreGlobalNamesInAnyCase) {
     ASSERT_TRUE(run(QStringLiteral("QNEditor"), true,
                     QStringLiteral("x = Variable(\"CLIENTE\")\r\n"
                                    "PonerValorVariable \"SALUDO\", \"Hola \" & x & \"   \"\r\n"
-                                   "qneditor.PonerValorVariable \"OTRA\", QnEditor.Conexion")));
+                                   "qneditor.PonerValorVariable \"OTRA\", QnEditor.Conexion\r\n"
+                                   "QNEditor.Conexion = \"DSN=Otra\"")));
     EXPECT_EQ(editor->variables.value(QStringLiteral("SALUDO")), QStringLiteral("Hola Ana"));
     EXPECT_EQ(editor->variables.value(QStringLiteral("OTRA")), QStringLiteral("DSN=QNVars"));
+    EXPECT_EQ(editor->conexion, QStringLiteral("DSN=Otra"));
 }
 
 TEST_F(HostContract, ErrorAfterTheValueWasSetIsReported) {
