@@ -105,6 +105,29 @@ TEST_F(LocalServerTest, ArgumentsAreCoercedToTheDeclaredTypes) {
     EXPECT_EQ(object->Invoke(2, DISPATCH_METHOD, {std::int16_t(7), 2.0}), Variant(9));
 }
 
+TEST_F(LocalServerTest, ValuesOfEveryKindCrossTheBusUnchanged) {
+    oleaut::DispatchPtr object = create();
+    const Variant values[] = {
+        Variant(),
+        Variant::null(),
+        Variant(std::int16_t(-32768)),
+        Variant(std::int32_t(2147483647)),
+        Variant(1.5f),
+        Variant(-0.1),
+        Variant(oleaut::Currency{-123456789}),
+        Variant(oleaut::Date{45000.75}),
+        Variant(QStringLiteral("Año\tñ €")),
+        Variant(QString()),
+        Variant::fromBool(true),
+        Variant::fromBool(false),
+        Variant(oleaut::ErrorCode{oleaut::DISP_E_PARAMNOTFOUND}),
+        Variant(std::uint8_t(255)),
+        Variant(oleaut::SafeArray::vector({Variant(1), Variant("dos"), Variant::null()})),
+    };
+    for (const Variant& v : values)
+        EXPECT_EQ(object->Invoke(10, DISPATCH_METHOD, {v}), v) << "VT " << v.vt();
+}
+
 TEST_F(LocalServerTest, NotificationsReachTheClientWithTheCountAsItDeclaresIt) {
     oleaut::DispatchPtr object = create();
     auto notif = std::make_shared<comtest::CNotificacion>();

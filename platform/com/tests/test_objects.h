@@ -25,6 +25,7 @@ inline constexpr com::MemberInfo kServidor[] = {
     {7, "Fallar", Method, None, {String}},
     {8, "Proceso", Method, Long},
     {9, "TieneNotificacion", Method, Short},
+    {10, "Eco", Method, Variant, {Variant}},
 };
 inline constexpr com::MemberInfo kNotificacion[] = {
     {1, "AlGuardarDocumento", Method, None, {String, Short}},
@@ -62,6 +63,7 @@ public:
     }
     std::int32_t Proceso() { return static_cast<std::int32_t>(::getpid()); }
     std::int16_t TieneNotificacion() { return m_notif ? 1 : 0; }
+    oleaut::Variant Eco(oleaut::Variant v) { return v; }
 
 private:
     QString m_nombre;
@@ -83,6 +85,7 @@ inline const com::DispatchTable<CServidor>& CServidor::dispatchTable() {
             com::method<kMiembrosServidor, "Fallar", &CServidor::Fallar>(),
             com::method<kMiembrosServidor, "Proceso", &CServidor::Proceso>(),
             com::method<kMiembrosServidor, "TieneNotificacion", &CServidor::TieneNotificacion>(),
+            com::method<kMiembrosServidor, "Eco", &CServidor::Eco>(),
         });
     return table;
 }

@@ -1,0 +1,1 @@
+extern "C" int notAServer() { return 0; }
