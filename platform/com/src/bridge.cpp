@@ -58,7 +58,8 @@ const QString kDispatchXml = QStringLiteral(
     "  <interface name=\"talven.automation.Dispatch\">\n"
     "    <method name=\"GetIDsOfNames\"><arg type=\"s\" direction=\"in\"/>"
     "<arg type=\"i\" direction=\"out\"/></method>\n"
-    "    <method name=\"Invoke\"><arg type=\"i\" direction=\"in\"/><arg type=\"u\" direction=\"in\"/>"
+    "    <method name=\"Invoke\"><arg type=\"i\" direction=\"in\"/><arg type=\"u\" "
+    "direction=\"in\"/>"
     "<arg type=\"av\" direction=\"in\"/><arg type=\"v\" direction=\"out\"/></method>\n"
     "    <method name=\"Release\"/>\n"
     "  </interface>\n");
@@ -94,8 +95,7 @@ Bridge::Bridge(const QDBusConnection& connection)
 
 bool Bridge::ensureRoot(const QString& root) {
     if (m_roots.count(root)) return true;
-    if (!m_connection.registerVirtualObject(root, new VirtualRoot(this),
-                                            QDBusConnection::SubPath))
+    if (!m_connection.registerVirtualObject(root, new VirtualRoot(this), QDBusConnection::SubPath))
         return false;
     m_roots.insert(root);
     return true;
@@ -187,9 +187,10 @@ bool Bridge::handleMessage(const QDBusMessage& m) {
     const QString path = m.path();
     QDBusMessage reply;
     if (m.interface() == kIntrospectable && m.member() == QLatin1String("Introspect")) {
-        m_connection.send(m.createReply(QStringLiteral(
-            "<!DOCTYPE node PUBLIC \"-//freedesktop//DTD D-BUS Object Introspection 1.0//EN\"\n"
-            " \"http://www.freedesktop.org/standards/dbus/1.0/introspect.dtd\">\n<node>\n") +
+        m_connection.send(m.createReply(
+            QStringLiteral(
+                "<!DOCTYPE node PUBLIC \"-//freedesktop//DTD D-BUS Object Introspection 1.0//EN\"\n"
+                " \"http://www.freedesktop.org/standards/dbus/1.0/introspect.dtd\">\n<node>\n") +
             introspect(path) + QStringLiteral("</node>\n")));
         return true;
     }
@@ -204,10 +205,12 @@ bool Bridge::handleMessage(const QDBusMessage& m) {
             Export e = it->second;
             if (m.service() != e.peer) throw AutomationError(oleaut::E_ACCESSDENIED);
             const QString iface = m.interface();
-            const MemberInfo* typed = e.typed.name.isEmpty() ? nullptr
-                                                             : findMember(e.typed.members, m.member());
-            if (iface == kDispatchInterface || (iface.isEmpty() && !typed)) reply = serveDispatch(m, e);
-            else if (iface == kPropertiesInterface) reply = serveProperties(m, e);
+            const MemberInfo* typed =
+                e.typed.name.isEmpty() ? nullptr : findMember(e.typed.members, m.member());
+            if (iface == kDispatchInterface || (iface.isEmpty() && !typed))
+                reply = serveDispatch(m, e);
+            else if (iface == kPropertiesInterface)
+                reply = serveProperties(m, e);
             else if (typed && typed->kind == MemberKind::Method &&
                      (iface.isEmpty() || iface == e.typed.name))
                 reply = serveTyped(m, e, *typed);
@@ -246,7 +249,8 @@ QDBusMessage Bridge::serveDispatch(const QDBusMessage& m, Export& e) {
     if (member == QLatin1String("Invoke") && args.size() == 3) {
         const ObjectMapper objects = mapperFor(e.peer);
         const std::vector<Variant> values = argumentArray(args[2], objects);
-        const Variant result = e.object->Invoke(args[0].toInt(), static_cast<WORD>(args[1].toUInt()), values);
+        const Variant result =
+            e.object->Invoke(args[0].toInt(), static_cast<WORD>(args[1].toUInt()), values);
         return m.createReply(QVariant::fromValue(QDBusVariant(toDBus(result, objects))));
     }
     throw AutomationError(oleaut::DISP_E_MEMBERNOTFOUND);
@@ -339,9 +343,9 @@ AutomationError errorFromReply(const QDBusMessage& reply) {
         code = oleaut::DISP_E_MEMBERNOTFOUND;
     else if (name == QLatin1String("org.freedesktop.DBus.Error.AccessDenied"))
         code = oleaut::E_ACCESSDENIED;
-    return AutomationError(code, QStringLiteral("com"),
-                           oleaut::systemMessage(code) + QStringLiteral(" (") + text +
-                               QLatin1Char(')'));
+    return AutomationError(
+        code, QStringLiteral("com"),
+        oleaut::systemMessage(code) + QStringLiteral(" (") + text + QLatin1Char(')'));
 }
 
 }  // namespace com::detail

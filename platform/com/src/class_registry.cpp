@@ -63,8 +63,8 @@ void registerInprocClass(const InprocClass& c) {
 bool registerLocalClass(const LocalClass& c) {
     writeCommon(c.clsid, c.name, c.progId, c.libid);
     RegKey::create(Hive::ClassesRoot, classKey(c.clsid) + QStringLiteral("\\LocalServer32"))
-        .setString(QString(), quotedForExec(c.executablePath) + QLatin1Char(' ') +
-                                  kAutomationSwitch);
+        .setString(QString(),
+                   quotedForExec(c.executablePath) + QLatin1Char(' ') + kAutomationSwitch);
     if (!c.appid.isNull())
         RegKey::create(Hive::ClassesRoot, classKey(c.clsid))
             .setString(QStringLiteral("AppID"), StringFromGUID(c.appid));

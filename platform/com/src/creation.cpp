@@ -37,8 +37,7 @@ const Library& load(const QString& path) {
     if (!handle)
         throw AutomationError(oleaut::CO_E_SERVER_EXEC_FAILURE, QStringLiteral("com"),
                               QString::fromLocal8Bit(::dlerror()));
-    Library lib{handle,
-                reinterpret_cast<DllGetClassObjectFn>(::dlsym(handle, "DllGetClassObject")),
+    Library lib{handle, reinterpret_cast<DllGetClassObjectFn>(::dlsym(handle, "DllGetClassObject")),
                 reinterpret_cast<DllCanUnloadNowFn>(::dlsym(handle, "DllCanUnloadNow"))};
     if (!lib.getClassObject || !lib.canUnloadNow) {
         ::dlclose(handle);
@@ -52,16 +51,18 @@ oleaut::DispatchPtr createInproc(const QString& path, const CLSID& clsid, const 
     const Library& lib = load(path);
     std::shared_ptr<IClassFactory> factory;
     const HRESULT h = lib.getClassObject(clsid, iid, factory);
-    if (oleaut::FAILED(h) || !factory) throw AutomationError(oleaut::FAILED(h) ? h : oleaut::E_FAIL);
+    if (oleaut::FAILED(h) || !factory)
+        throw AutomationError(oleaut::FAILED(h) ? h : oleaut::E_FAIL);
     return factory->CreateInstance(iid);
 }
 
 }  // namespace
 
 HRESULT CLSIDFromProgID(const QString& progId, CLSID& clsid) {
-    auto key = registry::RegKey::open(registry::Hive::ClassesRoot,
-                                      progId + QStringLiteral("\\CLSID"));
-    const CLSID found = key ? GUIDFromString(key->queryString(QString()).value_or(QString())) : CLSID();
+    auto key =
+        registry::RegKey::open(registry::Hive::ClassesRoot, progId + QStringLiteral("\\CLSID"));
+    const CLSID found =
+        key ? GUIDFromString(key->queryString(QString()).value_or(QString())) : CLSID();
     if (progId.isEmpty() || found.isNull()) return oleaut::CO_E_CLASSSTRING;
     clsid = found;
     return oleaut::S_OK;

@@ -8,7 +8,8 @@ QString StringFromGUID(const GUID& id) {
 
 GUID GUIDFromString(const QString& text) {
     const QString t = text.trimmed();
-    return QUuid::fromString(t.startsWith(QLatin1Char('{')) ? t : QLatin1Char('{') + t + QLatin1Char('}'));
+    return QUuid::fromString(
+        t.startsWith(QLatin1Char('{')) ? t : QLatin1Char('{') + t + QLatin1Char('}'));
 }
 
 }  // namespace com

@@ -65,12 +65,24 @@ const QDBusArgument& readPair(const QDBusArgument& a, T& t) {
     a.endStructure();
     return a;
 }
-QDBusArgument& operator<<(QDBusArgument& a, const TaggedInt& t) { return writePair(a, t); }
-const QDBusArgument& operator>>(const QDBusArgument& a, TaggedInt& t) { return readPair(a, t); }
-QDBusArgument& operator<<(QDBusArgument& a, const TaggedReal& t) { return writePair(a, t); }
-const QDBusArgument& operator>>(const QDBusArgument& a, TaggedReal& t) { return readPair(a, t); }
-QDBusArgument& operator<<(QDBusArgument& a, const TaggedLong& t) { return writePair(a, t); }
-const QDBusArgument& operator>>(const QDBusArgument& a, TaggedLong& t) { return readPair(a, t); }
+QDBusArgument& operator<<(QDBusArgument& a, const TaggedInt& t) {
+    return writePair(a, t);
+}
+const QDBusArgument& operator>>(const QDBusArgument& a, TaggedInt& t) {
+    return readPair(a, t);
+}
+QDBusArgument& operator<<(QDBusArgument& a, const TaggedReal& t) {
+    return writePair(a, t);
+}
+const QDBusArgument& operator>>(const QDBusArgument& a, TaggedReal& t) {
+    return readPair(a, t);
+}
+QDBusArgument& operator<<(QDBusArgument& a, const TaggedLong& t) {
+    return writePair(a, t);
+}
+const QDBusArgument& operator>>(const QDBusArgument& a, TaggedLong& t) {
+    return readPair(a, t);
+}
 
 template <class T>
 T read(const QDBusArgument& a) {
@@ -100,8 +112,10 @@ Variant fromStructure(const QDBusArgument& a, const ObjectMapper& objects) {
         std::vector<Variant> elements;
         a.beginArray();
         while (!a.atEnd()) {
-            if (sig == QLatin1String("av")) elements.push_back(fromDBus(read<QDBusVariant>(a).variant(), objects));
-            else elements.push_back(fromDBus(a.asVariant(), objects));
+            if (sig == QLatin1String("av"))
+                elements.push_back(fromDBus(read<QDBusVariant>(a).variant(), objects));
+            else
+                elements.push_back(fromDBus(a.asVariant(), objects));
         }
         a.endArray();
         return Variant(oleaut::SafeArray::vector(std::move(elements)));
@@ -139,20 +153,34 @@ const QDBusArgument& operator>>(const QDBusArgument& a, DispatchRef& r) {
 
 QVariant toDBus(const Variant& v, const ObjectMapper& objects) {
     switch (v.vt()) {
-        case oleaut::VT_EMPTY: return QVariant::fromValue(Tagged{oleaut::VT_EMPTY});
-        case oleaut::VT_NULL: return QVariant::fromValue(Tagged{oleaut::VT_NULL});
-        case oleaut::VT_I2: return QVariant::fromValue<short>(v.i2());
-        case oleaut::VT_I4: return QVariant::fromValue<int>(v.i4());
-        case oleaut::VT_R4: return QVariant::fromValue(TaggedReal{oleaut::VT_R4, v.r4()});
-        case oleaut::VT_R8: return QVariant::fromValue<double>(v.r8());
-        case oleaut::VT_CY: return QVariant::fromValue(TaggedLong{oleaut::VT_CY, v.cy().scaled});
-        case oleaut::VT_DATE: return QVariant::fromValue(TaggedReal{oleaut::VT_DATE, v.date().serial});
-        case oleaut::VT_BSTR: return QVariant::fromValue(v.bstr());
-        case oleaut::VT_DISPATCH: return QVariant::fromValue(objects.toRef(v.dispatch()));
-        case oleaut::VT_ERROR: return QVariant::fromValue(TaggedInt{oleaut::VT_ERROR, v.error().scode});
-        case oleaut::VT_BOOL: return QVariant::fromValue<bool>(v.boolVal() != 0);
-        case oleaut::VT_UI1: return QVariant::fromValue<uchar>(v.ui1());
-        default: break;
+        case oleaut::VT_EMPTY:
+            return QVariant::fromValue(Tagged{oleaut::VT_EMPTY});
+        case oleaut::VT_NULL:
+            return QVariant::fromValue(Tagged{oleaut::VT_NULL});
+        case oleaut::VT_I2:
+            return QVariant::fromValue<short>(v.i2());
+        case oleaut::VT_I4:
+            return QVariant::fromValue<int>(v.i4());
+        case oleaut::VT_R4:
+            return QVariant::fromValue(TaggedReal{oleaut::VT_R4, v.r4()});
+        case oleaut::VT_R8:
+            return QVariant::fromValue<double>(v.r8());
+        case oleaut::VT_CY:
+            return QVariant::fromValue(TaggedLong{oleaut::VT_CY, v.cy().scaled});
+        case oleaut::VT_DATE:
+            return QVariant::fromValue(TaggedReal{oleaut::VT_DATE, v.date().serial});
+        case oleaut::VT_BSTR:
+            return QVariant::fromValue(v.bstr());
+        case oleaut::VT_DISPATCH:
+            return QVariant::fromValue(objects.toRef(v.dispatch()));
+        case oleaut::VT_ERROR:
+            return QVariant::fromValue(TaggedInt{oleaut::VT_ERROR, v.error().scode});
+        case oleaut::VT_BOOL:
+            return QVariant::fromValue<bool>(v.boolVal() != 0);
+        case oleaut::VT_UI1:
+            return QVariant::fromValue<uchar>(v.ui1());
+        default:
+            break;
     }
     if (v.isArray() && v.array().dimensions() == 1) {
         QVariantList list;
@@ -164,23 +192,33 @@ QVariant toDBus(const Variant& v, const ObjectMapper& objects) {
 
 Variant fromDBus(const QVariant& v, const ObjectMapper& objects) {
     const int type = v.metaType().id();
-    if (type == qMetaTypeId<QDBusVariant>()) return fromDBus(qvariant_cast<QDBusVariant>(v).variant(), objects);
-    if (type == qMetaTypeId<QDBusArgument>()) return fromStructure(qvariant_cast<QDBusArgument>(v), objects);
+    if (type == qMetaTypeId<QDBusVariant>())
+        return fromDBus(qvariant_cast<QDBusVariant>(v).variant(), objects);
+    if (type == qMetaTypeId<QDBusArgument>())
+        return fromStructure(qvariant_cast<QDBusArgument>(v), objects);
     if (type == qMetaTypeId<DispatchRef>()) return Variant(objects.fromRef(v.value<DispatchRef>()));
     switch (type) {
-        case QMetaType::QString: return Variant(v.toString());
-        case QMetaType::Short: return Variant(static_cast<std::int16_t>(v.value<short>()));
-        case QMetaType::Int: return Variant(static_cast<std::int32_t>(v.toInt()));
-        case QMetaType::Double: return Variant(v.toDouble());
-        case QMetaType::Bool: return Variant::fromBool(v.toBool());
-        case QMetaType::UChar: return Variant(static_cast<std::uint8_t>(v.value<uchar>()));
-        case QMetaType::UShort: return Variant(static_cast<std::int32_t>(v.value<ushort>()));
+        case QMetaType::QString:
+            return Variant(v.toString());
+        case QMetaType::Short:
+            return Variant(static_cast<std::int16_t>(v.value<short>()));
+        case QMetaType::Int:
+            return Variant(static_cast<std::int32_t>(v.toInt()));
+        case QMetaType::Double:
+            return Variant(v.toDouble());
+        case QMetaType::Bool:
+            return Variant::fromBool(v.toBool());
+        case QMetaType::UChar:
+            return Variant(static_cast<std::uint8_t>(v.value<uchar>()));
+        case QMetaType::UShort:
+            return Variant(static_cast<std::int32_t>(v.value<ushort>()));
         case QMetaType::UInt:
         case QMetaType::LongLong:
         case QMetaType::ULongLong: {
             // Foreign clients' wider integers: a long when it fits, otherwise a double.
             const double d = v.toDouble();
-            if (d >= INT32_MIN && d <= INT32_MAX) return Variant(static_cast<std::int32_t>(v.toLongLong()));
+            if (d >= INT32_MIN && d <= INT32_MAX)
+                return Variant(static_cast<std::int32_t>(v.toLongLong()));
             return Variant(d);
         }
         case QMetaType::QStringList: {
@@ -193,38 +231,54 @@ Variant fromDBus(const QVariant& v, const ObjectMapper& objects) {
             for (const QVariant& e : v.toList()) elements.push_back(fromDBus(e, objects));
             return Variant(oleaut::SafeArray::vector(std::move(elements)));
         }
-        default: break;
+        default:
+            break;
     }
     throw AutomationError(oleaut::DISP_E_BADVARTYPE);
 }
 
 QString signatureOf(VarKind kind) {
     switch (kind) {
-        case VarKind::None: return QString();
-        case VarKind::String: return QStringLiteral("s");
-        case VarKind::Short: return QStringLiteral("n");
-        case VarKind::Long: return QStringLiteral("i");
-        case VarKind::Double: return QStringLiteral("d");
-        case VarKind::Bool: return QStringLiteral("b");
-        case VarKind::Dispatch: return QStringLiteral("(so)");
-        case VarKind::Variant: return QStringLiteral("v");
+        case VarKind::None:
+            return QString();
+        case VarKind::String:
+            return QStringLiteral("s");
+        case VarKind::Short:
+            return QStringLiteral("n");
+        case VarKind::Long:
+            return QStringLiteral("i");
+        case VarKind::Double:
+            return QStringLiteral("d");
+        case VarKind::Bool:
+            return QStringLiteral("b");
+        case VarKind::Dispatch:
+            return QStringLiteral("(so)");
+        case VarKind::Variant:
+            return QStringLiteral("v");
     }
     return QString();
 }
 
 QVariant toTyped(const Variant& v, VarKind kind, const ObjectMapper& objects) {
     switch (kind) {
-        case VarKind::None: return QVariant();
-        case VarKind::String: return QVariant::fromValue(oleaut::toBstr(v));
-        case VarKind::Short: return QVariant::fromValue<short>(oleaut::toI2(v));
-        case VarKind::Long: return QVariant::fromValue<int>(oleaut::toI4(v));
-        case VarKind::Double: return QVariant::fromValue<double>(oleaut::toR8(v));
-        case VarKind::Bool: return QVariant::fromValue<bool>(oleaut::toBool(v));
+        case VarKind::None:
+            return QVariant();
+        case VarKind::String:
+            return QVariant::fromValue(oleaut::toBstr(v));
+        case VarKind::Short:
+            return QVariant::fromValue<short>(oleaut::toI2(v));
+        case VarKind::Long:
+            return QVariant::fromValue<int>(oleaut::toI4(v));
+        case VarKind::Double:
+            return QVariant::fromValue<double>(oleaut::toR8(v));
+        case VarKind::Bool:
+            return QVariant::fromValue<bool>(oleaut::toBool(v));
         case VarKind::Dispatch: {
             oleaut::DispatchPtr p = v.vt() == oleaut::VT_DISPATCH ? v.dispatch() : nullptr;
             return QVariant::fromValue(objects.toRef(p));
         }
-        case VarKind::Variant: return QVariant::fromValue(QDBusVariant(toDBus(v, objects)));
+        case VarKind::Variant:
+            return QVariant::fromValue(QDBusVariant(toDBus(v, objects)));
     }
     return QVariant();
 }

@@ -18,14 +18,22 @@ const MemberInfo* findMember(MemberTable table, const QString& name) {
 
 const char* varKindName(VarKind kind) {
     switch (kind) {
-        case VarKind::None: return "void";
-        case VarKind::String: return "string";
-        case VarKind::Short: return "short";
-        case VarKind::Long: return "long";
-        case VarKind::Double: return "double";
-        case VarKind::Bool: return "bool";
-        case VarKind::Dispatch: return "dispatch";
-        case VarKind::Variant: return "variant";
+        case VarKind::None:
+            return "void";
+        case VarKind::String:
+            return "string";
+        case VarKind::Short:
+            return "short";
+        case VarKind::Long:
+            return "long";
+        case VarKind::Double:
+            return "double";
+        case VarKind::Bool:
+            return "bool";
+        case VarKind::Dispatch:
+            return "dispatch";
+        case VarKind::Variant:
+            return "variant";
     }
     return "?";
 }

@@ -17,8 +17,8 @@ RemoteDispatch::RemoteDispatch(Bridge& bridge, QString service, QString path)
 RemoteDispatch::~RemoteDispatch() {
     // At exit the connection goes too, which releases the object on the other side.
     if (!QCoreApplication::instance()) return;
-    m_bridge.connection().send(
-        QDBusMessage::createMethodCall(m_service, m_path, kDispatchInterface, QStringLiteral("Release")));
+    m_bridge.connection().send(QDBusMessage::createMethodCall(m_service, m_path, kDispatchInterface,
+                                                              QStringLiteral("Release")));
 }
 
 oleaut::DISPID RemoteDispatch::GetIDsOfNames(const QString& name) {

@@ -37,8 +37,8 @@ QJsonObject memberJson(const MemberInfo& m) {
     }
     return {{QStringLiteral("id"), qint64(m.id)},
             {QStringLiteral("name"), text(m.name)},
-            {QStringLiteral("kind"), m.kind == MemberKind::Method ? QStringLiteral("method")
-                                                                   : QStringLiteral("property")},
+            {QStringLiteral("kind"),
+             m.kind == MemberKind::Method ? QStringLiteral("method") : QStringLiteral("property")},
             {QStringLiteral("params"), params},
             {QStringLiteral("result"), QString::fromLatin1(varKindName(m.result))}};
 }
@@ -59,10 +59,11 @@ QJsonObject libraryJson(const TypeLibInfo& l) {
     QJsonArray interfaces, classes;
     for (const InterfaceInfo& i : l.interfaces) interfaces.append(interfaceJson(i));
     for (const CoClassInfo& c : l.classes)
-        classes.append(QJsonObject{{QStringLiteral("clsid"), StringFromGUID(c.clsid)},
-                                   {QStringLiteral("name"), text(c.name)},
-                                   {QStringLiteral("progid"), text(c.progId)},
-                                   {QStringLiteral("default"), StringFromGUID(c.defaultInterface)}});
+        classes.append(
+            QJsonObject{{QStringLiteral("clsid"), StringFromGUID(c.clsid)},
+                        {QStringLiteral("name"), text(c.name)},
+                        {QStringLiteral("progid"), text(c.progId)},
+                        {QStringLiteral("default"), StringFromGUID(c.defaultInterface)}});
     return {{QStringLiteral("libid"), StringFromGUID(l.libid)},
             {QStringLiteral("name"), text(l.name)},
             {QStringLiteral("version"), versionText(l)},
@@ -107,16 +108,18 @@ HRESULT RegisterTypeLib(const QString& path, const TypeLibInfo& expected) {
 
 void UnRegisterTypeLib(const TypeLibInfo& l) {
     RegKey::deleteTree(Hive::ClassesRoot, libraryKey(l.libid, l.major, l.minor));
-    if (auto root = RegKey::open(Hive::ClassesRoot,
-                                 QStringLiteral("TypeLib\\") + StringFromGUID(l.libid));
+    if (auto root =
+            RegKey::open(Hive::ClassesRoot, QStringLiteral("TypeLib\\") + StringFromGUID(l.libid));
         root && root->subkeys().isEmpty())
         RegKey::deleteTree(Hive::ClassesRoot, root->path());
     for (const InterfaceInfo& i : l.interfaces)
-        RegKey::deleteTree(Hive::ClassesRoot, QStringLiteral("Interface\\") + StringFromGUID(i.iid));
+        RegKey::deleteTree(Hive::ClassesRoot,
+                           QStringLiteral("Interface\\") + StringFromGUID(i.iid));
 }
 
 QString QueryPathOfRegTypeLib(const GUID& libid, int major, int minor) {
-    auto k = RegKey::open(Hive::ClassesRoot, libraryKey(libid, major, minor) + QStringLiteral("\\0\\linux"));
+    auto k = RegKey::open(Hive::ClassesRoot,
+                          libraryKey(libid, major, minor) + QStringLiteral("\\0\\linux"));
     return k ? k->queryString(QString()).value_or(QString()) : QString();
 }
 

@@ -29,7 +29,7 @@ public:
 
 inline constexpr com::InterfaceInfo kInterfacesEco[] = {{IID_IEco, "IEco", kMiembrosEco, true}};
 inline constexpr com::CoClassInfo kClasesEco[] = {{CLSID_Eco, "Eco", kProgIdEco, IID_IEco}};
-inline constexpr com::TypeLibInfo kBibliotecaEco = {LIBID_Eco, "PruebaEco", 1, 0, kInterfacesEco,
-                                                    kClasesEco};
+inline constexpr com::TypeLibInfo kBibliotecaEco = {LIBID_Eco, "PruebaEco",    1,
+                                                    0,         kInterfacesEco, kClasesEco};
 
 }  // namespace comtest

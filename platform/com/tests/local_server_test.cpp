@@ -1,9 +1,9 @@
 // The local server over the bus, with the test server and a second client in processes of their
 // own, the server started by activation.
 
+#include "com/local_server.h"
 #include "com/class_registry.h"
 #include "com/creation.h"
-#include "com/local_server.h"
 #include "private_bus.h"
 #include "test_objects.h"
 
@@ -27,9 +27,12 @@ using oleaut::Variant;
 class LocalServerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(com::registerLocalClass({comtest::CLSID_Servidor, QStringLiteral("Servidor"),
+        ASSERT_TRUE(com::registerLocalClass({comtest::CLSID_Servidor,
+                                             QStringLiteral("Servidor"),
                                              QString::fromLatin1(comtest::kProgId),
-                                             QStringLiteral(TEST_SERVER_PATH), {}, {}}));
+                                             QStringLiteral(TEST_SERVER_PATH),
+                                             {},
+                                             {}}));
         ASSERT_TRUE(comtest::startPrivateBus());
     }
 
@@ -100,8 +103,7 @@ TEST_F(LocalServerTest, ArgumentsAreCoercedToTheDeclaredTypes) {
         {Variant("-1"), 1},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(object->Invoke(3, DISPATCH_METHOD, {c.flag}), Variant(c.expected))
-            << c.flag.vt();
+        EXPECT_EQ(object->Invoke(3, DISPATCH_METHOD, {c.flag}), Variant(c.expected)) << c.flag.vt();
     EXPECT_EQ(object->Invoke(2, DISPATCH_METHOD, {std::int16_t(7), 2.0}), Variant(9));
 }
 
@@ -216,7 +218,8 @@ TEST_F(BusClientTest, TypedMembersAndPropertiesFollowTheTable) {
 
     const QString props = QStringLiteral("org.freedesktop.DBus.Properties");
     r = call(bus, service, path, props, QStringLiteral("Set"),
-             {service, QStringLiteral("Nombre"), QVariant::fromValue(QDBusVariant(QStringLiteral("ñandú")))});
+             {service, QStringLiteral("Nombre"),
+              QVariant::fromValue(QDBusVariant(QStringLiteral("ñandú")))});
     ASSERT_EQ(r.type(), QDBusMessage::ReplyMessage) << r.errorMessage().toStdString();
     r = call(bus, service, path, props, QStringLiteral("Get"), {service, QStringLiteral("Nombre")});
     EXPECT_EQ(qvariant_cast<QDBusVariant>(r.arguments().value(0)).variant(),
@@ -241,9 +244,9 @@ TEST_F(BusClientTest, AnObjectAnswersOnlyItsCreator) {
     QDBusConnection stranger = QDBusConnection::connectToBus(
         QString::fromLocal8Bit(qgetenv("DBUS_SESSION_BUS_ADDRESS")), QStringLiteral("extrano"));
     ASSERT_TRUE(stranger.isConnected());
-    const QDBusMessage r = call(stranger, QString::fromLatin1(comtest::kProgId), path,
-                                QStringLiteral("talven.automation.Dispatch"),
-                                QStringLiteral("Release"));
+    const QDBusMessage r =
+        call(stranger, QString::fromLatin1(comtest::kProgId), path,
+             QStringLiteral("talven.automation.Dispatch"), QStringLiteral("Release"));
     EXPECT_EQ(r.type(), QDBusMessage::ErrorMessage);
     EXPECT_TRUE(r.errorMessage().startsWith(QStringLiteral("0x80070005")))
         << r.errorMessage().toStdString();

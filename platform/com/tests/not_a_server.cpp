@@ -1,1 +1,3 @@
-extern "C" int notAServer() { return 0; }
+extern "C" int notAServer() {
+    return 0;
+}

@@ -102,7 +102,8 @@ public:
     void AlCerrarDocumento() {
         ++m_cierres;
         if (m_servidor)
-            m_servidor->Invoke(4, oleaut::DISPATCH_METHOD, {oleaut::Variant(oleaut::DispatchPtr())});
+            m_servidor->Invoke(4, oleaut::DISPATCH_METHOD,
+                               {oleaut::Variant(oleaut::DispatchPtr())});
     }
 
     struct Guardado {
@@ -116,13 +117,12 @@ public:
 
 inline const com::DispatchTable<CNotificacion>& CNotificacion::dispatchTable() {
     static const com::DispatchTable<CNotificacion> table(
-        kMiembrosNotificacion,
-        {
-            com::method<kMiembrosNotificacion, "AlGuardarDocumento",
-                        &CNotificacion::AlGuardarDocumento>(),
-            com::method<kMiembrosNotificacion, "AlCerrarDocumento",
-                        &CNotificacion::AlCerrarDocumento>(),
-        });
+        kMiembrosNotificacion, {
+                                   com::method<kMiembrosNotificacion, "AlGuardarDocumento",
+                                               &CNotificacion::AlGuardarDocumento>(),
+                                   com::method<kMiembrosNotificacion, "AlCerrarDocumento",
+                                               &CNotificacion::AlCerrarDocumento>(),
+                               });
     return table;
 }
 

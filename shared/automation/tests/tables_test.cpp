@@ -4,20 +4,58 @@
 #include "automation/editor.h"
 #include "automation/radidar.h"
 
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 namespace {
 
 // Dispatch identifier = 1-based position.
 const char* const kPublicados[] = {
-    "Conexion", "TipoEdicion", "Alineamiento", "TamFont", "Font", "Italico", "Negrita",
-    "Subrayado", "ActivarNotificacion", "RevisarMachote", "ImprimirMachote", "ElaborarMachote",
-    "PonerValorVariable", "LimpiarVariables", "ObtenerValorVariable", "MostrarEditor",
-    "ElaborarDocumento", "RevisarDocumento", "ImprimirDocumento", "Variable", "IrAInicioDoc",
-    "GuardarComo", "InsertarTexto", "Imprimir", "NuevoDocument", "GuardarComoHtml",
-    "Interlineado", "IrAFinLin", "IrAInicioLin", "GuardarComoRTF", "IrAFinDoc", "InsertarImagen",
-    "InsertarTabla", "IrACelda", "CerrarDocumento", "GuardarComoPDF", "InsertarFirmaDigital",
-    "RemoverFirmaDigital", "Buscar", "Reparar",
+    "Conexion",
+    "TipoEdicion",
+    "Alineamiento",
+    "TamFont",
+    "Font",
+    "Italico",
+    "Negrita",
+    "Subrayado",
+    "ActivarNotificacion",
+    "RevisarMachote",
+    "ImprimirMachote",
+    "ElaborarMachote",
+    "PonerValorVariable",
+    "LimpiarVariables",
+    "ObtenerValorVariable",
+    "MostrarEditor",
+    "ElaborarDocumento",
+    "RevisarDocumento",
+    "ImprimirDocumento",
+    "Variable",
+    "IrAInicioDoc",
+    "GuardarComo",
+    "InsertarTexto",
+    "Imprimir",
+    "NuevoDocument",
+    "GuardarComoHtml",
+    "Interlineado",
+    "IrAFinLin",
+    "IrAInicioLin",
+    "GuardarComoRTF",
+    "IrAFinDoc",
+    "InsertarImagen",
+    "InsertarTabla",
+    "IrACelda",
+    "CerrarDocumento",
+    "GuardarComoPDF",
+    "InsertarFirmaDigital",
+    "RemoverFirmaDigital",
+    "Buscar",
+    "Reparar",
 };
 
 TEST(TablaDocumento, IdentificadoresPublicados) {
@@ -45,6 +83,23 @@ TEST(TablaRadidar, ConvertirEsElPrimerMetodo) {
     }
     EXPECT_EQ(automation::kMiembrosToString[0].paramCount(), 2);
     EXPECT_TRUE(automation::kMiembrosToDouble[0].isByRef(0));
+}
+
+}  // namespace
+
+namespace {
+
+// The file generated at build time is the one the executable's start accepts.
+TEST(BibliotecaTipos, ElArchivoGeneradoCorrespondeALaTabla) {
+    const QString archivo = QDir::temp().filePath(QStringLiteral("qn_tlb_%1.tlb").arg(::getpid()));
+    QProcess gen;
+    gen.start(QStringLiteral(TLBGEN_PATH), {QStringLiteral("QNEditor"), archivo});
+    ASSERT_TRUE(gen.waitForFinished(10000));
+    ASSERT_EQ(gen.exitCode(), 0) << gen.readAllStandardError().toStdString();
+    EXPECT_EQ(com::RegisterTypeLib(archivo, automation::kBibliotecaQNEditor), oleaut::S_OK);
+    EXPECT_EQ(com::RegisterTypeLib(archivo, automation::kBibliotecaRadidar),
+              com::TYPE_E_INVDATAREAD);
+    QFile::remove(archivo);
 }
 
 }  // namespace

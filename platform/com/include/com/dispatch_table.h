@@ -50,15 +50,24 @@ namespace detail {
 template <class A>
 constexpr VarKind kindOf() {
     using B = std::remove_cvref_t<A>;
-    if constexpr (std::is_void_v<B>) return VarKind::None;
-    else if constexpr (std::is_same_v<B, QString>) return VarKind::String;
-    else if constexpr (std::is_same_v<B, std::int16_t>) return VarKind::Short;
-    else if constexpr (std::is_same_v<B, std::int32_t>) return VarKind::Long;
-    else if constexpr (std::is_same_v<B, double>) return VarKind::Double;
-    else if constexpr (std::is_same_v<B, bool>) return VarKind::Bool;
-    else if constexpr (std::is_same_v<B, oleaut::DispatchPtr>) return VarKind::Dispatch;
-    else if constexpr (std::is_same_v<B, oleaut::Variant>) return VarKind::Variant;
-    else static_assert(sizeof(B) == 0, "a type that automation members cannot take");
+    if constexpr (std::is_void_v<B>)
+        return VarKind::None;
+    else if constexpr (std::is_same_v<B, QString>)
+        return VarKind::String;
+    else if constexpr (std::is_same_v<B, std::int16_t>)
+        return VarKind::Short;
+    else if constexpr (std::is_same_v<B, std::int32_t>)
+        return VarKind::Long;
+    else if constexpr (std::is_same_v<B, double>)
+        return VarKind::Double;
+    else if constexpr (std::is_same_v<B, bool>)
+        return VarKind::Bool;
+    else if constexpr (std::is_same_v<B, oleaut::DispatchPtr>)
+        return VarKind::Dispatch;
+    else if constexpr (std::is_same_v<B, oleaut::Variant>)
+        return VarKind::Variant;
+    else
+        static_assert(sizeof(B) == 0, "a type that automation members cannot take");
 }
 
 template <class A>
@@ -71,19 +80,28 @@ oleaut::DispatchPtr toDispatch(const oleaut::Variant& v);
 
 template <class B>
 B fromVariant(const oleaut::Variant& v) {
-    if constexpr (std::is_same_v<B, QString>) return oleaut::toBstr(v);
-    else if constexpr (std::is_same_v<B, std::int16_t>) return oleaut::toI2(v);
-    else if constexpr (std::is_same_v<B, std::int32_t>) return oleaut::toI4(v);
-    else if constexpr (std::is_same_v<B, double>) return oleaut::toR8(v);
-    else if constexpr (std::is_same_v<B, bool>) return oleaut::toBool(v);
-    else if constexpr (std::is_same_v<B, oleaut::DispatchPtr>) return toDispatch(v);
-    else return v;
+    if constexpr (std::is_same_v<B, QString>)
+        return oleaut::toBstr(v);
+    else if constexpr (std::is_same_v<B, std::int16_t>)
+        return oleaut::toI2(v);
+    else if constexpr (std::is_same_v<B, std::int32_t>)
+        return oleaut::toI4(v);
+    else if constexpr (std::is_same_v<B, double>)
+        return oleaut::toR8(v);
+    else if constexpr (std::is_same_v<B, bool>)
+        return oleaut::toBool(v);
+    else if constexpr (std::is_same_v<B, oleaut::DispatchPtr>)
+        return toDispatch(v);
+    else
+        return v;
 }
 
 template <class B>
 oleaut::Variant toVariant(B value) {
-    if constexpr (std::is_same_v<B, bool>) return oleaut::Variant::fromBool(value);
-    else return oleaut::Variant(std::move(value));
+    if constexpr (std::is_same_v<B, bool>)
+        return oleaut::Variant::fromBool(value);
+    else
+        return oleaut::Variant(std::move(value));
 }
 
 template <class F>
@@ -130,12 +148,12 @@ oleaut::Variant callMethod(typename Signature<decltype(fn)>::Class& self,
         else
             result = toVariant((self.*fn)(std::get<I>(values)...));
         // Arguments passed by reference go back to the caller's array.
-        ((isByRef<std::tuple_element_t<I, Args>>()
-              ? void(args[I] = toVariant(std::get<I>(values)))
-              : void()),
+        ((isByRef<std::tuple_element_t<I, Args>>() ? void(args[I] = toVariant(std::get<I>(values)))
+                                                   : void()),
          ...);
         return result;
-    }(std::make_index_sequence<arity>{});
+    }
+    (std::make_index_sequence<arity>{});
 }
 
 template <auto get>

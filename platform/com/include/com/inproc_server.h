@@ -67,26 +67,23 @@ private:
 };
 
 // The entry points' signatures, as the loader looks them up.
-using DllGetClassObjectFn = HRESULT (*)(const CLSID&, const IID&,
-                                                std::shared_ptr<IClassFactory>&);
+using DllGetClassObjectFn = HRESULT (*)(const CLSID&, const IID&, std::shared_ptr<IClassFactory>&);
 using DllCanUnloadNowFn = HRESULT (*)();
 using DllRegisterServerFn = HRESULT (*)();
 
 }  // namespace com
 
-#define COM_INPROC_SERVER_EXPORTS(moduleFunction)                                          \
-    extern "C" __attribute__((visibility("default"))) HRESULT DllGetClassObject(   \
-        const com::CLSID& clsid, const com::IID&,                                          \
-        std::shared_ptr<com::IClassFactory>& factory) {                                    \
-        return moduleFunction().getClassObject(clsid, factory);                            \
-    }                                                                                      \
-    extern "C" __attribute__((visibility("default"))) HRESULT DllCanUnloadNow() {  \
-        return moduleFunction().canUnloadNow();                                            \
-    }                                                                                      \
-    extern "C" __attribute__((visibility("default"))) HRESULT DllRegisterServer() { \
-        return moduleFunction().registerServer(reinterpret_cast<const void*>(&DllCanUnloadNow)); \
-    }                                                                                      \
-    extern "C" __attribute__((visibility("default"))) HRESULT                      \
-    DllUnregisterServer() {                                                                \
-        return moduleFunction().unregisterServer();                                        \
+#define COM_INPROC_SERVER_EXPORTS(moduleFunction)                                                 \
+    extern "C" __attribute__((visibility("default"))) HRESULT DllGetClassObject(                  \
+        const com::CLSID& clsid, const com::IID&, std::shared_ptr<com::IClassFactory>& factory) { \
+        return moduleFunction().getClassObject(clsid, factory);                                   \
+    }                                                                                             \
+    extern "C" __attribute__((visibility("default"))) HRESULT DllCanUnloadNow() {                 \
+        return moduleFunction().canUnloadNow();                                                   \
+    }                                                                                             \
+    extern "C" __attribute__((visibility("default"))) HRESULT DllRegisterServer() {               \
+        return moduleFunction().registerServer(reinterpret_cast<const void*>(&DllCanUnloadNow));  \
+    }                                                                                             \
+    extern "C" __attribute__((visibility("default"))) HRESULT DllUnregisterServer() {             \
+        return moduleFunction().unregisterServer();                                               \
     }

@@ -35,7 +35,7 @@ struct MemberInfo {
     DISPID id;
     std::string_view name;
     MemberKind kind;
-    VarKind result;  // a property's type
+    VarKind result;                            // a property's type
     std::array<VarKind, kMaxParams> params{};  // in order; the first None ends them
     std::uint8_t byRef = 0;                    // bit i set: parameter i goes in and out
 
