@@ -21,7 +21,7 @@ namespace {
 // Reads a number written with the regional separators: blanks around, a sign, digits with
 // thousands separators, one decimal separator, an exponent; "&H" and "&O" prefixes for hex and
 // octal. False when the text is no number.
-bool parseNumber(const QString& input, double& out) {
+bool parseNumberText(const QString& input, double& out) {
     const QString text = input.trimmed();
     if (text.isEmpty()) return false;
     if (text.size() > 2 && text[0] == QLatin1Char('&')) {
@@ -97,7 +97,7 @@ double numberOf(const Variant& v) {
             return v.boolVal();
         case VT_BSTR: {
             double d = 0;
-            if (parseNumber(v.bstr(), d)) return d;
+            if (ParseNumber(v.bstr(), d)) return d;
             Date date;
             if (ParseDate(v.bstr(), date)) return date.serial;
             const QString t = v.bstr().trimmed();
@@ -178,6 +178,15 @@ QString textOf(const Variant& v) {
 
 }  // namespace
 
+bool ParseNumber(const QString& text, double& out) {
+    return parseNumberText(text, out);
+}
+
+bool IsNumeric(const QString& text) {
+    double ignored = 0;
+    return parseNumberText(text, ignored);
+}
+
 double roundHalfEven(double v) {
     const double r = std::nearbyint(v);  // the default rounding mode is to nearest, ties to even
     return r;
@@ -218,7 +227,7 @@ Variant VariantChangeType(const Variant& value, VARTYPE to) {
                 Date d;
                 if (ParseDate(value.bstr(), d)) return Variant(d);
                 double n = 0;
-                if (!parseNumber(value.bstr(), n)) mismatch();
+                if (!ParseNumber(value.bstr(), n)) mismatch();
                 return Variant(Date{n});
             }
             const double n = numberOf(value);
