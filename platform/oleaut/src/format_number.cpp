@@ -127,7 +127,9 @@ public:
     Writer(const Section& s, const Layout& l, const Decimal& d, int exponent)
         : m_section(s), m_layout(l), m_exponent(exponent), m_fraction(d.fraction) {
         m_fraction = m_fraction.leftJustified(l.fractionPlaces, QLatin1Char('0'));
+        m_fractionStart = firstFractionItem();
         m_wholeDigits = wholeDigits(d.whole);
+        for (const QString& digits : m_wholeDigits) m_wholeTotal += static_cast<int>(digits.size());
         m_fractionShown = shownFraction();
     }
 
@@ -187,7 +189,7 @@ private:
         qsizetype digit = whole.size() - 1;
         for (std::size_t i = m_section.size(); i-- > 0 && placeIndex >= 0;) {
             const QChar c = lowerAt(m_section, i);
-            if (!isDigit(c) || i >= firstFractionItem()) continue;
+            if (!isDigit(c) || i >= m_fractionStart) continue;
             if (digit >= 0)
                 shown[placeIndex] = QString(whole[digit--]);
             else if (c == QLatin1Char('0'))
@@ -231,16 +233,10 @@ private:
         for (QChar d : digits) {
             m_out += d;
             ++m_wholeWritten;
-            const int remaining = wholeTotal() - m_wholeWritten;
+            const int remaining = m_wholeTotal - m_wholeWritten;
             if (m_layout.grouping && remaining > 0 && remaining % 3 == 0)
                 m_out += regionalSettings().thousands;
         }
-    }
-
-    int wholeTotal() const {
-        int n = 0;
-        for (const QString& d : m_wholeDigits) n += static_cast<int>(d.size());
-        return n;
     }
 
     void writeExponentDigit(int index) {
@@ -258,7 +254,9 @@ private:
     int m_exponent;
     QString m_fraction;
     QStringList m_wholeDigits;
+    std::size_t m_fractionStart = 0;
     int m_fractionShown = 0;
+    int m_wholeTotal = 0;
     int m_wholeWritten = 0;
     QString m_out;
 };
