@@ -5,7 +5,6 @@
 #include "radidar/to_string.h"
 
 #include "framework/interaction.h"
-#include "oleaut/convert.h"
 #include "oleaut/error.h"
 
 #include <cmath>
@@ -52,17 +51,11 @@ double redondearSeis(double dblValor) {
     return QString::number(dblValor, 'f', 6).toDouble();
 }
 
-// The regional decimal separator, as the runtime reads "100.000".
-QChar separadorRegional() {
-    return oleaut::toR8(oleaut::Variant("100.000")) == 100 ? QLatin1Char('.') : QLatin1Char(',');
-}
-
 }  // namespace
 
 QString CToString::NumeroALetras(const QString& a_strNumero, bool a_bDecimales) {
     try {
         CargarTablas();
-        const QChar chDecimal = separadorRegional();
         QString strDato = a_strNumero;
         const double dblMonto = CToDouble().Convertir(strDato);
         if (std::floor(dblMonto) > kMaximoEntero)
@@ -84,8 +77,10 @@ QString CToString::NumeroALetras(const QString& a_strNumero, bool a_bDecimales) 
         if (!a_bDecimales) return strLetras + strUnidad;
         if (dblFraccion == 0) return strLetras + strUnidad + QLatin1String(" exactos ");
 
-        const QString strFraccion = oleaut::toBstr(oleaut::Variant(dblFraccion));
-        QString strCentimos = strFraccion.mid(strFraccion.indexOf(chDecimal) + 1).left(6);
+        // The fraction's digits in plain notation: the runtime's text of a real would write a
+        // fraction below 0.0001 with an exponent and lose its digits.
+        QString strCentimos = QString::number(dblFraccion, 'f', 6).mid(2);
+        while (strCentimos.endsWith(QLatin1Char('0'))) strCentimos.chop(1);
         if (strCentimos.size() == 1) strCentimos += QLatin1Char('0');
         const QString strLetrasCentimos =
             NumeroALetras(QString::number(strCentimos.toLongLong()), false);

@@ -45,6 +45,7 @@ const Caso kCasos[] = {
     {"1,125", false, "mil ciento veinticinco"},
     {"$1,05", true, "un dólar con cinco centavos"},
     {"$31", false, "treinta y un dólares"},
+    {"¢1,00005", true, "un colón con cinco céntimos"},
     {"91.000", false, "noventa y un mil"},
     {"11.000", false, "once mil"},
     {"¢500.000.000", false, "quinientos millones de colones"},

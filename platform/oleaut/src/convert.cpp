@@ -125,24 +125,12 @@ T integerOf(const Variant& v) {
     return static_cast<T>(d);
 }
 
-// Up to 15 significant digits, without exponent for ordinary magnitudes, with the regional
-// decimal separator: the runtime's text for a real.
+// The runtime's text for a real: 15 significant digits, trailing zeros dropped, scientific
+// notation with at least two exponent digits below 1E-04 and from 1E+15 (0.0001, 1E-05,
+// 123456789012345, 1E+15), the regional decimal separator.
 QString realText(double d) {
-    if (d == 0) return QStringLiteral("0");
-    QString s = QString::number(d, 'g', 15);
-    if (s.contains(QLatin1Char('e'))) {
-        const int exp = static_cast<int>(std::floor(std::log10(std::fabs(d))));
-        if (exp >= -15 && exp < 15) s = QString::number(d, 'f', std::max(0, 14 - exp));
-        if (s.contains(QLatin1Char('.'))) {
-            while (s.endsWith(QLatin1Char('0'))) s.chop(1);
-            if (s.endsWith(QLatin1Char('.'))) s.chop(1);
-        }
-        if (s.contains(QLatin1Char('e'))) {
-            s.replace(QStringLiteral("e+"), QStringLiteral("E+"))
-                .replace(QStringLiteral("e-"), QStringLiteral("E-"));
-            // The runtime writes at least two exponent digits: 1E+20, 1E-07 → "1E-07".
-        }
-    }
+    if (d == 0) return QStringLiteral("0");  // also for -0
+    QString s = QString::asprintf("%.15G", d);
     s.replace(QLatin1Char('.'), regionalSettings().decimal);
     return s;
 }

@@ -156,6 +156,14 @@ TEST_F(Format, Texts) {
 TEST_F(Format, PlainTextAndNull) {
     use("es_CR");
     EXPECT_EQ(VarFormat(Variant(1234.5), ""), "1234,5");
+    const struct {
+        double value;
+        const char* text;
+    } reals[] = {{0.0001, "0,0001"},      {0.00001, "1E-05"},
+                 {1e15, "1E+15"},         {123456789012345.0, "123456789012345"},
+                 {0.1 + 0.2, "0,3"},      {-0.0, "0"},
+                 {-2.5e-300, "-2,5E-300"}};
+    for (const auto& r : reals) EXPECT_EQ(toBstr(Variant(r.value)).toStdString(), r.text);
     EXPECT_EQ(VarFormat(Variant::null(), "0"), "");
     EXPECT_EQ(VarFormat(Variant::null(), "0;0;0;\"nada\""), "nada");
 }
