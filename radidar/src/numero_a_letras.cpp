@@ -95,18 +95,24 @@ QString CToString::NumeroALetras(const QString& a_strNumero, bool a_bDecimales) 
     }
 }
 
+// The word lists are built once; each load shares them.
 void CToString::CargarTablas() {
-    m_astrUnidades = lista(
+    static const QStringList kUnidades = lista(
         "cero,uno,dos,tres,cuatro,cinco,seis,siete,ocho,nueve,diez,once,doce,trece,catorce,"
         "quince,dieciséis,diecisiete,dieciocho,diecinueve,veinte,veintiuno,veintidós,veintitrés,"
         "veinticuatro,veinticinco,veintiséis,veintisiete,veintiocho,veintinueve");
-    m_astrDecenas = lista("treinta,cuarenta,cincuenta,sesenta,setenta,ochenta,noventa");
-    m_astrCentenas = lista(
+    static const QStringList kDecenas =
+        lista("treinta,cuarenta,cincuenta,sesenta,setenta,ochenta,noventa");
+    static const QStringList kCentenas = lista(
         "ciento,doscientos,trescientos,cuatrocientos,quinientos,seiscientos,setecientos,"
         "ochocientos,novecientos");
-    m_astrUnidadesCortas = lista(
+    static const QStringList kUnidadesCortas = lista(
         "un,veintiún,treinta y un,cuarenta y un,cincuenta y un,sesenta y un,setenta y un,"
         "ochenta y un,noventa y un");
+    m_astrUnidades = kUnidades;
+    m_astrDecenas = kDecenas;
+    m_astrCentenas = kCentenas;
+    m_astrUnidadesCortas = kUnidadesCortas;
 }
 
 // 1000 to the power of the number of whole groups of three digits after the leading one.

@@ -70,16 +70,23 @@ QString namedPattern(const QString& name) {
 
 // The truth-value names: the first word for non-zero, the second for zero.
 bool truthNames(const QString& name, QString& yes, QString& no) {
-    static const char* const pairs[][2] = {{"Yes", "No"}, {"True", "False"}, {"On", "Off"}};
+    static const char* const pairs[][3] = {
+        {"Yes/No", "Yes", "No"}, {"True/False", "True", "False"}, {"On/Off", "On", "Off"}};
     for (const auto& p : pairs) {
-        if (!name.compare(QStringLiteral("%1/%2").arg(QLatin1String(p[0]), QLatin1String(p[1])),
-                          Qt::CaseInsensitive)) {
-            yes = QLatin1String(p[0]);
-            no = QLatin1String(p[1]);
+        if (!name.compare(QLatin1String(p[0]), Qt::CaseInsensitive)) {
+            yes = QLatin1String(p[1]);
+            no = QLatin1String(p[2]);
             return true;
         }
     }
     return false;
+}
+
+// Named formats are single words or two; a longer pattern, or one with a digit placeholder, is
+// never one of them.
+bool mayBeNamed(const QString& pattern) {
+    return pattern.size() <= 14 && !pattern.contains(QLatin1Char('#')) &&
+           !pattern.contains(QLatin1Char('0'));
 }
 
 const Section* nonEmpty(const std::vector<Section>& sections, std::size_t index) {
@@ -134,12 +141,15 @@ QString VarFormat(const Variant& value, const QString& pattern, int firstDayOfWe
         const auto sections = format::splitSections(pattern);
         return sections.size() > 3 ? format::literalsOf(sections[3]) : QString();
     }
-    if (pattern.isEmpty() || !pattern.compare(QLatin1String("general number"), Qt::CaseInsensitive))
+    const bool named = mayBeNamed(pattern);
+    if (pattern.isEmpty() ||
+        (named && !pattern.compare(QLatin1String("general number"), Qt::CaseInsensitive)))
         return v.kind == Value::Text ? v.text : toBstr(value);
     QString yes, no;
-    if (truthNames(pattern, yes, no)) return v.kind == Value::Text ? v.text : v.number ? yes : no;
-    const QString named = namedPattern(pattern);
-    const auto sections = format::splitSections(named.isEmpty() ? pattern : named);
+    if (named && truthNames(pattern, yes, no))
+        return v.kind == Value::Text ? v.text : v.number ? yes : no;
+    const QString namedAs = named ? namedPattern(pattern) : QString();
+    const auto sections = format::splitSections(namedAs.isEmpty() ? pattern : namedAs);
     switch (v.kind) {
         case Value::Text:
             return formatTextValue(v.text, sections);
