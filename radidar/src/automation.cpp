@@ -37,16 +37,6 @@ oleaut::DISPID idDeConvertir(const QString& name) {
                : oleaut::DISPID_UNKNOWN;
 }
 
-template <typename Llamada>
-HRESULT comoEstado(Llamada llamada) {
-    try {
-        llamada();
-        return oleaut::S_OK;
-    } catch (const oleaut::AutomationError& e) {
-        return e.code();
-    }
-}
-
 class CObjetoToString final : public _ToString {
 public:
     oleaut::DISPID GetIDsOfNames(const QString& name) override { return idDeConvertir(name); }
@@ -58,10 +48,8 @@ public:
             CToString().Convertir(oleaut::toBstr(args[0]), oleaut::toBstr(args[1])));
     }
 
-    HRESULT Convertir(const QString& a_strDato, const QString& a_strRadidar,
-                      QString* a_pstrRetorno) override {
-        if (!a_pstrRetorno) return oleaut::E_POINTER;
-        return comoEstado([&] { *a_pstrRetorno = CToString().Convertir(a_strDato, a_strRadidar); });
+    QString Convertir(const QString& a_strDato, const QString& a_strRadidar) override {
+        return CToString().Convertir(a_strDato, a_strRadidar);
     }
 
 private:
@@ -79,10 +67,7 @@ public:
         return oleaut::Variant(CToDouble().Convertir(strDato));
     }
 
-    HRESULT Convertir(QString* a_pstrDato, double* a_pdblRetorno) override {
-        if (!a_pstrDato || !a_pdblRetorno) return oleaut::E_POINTER;
-        return comoEstado([&] { *a_pdblRetorno = CToDouble().Convertir(*a_pstrDato); });
-    }
+    double Convertir(QString& a_strDato) override { return CToDouble().Convertir(a_strDato); }
 
 private:
     ContadorObjetos m_objContador;

@@ -30,16 +30,12 @@ TEST_F(Automatizacion, ConvertirPorIdentificadorDeDespacho) {
 TEST_F(Automatizacion, ConvertirPorLaTablaDeMetodos) {
     usar("en_US");
     std::shared_ptr<_ToString> objToString = CrearToString();
-    QString strResultado;
-    EXPECT_EQ(objToString->Convertir("1234", "#", &strResultado), oleaut::S_OK);
-    EXPECT_EQ(strResultado, "1234");
-    EXPECT_EQ(objToString->Convertir("hola", "dddd", &strResultado), oleaut::DISP_E_TYPEMISMATCH);
+    EXPECT_EQ(objToString->Convertir("1234", "#"), "1234");
+    EXPECT_THROW(objToString->Convertir("hola", "dddd"), oleaut::AutomationError);
 
     std::shared_ptr<_ToDouble> objToDouble = CrearToDouble();
     QString strDato = "¢1.234,56";
-    double dblResultado = 0;
-    EXPECT_EQ(objToDouble->Convertir(&strDato, &dblResultado), oleaut::S_OK);
-    EXPECT_EQ(dblResultado, 1234.56);
+    EXPECT_EQ(objToDouble->Convertir(strDato), 1234.56);
     EXPECT_EQ(strDato, "¢1.234,56");
 }
 

@@ -21,18 +21,16 @@ inline constexpr const char* kProgIdToDouble = "Radidar.ToDouble";
 inline constexpr oleaut::DISPID kDispidConvertir = 0x60030000;
 
 // The dual interfaces: the dispatch methods, then Convertir first in the method table. A failure
-// returns the error's status code; through Invoke the same failure is thrown as the
-// AutomationError with the platform's text.
+// throws the AutomationError with the platform's text, through either binding.
 class _ToString : public oleaut::IDispatch {
 public:
-    virtual HRESULT Convertir(const QString& a_strDato, const QString& a_strRadidar,
-                              QString* a_pstrRetorno) = 0;
+    virtual QString Convertir(const QString& a_strDato, const QString& a_strRadidar) = 0;
 };
 
 class _ToDouble : public oleaut::IDispatch {
 public:
-    // `a_pstrDato` is passed in and out, as the interface declares it; it is never changed.
-    virtual HRESULT Convertir(QString* a_pstrDato, double* a_pdblRetorno) = 0;
+    // The text is passed in and out, as the interface declares it; it is never changed.
+    virtual double Convertir(QString& a_strDato) = 0;
 };
 
 std::shared_ptr<_ToString> CrearToString();
