@@ -74,6 +74,13 @@ QString normalizarSeparadores(QString strSegmento) {
 
 }  // namespace
 
+const com::DispatchTable<CToString>& CToString::dispatchTable() {
+    static const com::DispatchTable<CToString> table(
+        automation::kMiembrosToString,
+        {com::method<automation::kMiembrosToString, "Convertir", &CToString::Convertir>()});
+    return table;
+}
+
 QString CToString::Convertir(const QString& a_strDato, const QString& a_strRadidar) {
     m_nCuentaM = 0;
     m_nCuentaD = 0;
