@@ -26,7 +26,7 @@ private:
 
     void TraducirPatron(QString& strPatron);
     static QString MarcarBloquesNumericos(const QString& strPatron);
-    QString Reemplazar(QString strTexto);
+    QString ReemplazarMarcas(QString strTexto, const oleaut::Variant& varDato);
 
     // Amounts in words.
     QString NumeroALetras(const QString& a_strNumero, bool a_bDecimales);
