@@ -190,7 +190,6 @@ TEST_F(Format, WeekdayAndMonth) {
     EXPECT_EQ(errorOf([] { Weekday(Variant("hola")); }), DISP_E_TYPEMISMATCH);
     EXPECT_EQ(AutomationError(DISP_E_TYPEMISMATCH).description(), "No coinciden los tipos.");
 }
-}
 
 TEST_F(Format, NumericTest) {
     struct {
