@@ -110,6 +110,15 @@ Interpreter::Flow Interpreter::execBlock(const Block& block, Frame& f) {
             e.column = s->column;
             e.fatal = true;
             throw e;
+        } catch (const std::exception&) {
+            // A host object that fails outside the automation conventions still ends the run
+            // as an error of the statement, not as an exception through the host's caller.
+            ScriptError e(static_cast<int>(E_FAIL), systemMessage(E_FAIL));
+            e.line = s->line;
+            e.column = s->column;
+            if (!f.resumeNext) throw e;
+            recordError(e);
+            continue;
         }
         if (flow != Flow::Normal) return flow;
     }

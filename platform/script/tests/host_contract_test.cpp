@@ -130,6 +130,24 @@ TEST_F(HostContract, TestObjectWithoutGlobalMembers) {
     EXPECT_EQ(errorMember(kDispLine), Variant(std::int32_t(3)));
 }
 
+TEST_F(HostContract, HostFailingOutsideTheConventionsIsAScriptError) {
+    class Broken : public HostObject {
+    public:
+        Variant Invoke(oleaut::DISPID, WORD, const std::vector<Variant>&) override {
+            throw std::runtime_error("roto");
+        }
+    };
+    control = createScriptControl();
+    call(kDispLanguage, oleaut::DISPATCH_PROPERTYPUT, {Variant("VBScript")});
+    call(kDispAddObject, oleaut::DISPATCH_METHOD,
+         {Variant("Roto"), Variant(DispatchPtr(std::make_shared<Broken>()))});
+    EXPECT_THROW(
+        call(kDispExecuteStatement, oleaut::DISPATCH_METHOD, {Variant("x = 1\r\nRoto.Poner 1")}),
+        oleaut::AutomationError);
+    EXPECT_EQ(errorMember(kDispNumber), Variant(static_cast<std::int32_t>(oleaut::E_FAIL)));
+    EXPECT_EQ(errorMember(kDispLine), Variant(std::int32_t(2)));
+}
+
 TEST_F(HostContract, SkeletonThatOnlyDefinesAFunctionRunsNothing) {
     ASSERT_TRUE(
         run(QStringLiteral("QnEditor"), false,
