@@ -7,10 +7,13 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QKeySequence>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QTimer>
 
 namespace framework {
@@ -35,7 +38,17 @@ Qt::WindowFlags flagsForStyle(DWORD style) {
 
 }  // namespace
 
-CFrameWnd::CFrameWnd() = default;
+CFrameWnd::CFrameWnd() {
+    MapCommand(ID_VIEW_STATUS_BAR, [this] {
+        if (m_statusBar) m_statusBar->setVisible(!m_statusBar->isVisible());
+    });
+    MapUpdate(ID_VIEW_STATUS_BAR, [this](CCmdUI* ui) {
+        ui->Enable(m_statusBar != nullptr);
+        ui->SetCheck(m_statusBar && m_statusBar->isVisible());
+    });
+    // The lock keys' state cannot be read through the toolkit: their panes stay empty.
+    MapUpdateRange(ID_INDICATOR_CAPS, ID_INDICATOR_SCRL, [](CCmdUI* ui) { ui->Enable(FALSE); });
+}
 
 CFrameWnd::~CFrameWnd() {
     if (AfxGetApp() && AfxGetApp()->m_pMainWnd == this) AfxGetApp()->m_pMainWnd = nullptr;
@@ -212,6 +225,21 @@ void CFrameWnd::BringForward() {
     top->activateWindow();
 }
 
+void CFrameWnd::DragAcceptFiles(BOOL accept) {
+    setAcceptDrops(accept);
+}
+
+void CFrameWnd::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void CFrameWnd::dropEvent(QDropEvent* event) {
+    BringForward();
+    for (const QUrl& url : event->mimeData()->urls())
+        if (url.isLocalFile() && AfxGetApp()) AfxGetApp()->OpenDocumentFile(url.toLocalFile());
+    event->acceptProposedAction();
+}
+
 void CFrameWnd::closeEvent(QCloseEvent* event) {
     CWinApp* app = AfxGetApp();
     if (app && app->m_pMainWnd == this) {
@@ -301,6 +329,15 @@ void CMDIChildWnd::closeEvent(QCloseEvent* event) {
 
 CMDIFrameWnd::CMDIFrameWnd() : m_area(new QMdiArea(this)) {
     setCentralWidget(m_area);
+    MapCommand(ID_WINDOW_CASCADE, [this] { m_area->cascadeSubWindows(); });
+    MapCommand(ID_WINDOW_TILE_HORZ, [this] { m_area->tileSubWindows(); });
+    MapCommand(ID_WINDOW_TILE_VERT, [this] { m_area->tileSubWindows(); });
+    MapCommand(ID_WINDOW_NEW, [this] {
+        CDocument* doc = GetActiveDocument();
+        CDocTemplate* t = doc ? doc->GetDocTemplate() : nullptr;
+        if (!t) return;
+        if (CMDIChildWnd* frame = t->CreateNewFrame(doc)) t->InitialUpdateFrame(frame, doc);
+    });
     connect(m_area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) {
         auto* child = dynamic_cast<CMDIChildWnd*>(w);
         if (child && child->GetActiveView())

@@ -117,12 +117,16 @@ public:
     virtual void OnUpdateFrameTitle(BOOL bAddToTitle);
     // Brings the frame's last active modal window, or the frame, to the top.
     void BringForward();
+    // Files dropped on the frame are opened as documents.
+    void DragAcceptFiles(BOOL accept = TRUE);
 
     DWORD m_dwStyle = 0;
     QString m_strTitle;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     // Applies the update handlers to the items of `menu` as it opens.
     void updateMenu(QMenu* menu);
 
