@@ -154,7 +154,7 @@ TEST(Arranque, InterruptoresDeBitacora) {
     // Logging is on from the start that switched it on: its version line is in the log.
     const QString log = QString::fromUtf8(testsupport::readFile(CCarpetas::RutaBitacora()));
     EXPECT_EQ(log.count("InitInstance: TE Edit Control: 14.0"), 1) << qPrintable(log);
-    EXPECT_TRUE(log.contains("ExitInstance") == false);
+    EXPECT_FALSE(log.contains("ExitInstance"));
 }
 
 TEST(Arranque, ReinicioUnicoDeLosAjustesDeVista) {

@@ -11,9 +11,12 @@
 
 #include <gtest/gtest.h>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
+#include <QPainter>
+#include <QPrinter>
 #include <QTemporaryDir>
 
 using namespace framework;
@@ -28,8 +31,11 @@ const StringResource kStrings[] = {
     {300, "Prueba"},
     {301, "\nPrueba\nPrueba\nPruebas (*.prb)\n.prb\nPrueba.Documento\nDocumento de prueba"},
 };
-const MenuItem kMenuMarco[] = {
-    {0, 0, "&Archivo"}, {1, ID_FILE_NEW, "&Nuevo"}, {1, 0, nullptr}, {1, kCmdNadie, "Nadie"}};
+const MenuItem kMenuMarco[] = {{0, 0, "&Archivo"},
+                               {1, ID_FILE_NEW, "&Nuevo"},
+                               {1, 0, nullptr},
+                               {1, kCmdNadie, "Nadie"},
+                               {1, ID_FILE_MRU_FILE1, "Recientes"}};
 const MenuItem kMenuDoc[] = {{0, 0, "&Archivo"},
                              {1, kCmdVista, "Vista"},
                              {0, 0, "&Ver"},
@@ -119,6 +125,8 @@ TEST_F(Enrutado, ActualizacionDeMenusConYSinManejador) {
     emit archivo->aboutToShow();
     EXPECT_TRUE(archivo->actions()[0]->isEnabled());   // the application handles New
     EXPECT_FALSE(archivo->actions()[2]->isEnabled());  // nobody handles it
+    EXPECT_FALSE(archivo->actions()[3]->isEnabled());  // no recent files yet
+    EXPECT_EQ(archivo->actions()[3]->text(), "Archivo reciente");
     ASSERT_NE(nuevo(), nullptr);
     // The document's shared menu replaces the frame's while a document is active.
     EXPECT_EQ(marco->GetMenuResource(), 301u);
@@ -159,6 +167,33 @@ TEST_F(Enrutado, GuardarYAbrirPasanPorSerializeYLaListaReciente) {
     // Opening it again activates the open one.
     EXPECT_EQ(app.OpenDocumentFile(ruta), abierto);
     EXPECT_EQ(app.recentFiles()->files(), QStringList{ruta});
+    // The frame's menu lists it where the recent-file item stands, and choosing it opens it.
+    abierto->OnCloseDocument();
+    marco->UpdateMenuForActive();
+    QMenu* archivo = marco->GetMenuPopup(0);
+    emit archivo->aboutToShow();
+    QAction* reciente = archivo->actions().last();
+    EXPECT_EQ(reciente->text(), "&1 " + ruta);
+    reciente->trigger();
+    ASSERT_NE(marco->GetActiveDocument(), nullptr);
+    EXPECT_EQ(marco->GetActiveDocument()->GetPathName(), ruta);
+}
+
+TEST_F(Enrutado, ImprimirDirectoDibujaLaVistaEnLaImpresora) {
+    struct CVistaDibujo : CVistaPrueba {
+        void OnDraw(QPainter* p) override { p->drawText(100, 100, QStringLiteral("Página")); }
+    };
+    QTemporaryDir dir;
+    CVistaDibujo vista;
+    QPrinter impresora;
+    impresora.setOutputFormat(QPrinter::PdfFormat);
+    impresora.setOutputFileName(dir.filePath("salida.pdf"));
+    CPrintInfo info;
+    info.m_pPrinter = &impresora;
+    info.m_bDirect = TRUE;
+    ASSERT_TRUE(vista.OnPreparePrinting(&info));
+    ASSERT_TRUE(vista.PrintPages(&info));
+    EXPECT_GT(QFileInfo(dir.filePath("salida.pdf")).size(), 0);
 }
 
 TEST_F(Enrutado, ArchivoDanadoNoSeAbreYSeAvisa) {
