@@ -194,6 +194,7 @@ TEST(Arranque, ReparaLaExtensionQueApuntaAOtroTipoYElIconoRTF) {
     CAppPrueba app({});
     ASSERT_TRUE(app.InitInstance());
     EXPECT_EQ(valorClase(".dqn"), "QNEditor.Documento");
+    EXPECT_FALSE(RegKey::exists(Hive::ClassesRoot, ".dqn\\OpenWithProgids"));
     EXPECT_EQ(valorClase(".rtf"), "QNEditor.DocumentoRTF");
     EXPECT_TRUE(valorClase("QNEditor.DocumentoRTF\\DefaultIcon").endsWith(",1"));
     EXPECT_TRUE(valorClase("QNEditor.Documento\\DefaultIcon").endsWith(",0"));

@@ -105,8 +105,15 @@ void RegisterShellFileTypes(const std::vector<DocumentType>& types, const QStrin
             RegKey::create(Hive::ClassesRoot, t.typeId + QStringLiteral("\\DefaultIcon"))
                 .setString(QString(), executable + u',' + QString::number(t.iconIndex));
         }
-        if (!t.extension.isEmpty())
-            RegKey::create(Hive::ClassesRoot, t.extension).setString(QString(), t.typeId);
+        // An extension that another program's type already holds is left to it; start-up
+        // takes it back on purpose when it repairs the registration.
+        if (!t.extension.isEmpty()) {
+            const auto current = RegKey::open(Hive::ClassesRoot, t.extension);
+            const QString holder =
+                current ? current->queryString(QString()).value_or(QString()) : QString();
+            if (holder.isEmpty() || holder == t.typeId)
+                RegKey::create(Hive::ClassesRoot, t.extension).setString(QString(), t.typeId);
+        }
     }
     writeDesktopFiles(types, executable);
 }
