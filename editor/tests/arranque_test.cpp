@@ -87,6 +87,15 @@ TEST(Arranque, InteractivoEnSuOrden) {
     EXPECT_EQ(plantillas[0]->GetResourceID(), 129u);
     EXPECT_EQ(plantillas[1]->m_nMenuShared, 129u);
     EXPECT_EQ(app.m_pMainWnd->windowTitle(), "QNEditor - QNEditor1");
+    // With no document handling them, the folder pane shows the documents folder and the
+    // signature pane nothing.
+    app.RunIdle();
+    CStatusBar* barra = app.m_pMainWnd->GetStatusBar();
+    ASSERT_NE(barra, nullptr);
+    EXPECT_EQ(barra->GetPaneText(barra->CommandToIndex(ID_INDICATOR_CARPETA)), app.m_strDirDocs);
+    EXPECT_EQ(barra->CommandToIndex(ID_INDICATOR_FIRMA), 7);
+    EXPECT_EQ(barra->GetPaneText(7), QString());
+    EXPECT_EQ(barra->GetPaneText(barra->CommandToIndex(ID_INDICATOR_LINCOL)), "Lin. 66 Col. 80");
     EXPECT_EQ(app.ExitInstance(), 0);
 }
 

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
@@ -68,8 +69,15 @@ public:
     }
 };
 
+const Accelerator kAceleradores[] = {{static_cast<int>(Qt::CTRL) | Qt::Key_O, kCmdApp}};
+
 class CMarcoPrueba : public CMDIFrameWnd {
 public:
+    BOOL OnCommand(std::uintptr_t wParam, std::intptr_t lParam) override {
+        m_codigos << HIWORD(wParam);
+        return CMDIFrameWnd::OnCommand(wParam, lParam);
+    }
+    QList<int> m_codigos;
     CMarcoPrueba() {
         MapCommand(kCmdDoc, [] { g_traza << "marco-doc"; });
         MapCommand(kCmdMarco, [] { g_traza << "marco"; });
@@ -91,6 +99,7 @@ protected:
         AddStringTable(kStrings);
         AddMenuResource(300, kMenuMarco);
         AddMenuResource(301, kMenuDoc);
+        AddAcceleratorResource(300, kAceleradores);
         app.SetRegistryKey("TALVEN");
         app.LoadStdProfileSettings(4);
         app.AddDocTemplate(new CDocTemplate(
@@ -117,6 +126,18 @@ TEST_F(Enrutado, LaVistaPrimeroLuegoDocumentoMarcoYAplicacion) {
     for (UINT id : {kCmdVista, kCmdDoc, kCmdMarco, kCmdApp}) marco->OnCommand(id, 0);
     EXPECT_EQ(g_traza, QStringList({"vista", "doc", "marco", "app"}));
     EXPECT_FALSE(marco->OnCommand(kCmdNadie, 0));
+}
+
+TEST_F(Enrutado, AceleradoresYMenusDanSuCodigoDeOrigen) {
+    QAction* acelerador = nullptr;
+    for (QAction* a : marco->actions())
+        if (a->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_O)) acelerador = a;
+    ASSERT_NE(acelerador, nullptr);
+    acelerador->trigger();
+    marco->GetMenuPopup(0)->actions()[0]->trigger();  // New, from the menu
+    EXPECT_EQ(marco->m_codigos, QList<int>({1, 0}));
+    EXPECT_EQ(g_traza, QStringList{"app"});
+    EXPECT_EQ(app.m_pDocManager->GetOpenDocumentCount(), 1);
 }
 
 TEST_F(Enrutado, ActualizacionDeMenusConYSinManejador) {
