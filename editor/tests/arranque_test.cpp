@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QMdiArea>
+#include <QMenu>
 #include <QTimer>
 
 using namespace framework;
@@ -240,4 +241,26 @@ TEST(Arranque, EsperaProcesandoMensajes) {
     app.EsperarProcesandoMensajes(50);
     EXPECT_GE(reloj.elapsed(), 50);
     EXPECT_TRUE(atendido);
+}
+
+TEST(Arranque, MenuPrincipalSinDocumentoYMenuDeDocumentoConUno) {
+    testsupport::ScriptedResponder responder;
+    CAppPrueba app({});
+    ASSERT_TRUE(app.InitInstance());
+    auto* marco = static_cast<CMDIFrameWnd*>(app.m_pMainWnd);
+    const auto titulos = [&] {
+        QStringList t;
+        for (int i = 0; marco->GetMenuPopup(i); ++i) t << marco->GetMenuPopup(i)->title();
+        return t;
+    };
+    EXPECT_EQ(titulos(), QStringList({"&Archivo", "&Editar", "&Ver", "&Insertar", "&Radidar",
+                                      "&Herramientas", "&Tab&la", "Ve&ntana", "Ay&uda"}));
+    QMenu* ver = marco->GetMenuPopup(2);
+    ASSERT_GE(ver->actions().size(), 4);
+    EXPECT_EQ(ver->actions()[3]->text(), "&Barras de herramientas");
+    marco->MDIGetActive()->GetActiveDocument()->OnCloseDocument();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    marco->UpdateMenuForActive();
+    EXPECT_EQ(titulos(), QStringList({"&Archivo", "&Ver", "Ay&uda"}));
+    EXPECT_EQ(marco->windowTitle(), "QNEditor");
 }
