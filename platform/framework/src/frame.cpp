@@ -23,6 +23,12 @@ constexpr UINT kRecentFileText = 61450;
 const char* const kCommandProperty = "qnCommand";
 const char* const kRecentProperty = "qnRecent";
 
+// A bar counts as shown unless it was hidden on purpose: before its frame is first shown,
+// every child widget reads as hidden.
+bool hiddenByUser(const QWidget* bar) {
+    return bar->isHidden() && bar->testAttribute(Qt::WA_WState_ExplicitShowHide);
+}
+
 UINT commandOf(const QAction* action) {
     return action->property(kCommandProperty).toUInt();
 }
@@ -31,11 +37,18 @@ UINT commandOf(const QAction* action) {
 
 CFrameWnd::CFrameWnd() {
     MapCommand(ID_VIEW_STATUS_BAR, [this] {
-        if (m_statusBar) m_statusBar->setVisible(!m_statusBar->isVisible());
+        if (m_statusBar) m_statusBar->setVisible(hiddenByUser(m_statusBar));
     });
     MapUpdate(ID_VIEW_STATUS_BAR, [this](CCmdUI* ui) {
         ui->Enable(m_statusBar != nullptr);
-        ui->SetCheck(m_statusBar && m_statusBar->isVisible());
+        ui->SetCheck(m_statusBar && !hiddenByUser(m_statusBar));
+    });
+    MapCommand(ID_VIEW_TOOLBAR, [this] {
+        if (!m_toolBars.empty()) m_toolBars.front()->setVisible(hiddenByUser(m_toolBars.front()));
+    });
+    MapUpdate(ID_VIEW_TOOLBAR, [this](CCmdUI* ui) {
+        ui->Enable(!m_toolBars.empty());
+        ui->SetCheck(!m_toolBars.empty() && !hiddenByUser(m_toolBars.front()));
     });
     // The lock keys' state cannot be read through the toolkit: their panes stay empty.
     MapUpdateRange(ID_INDICATOR_CAPS, ID_INDICATOR_SCRL, [](CCmdUI* ui) { ui->Enable(FALSE); });
@@ -196,8 +209,53 @@ void CFrameWnd::SetStatusBar(CStatusBar* bar) {
     setStatusBar(bar);
 }
 
+void CFrameWnd::AddToolBar(CToolBar* bar) {
+    m_toolBars.push_back(bar);
+    QMainWindow::addToolBar(bar);
+}
+
 void CFrameWnd::OnUpdateCmdUI() {
-    if (m_statusBar && m_statusBar->isVisible()) m_statusBar->OnUpdateCmdUI(this);
+    // Bars the user hid are not updated; bars of a frame not shown yet are.
+    if (m_statusBar && !hiddenByUser(m_statusBar)) m_statusBar->OnUpdateCmdUI(this);
+    for (CToolBar* bar : m_toolBars)
+        if (!hiddenByUser(bar)) bar->OnUpdateCmdUI(this);
+}
+
+CToolBar::CToolBar(CFrameWnd* frame) : QToolBar(frame), m_frame(frame) {}
+
+BOOL CToolBar::SetButtons(const UINT* ids, int count) {
+    clear();
+    for (int i = 0; i < count; ++i) {
+        if (ids[i] == ID_SEPARATOR) {
+            addSeparator();
+            continue;
+        }
+        const UINT id = ids[i];
+        QAction* button = addAction(LoadString(id).section(u'\n', 1, 1));
+        button->setProperty(kCommandProperty, id);
+        connect(button, &QAction::triggered, this, [this, id] { m_frame->OnCommand(id, 0); });
+    }
+    return TRUE;
+}
+
+QAction* CToolBar::ButtonForCommand(UINT id) const {
+    for (QAction* a : actions())
+        if (commandOf(a) == id) return a;
+    return nullptr;
+}
+
+void CToolBar::OnUpdateCmdUI(CCmdTarget* target) {
+    for (QAction* button : actions()) {
+        const UINT id = commandOf(button);
+        if (id == 0) continue;
+        CCmdUI ui(id);
+        target->UpdateCommand(ui);
+        if (ui.m_enabled && button->isEnabled() != *ui.m_enabled) button->setEnabled(*ui.m_enabled);
+        if (ui.m_checked) {
+            button->setCheckable(true);
+            if (button->isChecked() != (*ui.m_checked != 0)) button->setChecked(*ui.m_checked != 0);
+        }
+    }
 }
 
 void CFrameWnd::OnUpdateFrameTitle(BOOL bAddToTitle) {

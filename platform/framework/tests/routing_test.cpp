@@ -140,6 +140,22 @@ TEST_F(Enrutado, AceleradoresYMenusDanSuCodigoDeOrigen) {
     EXPECT_EQ(app.m_pDocManager->GetOpenDocumentCount(), 1);
 }
 
+TEST_F(Enrutado, BarraDeHerramientasConSusEstadosEnReposo) {
+    auto* barra = new CToolBar(marco);
+    const UINT botones[] = {kCmdVista, ID_SEPARATOR, kCmdNadie};
+    barra->SetButtons(botones, 3);
+    marco->AddToolBar(barra);
+    ASSERT_NE(nuevo(), nullptr);
+    app.RunIdle();
+    EXPECT_TRUE(barra->ButtonForCommand(kCmdVista)->isChecked());
+    EXPECT_FALSE(barra->ButtonForCommand(kCmdNadie)->isEnabled());
+    barra->ButtonForCommand(kCmdVista)->trigger();
+    EXPECT_EQ(g_traza, QStringList{"vista"});
+    // The framework's toolbar command toggles the first bar.
+    marco->OnCommand(ID_VIEW_TOOLBAR, 0);
+    EXPECT_TRUE(barra->isHidden());
+}
+
 TEST_F(Enrutado, ActualizacionDeMenusConYSinManejador) {
     QMenu* archivo = marco->GetMenuPopup(0);
     ASSERT_NE(archivo, nullptr);
