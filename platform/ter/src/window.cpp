@@ -169,6 +169,19 @@ bool TerWindow::deleteSelectionChecked(QTextCursor& cursor) {
 
 void TerWindow::insertPlainText(QTextCursor& cursor, const QString& text) {
     QTextCharFormat format = plainFormat(cursor.charFormat());
+    if (format.isAnchor()) {
+        // Text typed at the end of a link does not lengthen it.
+        QTextCursor next(cursor);
+        next.clearSelection();
+        const bool inside = next.movePosition(QTextCursor::NextCharacter) && !cursor.atBlockEnd() &&
+                            next.charFormat().anchorHref() == format.anchorHref();
+        if (!inside) {
+            format.setAnchor(false);
+            format.clearProperty(QTextFormat::AnchorHref);
+            format.setFontUnderline(false);
+            format.clearForeground();
+        }
+    }
     if (trackChanges) {
         format.setProperty(kInsertedBy, userName());
         format.setProperty(kInsertedAt, QDateTime::currentDateTime());
