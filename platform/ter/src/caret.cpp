@@ -89,6 +89,7 @@ BOOL SetTerCursorPos(HWND hwnd, long line, int col, BOOL repaint) {
     Target target = Target::Body;
     int block = 0;
     if (marginLine(*window, line, &target, &block)) {
+        if (!window->headerFooterMode) return FALSE;
         window->setTarget(target);
         line = block;
     }

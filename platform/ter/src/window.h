@@ -118,6 +118,7 @@ public:
     bool trackChanges = false;
     bool spellLive = false;
     bool footnoteView = false;
+    bool headerFooterMode = false;  // header and footer may be edited in place
     int saveFormat = SAVE_DEFAULT;
     int language = kLanguageSpanishModern;
     std::set<int> optionsOn;        // commands that only switch an option of the control

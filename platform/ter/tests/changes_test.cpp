@@ -61,7 +61,8 @@ TEST_F(Changes, RejectAllRestoresTheOriginal) {
     responder.answerMessage(framework::IDOK);
     ASSERT_TRUE(TerRunCommand(hwnd, ID_REJECT_ALL));
     EXPECT_EQ(allText(), "Hola ");
-    EXPECT_EQ(responder.messageTexts().first(), "¿Está seguro que desea rechazar todos los cambios?");
+    EXPECT_EQ(responder.messageTexts().first(),
+              "¿Está seguro que desea rechazar todos los cambios?");
 }
 
 }  // namespace

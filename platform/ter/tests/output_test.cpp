@@ -74,7 +74,10 @@ TEST_F(Output, PageCountFollowsPaperAndMargins) {
 TEST_F(Output, PaperCodesInTwips) {
     const struct {
         int code, width, height;
-    } kCases[] = {{1, 12240, 15840}, {5, 12240, 20160}, {9, 11903, 16834}, {8, 16834, 23806},
+    } kCases[] = {{1, 12240, 15840},
+                  {5, 12240, 20160},
+                  {9, 11903, 16834},
+                  {8, 16834, 23806},
                   {35, 9976, 7085}};
     for (const auto& c : kCases) {
         int width = 0, height = 0;
@@ -82,7 +85,8 @@ TEST_F(Output, PaperCodesInTwips) {
         EXPECT_EQ(width, c.width) << c.code;
         EXPECT_EQ(height, c.height) << c.code;
     }
-    for (int missing : {0, 14, 16, 23, 37, 256}) EXPECT_FALSE(TerPaperSize(missing, nullptr, nullptr));
+    for (int missing : {0, 14, 16, 23, 37, 256})
+        EXPECT_FALSE(TerPaperSize(missing, nullptr, nullptr));
 }
 
 TEST_F(Output, MarginsAndNumbering) {
