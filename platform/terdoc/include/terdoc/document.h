@@ -1,0 +1,118 @@
+#pragma once
+// The control's document: the text with its formats in a QTextDocument, plus what QTextDocument
+// has no notion of: document information, sections with their page set-up, pictures kept in their
+// original bytes, bookmarks and frames.
+
+#include <QByteArray>
+#include <QString>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace terdoc {
+
+struct PageSetup {
+    int width = 12240;  // twips
+    int height = 15840;
+    bool landscape = false;
+    int marginLeft = 1800;
+    int marginRight = 1800;
+    int marginTop = 1440;
+    int marginBottom = 1440;
+    int headerDistance = 720;
+    int footerDistance = 720;
+    int firstPageNumber = 0;  // 0 = continue the numbering of the previous section
+    bool operator==(const PageSetup&) const = default;
+};
+
+struct Section {
+    int firstBlock = 0;
+    PageSetup setup;
+};
+
+// The page set-up of a paragraph that starts a section (the first paragraph of the document
+// always does).
+PageSetup pageSetupOf(const QTextBlockFormat& format);
+void setPageSetup(QTextBlockFormat& format, const PageSetup& setup);
+bool startsSection(const QTextBlock& block);
+
+enum class PictureType { Png, Jpeg, Bmp, Gif, Wmf, Emf };
+
+struct Picture {
+    PictureType type = PictureType::Png;
+    QByteArray data;  // the file's bytes as read (a BMP with its file header)
+    int width = 0;    // shown size, twips
+    int height = 0;
+    int sourceWidth = 0;   // the picture's own size: pixels, or hundredths of a millimetre for
+    int sourceHeight = 0;  // metafiles
+    bool operator==(const Picture&) const = default;
+};
+
+struct Bookmark {
+    QString name;
+    int start = 0;  // document positions
+    int end = 0;
+};
+
+struct FrameGeometry {
+    int x = 0;  // twips from the page's top-left corner
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    bool operator==(const FrameGeometry&) const = default;
+};
+
+class Document {
+public:
+    Document();
+    Document(const Document&) = delete;
+    Document& operator=(const Document&) = delete;
+    ~Document();
+
+    QTextDocument& text() { return *m_text; }
+    const QTextDocument& text() const { return *m_text; }
+
+    // Empties the document and gives it the new-document defaults.
+    void clear();
+    // The character format of a new document: Arial, 12 points.
+    static QTextCharFormat defaultCharFormat();
+
+    QString info(int item) const;
+    void setInfo(int item, const QString& value);
+
+    std::vector<Section> sections() const;
+
+    int addPicture(const Picture& picture);
+    const Picture* picture(int id) const;
+    // Inserts the picture at the cursor, at its shown size.
+    void insertPicture(QTextCursor& cursor, int id);
+
+    void addBookmark(const QString& name, int start, int end);
+    bool removeBookmark(const QString& name);
+    // In order of their start.
+    std::vector<Bookmark> bookmarks() const;
+
+    int addFrame(const FrameGeometry& geometry);
+    const FrameGeometry* frame(int id) const;
+    void setFrame(int id, const FrameGeometry& geometry);
+    int frameCount() const { return int(m_frames.size()); }
+
+private:
+    struct BookmarkMark {
+        QString name;
+        QTextCursor range;  // anchor = start, position = end; follows edits
+    };
+
+    std::unique_ptr<QTextDocument> m_text;
+    std::map<int, QString> m_info;
+    std::map<int, Picture> m_pictures;
+    std::vector<BookmarkMark> m_bookmarks;
+    std::map<int, FrameGeometry> m_frames;
+};
+
+// The resource name under which a picture is drawn.
+QString pictureResourceName(int id);
+
+}  // namespace terdoc

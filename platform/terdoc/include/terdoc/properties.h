@@ -1,0 +1,90 @@
+#pragma once
+// The control's constants and the custom format properties that carry what QTextDocument has no
+// notion of. Every module that reads or writes the model takes its names from here.
+
+#include <QTextFormat>
+
+namespace terdoc {
+
+// Character style bits of the control.
+constexpr unsigned kStyleUnderline = 0x1;
+constexpr unsigned kStyleBold = 0x2;
+constexpr unsigned kStyleItalic = 0x4;
+constexpr unsigned kStyleSensitive = 0x40;
+constexpr unsigned kStyleProtected = 0x200;
+constexpr unsigned kStyleAll = 0xFFFF;
+
+// Paragraph flags of the control.
+constexpr unsigned kParaCentre = 0x001;
+constexpr unsigned kParaRight = 0x002;
+constexpr unsigned kParaLeft = 0x400;
+constexpr unsigned kParaJustify = 0x800;
+constexpr unsigned kParaAlignMask = 0xC03;
+constexpr unsigned kParaBorderTop = 0x10;
+constexpr unsigned kParaBorderBottom = 0x20;
+constexpr unsigned kParaBorderLeft = 0x40;
+constexpr unsigned kParaBorderRight = 0x80;
+constexpr unsigned kParaBorderAll = 0xF0;
+constexpr unsigned kParaHeader = 0x1000;
+constexpr unsigned kParaFooter = 0x2000;
+constexpr unsigned kParaHeaderFooter = 0x3000;
+
+// Document-information items.
+constexpr int kInfoTitle = 0;
+constexpr int kInfoAuthor = 2;
+constexpr int kInfoCompany = 4;
+constexpr int kInfoComment = 8;
+constexpr int kInfoDocComment = 9;
+
+// Inline objects: each takes one character (U+FFFC) of the QTextDocument.
+enum ObjectType {
+    kFieldObject = QTextFormat::UserObject + 1,
+    kFootnoteObject,
+};
+
+enum Property {
+    // Character formats.
+    kStyleBitsProperty = QTextFormat::UserProperty + 1,  // sensitive and protected bits
+    kFieldKindProperty,
+    kFieldNameProperty,
+    kFieldTextProperty,
+    kFootnoteTextProperty,
+    kFootnoteEndnoteProperty,
+    kPictureIdProperty,
+    kRevisionKindProperty,
+    kRevisionAuthorProperty,
+    kRevisionTimeProperty,
+    // Paragraph formats; measures in twips.
+    kParaPlacementProperty = QTextFormat::UserProperty + 100,  // 0, kParaHeader or kParaFooter
+    kLeftIndentProperty,
+    kRightIndentProperty,
+    kFirstIndentProperty,
+    kSpaceBeforeProperty,
+    kSpaceAfterProperty,
+    kLineSpacingPercentProperty,
+    kLineSpacingExactProperty,
+    kBordersProperty,
+    kTabStopsProperty,
+    kListKindProperty,
+    kFrameIdProperty,
+    // Section set-up, on the first paragraph of each section.
+    kSectionBreakProperty = QTextFormat::UserProperty + 200,
+    kPageWidthProperty,
+    kPageHeightProperty,
+    kLandscapeProperty,
+    kMarginLeftProperty,
+    kMarginRightProperty,
+    kMarginTopProperty,
+    kMarginBottomProperty,
+    kHeaderDistanceProperty,
+    kFooterDistanceProperty,
+    kFirstPageNumberProperty,
+};
+
+// Layout units of QTextDocument are pixels at 96 dots per inch: 15 twips each.
+constexpr double kTwipsPerLayoutUnit = 15.0;
+inline double twipsToLayout(int twips) {
+    return twips / kTwipsPerLayoutUnit;
+}
+
+}  // namespace terdoc

@@ -1,0 +1,191 @@
+#include "terdoc/document.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QTextBlock>
+#include <QTextImageFormat>
+#include <QUrl>
+#include <algorithm>
+
+#include "object_handlers.h"
+#include "terdoc/properties.h"
+
+namespace terdoc {
+
+namespace {
+
+struct SetupField {
+    int property;
+    int PageSetup::*member;
+};
+constexpr SetupField kSetupFields[] = {
+    {kPageWidthProperty, &PageSetup::width},
+    {kPageHeightProperty, &PageSetup::height},
+    {kMarginLeftProperty, &PageSetup::marginLeft},
+    {kMarginRightProperty, &PageSetup::marginRight},
+    {kMarginTopProperty, &PageSetup::marginTop},
+    {kMarginBottomProperty, &PageSetup::marginBottom},
+    {kHeaderDistanceProperty, &PageSetup::headerDistance},
+    {kFooterDistanceProperty, &PageSetup::footerDistance},
+    {kFirstPageNumberProperty, &PageSetup::firstPageNumber},
+};
+
+// A picture that cannot be drawn (a metafile) shows as a grey box of its size.
+QImage placeholder(const Picture& picture) {
+    const int w = std::clamp(int(twipsToLayout(picture.width)), 1, 4000);
+    const int h = std::clamp(int(twipsToLayout(picture.height)), 1, 4000);
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(Qt::lightGray);
+    return image;
+}
+
+}  // namespace
+
+PageSetup pageSetupOf(const QTextBlockFormat& format) {
+    PageSetup setup;
+    for (const SetupField& f : kSetupFields)
+        if (format.hasProperty(f.property)) setup.*f.member = format.intProperty(f.property);
+    setup.landscape = format.boolProperty(kLandscapeProperty);
+    return setup;
+}
+
+void setPageSetup(QTextBlockFormat& format, const PageSetup& setup) {
+    const PageSetup defaults;
+    for (const SetupField& f : kSetupFields) {
+        if (setup.*f.member != defaults.*f.member)
+            format.setProperty(f.property, setup.*f.member);
+        else
+            format.clearProperty(f.property);
+    }
+    if (setup.landscape)
+        format.setProperty(kLandscapeProperty, true);
+    else
+        format.clearProperty(kLandscapeProperty);
+}
+
+bool startsSection(const QTextBlock& block) {
+    return block.blockNumber() == 0 || block.blockFormat().boolProperty(kSectionBreakProperty);
+}
+
+QString pictureResourceName(int id) {
+    return QStringLiteral("terpic:%1").arg(id);
+}
+
+Document::Document() : m_text(std::make_unique<QTextDocument>()) {
+    registerObjectHandlers(*m_text);
+    clear();
+}
+
+Document::~Document() = default;
+
+QTextCharFormat Document::defaultCharFormat() {
+    QTextCharFormat format;
+    format.setFontFamilies(QStringList{QStringLiteral("Arial")});
+    format.setFontPointSize(12);
+    return format;
+}
+
+void Document::clear() {
+    m_bookmarks.clear();
+    m_text->clear();
+    m_text->setDocumentMargin(0);
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSize(12);
+    m_text->setDefaultFont(font);
+    QTextCursor cursor(m_text.get());
+    cursor.setBlockCharFormat(defaultCharFormat());
+    m_info.clear();
+    m_pictures.clear();
+    m_frames.clear();
+}
+
+QString Document::info(int item) const {
+    const auto it = m_info.find(item);
+    return it == m_info.end() ? QString() : it->second;
+}
+
+void Document::setInfo(int item, const QString& value) {
+    if (value.isEmpty())
+        m_info.erase(item);
+    else
+        m_info[item] = value;
+}
+
+std::vector<Section> Document::sections() const {
+    std::vector<Section> result;
+    for (QTextBlock block = m_text->begin(); block.isValid(); block = block.next())
+        if (startsSection(block))
+            result.push_back({block.blockNumber(), pageSetupOf(block.blockFormat())});
+    return result;
+}
+
+int Document::addPicture(const Picture& picture) {
+    const int id = m_pictures.empty() ? 1 : m_pictures.rbegin()->first + 1;
+    m_pictures[id] = picture;
+    QImage image;
+    const bool drawable = picture.type != PictureType::Wmf && picture.type != PictureType::Emf;
+    if (!drawable || !image.loadFromData(picture.data)) image = placeholder(picture);
+    m_text->addResource(QTextDocument::ImageResource, QUrl(pictureResourceName(id)), image);
+    return id;
+}
+
+const Picture* Document::picture(int id) const {
+    const auto it = m_pictures.find(id);
+    return it == m_pictures.end() ? nullptr : &it->second;
+}
+
+void Document::insertPicture(QTextCursor& cursor, int id) {
+    const Picture* pic = picture(id);
+    if (!pic) return;
+    QTextImageFormat format;
+    format.merge(cursor.charFormat());
+    format.setObjectType(QTextFormat::ImageObject);
+    format.setName(pictureResourceName(id));
+    format.setWidth(twipsToLayout(pic->width));
+    format.setHeight(twipsToLayout(pic->height));
+    format.setProperty(kPictureIdProperty, id);
+    cursor.insertText(QString(QChar::ObjectReplacementCharacter), format);
+}
+
+void Document::addBookmark(const QString& name, int start, int end) {
+    removeBookmark(name);
+    QTextCursor range(m_text.get());
+    range.setPosition(std::clamp(start, 0, m_text->characterCount() - 1));
+    range.setPosition(std::clamp(end, range.anchor(), m_text->characterCount() - 1),
+                      QTextCursor::KeepAnchor);
+    m_bookmarks.push_back({name, range});
+}
+
+bool Document::removeBookmark(const QString& name) {
+    const auto it = std::find_if(m_bookmarks.begin(), m_bookmarks.end(),
+                                 [&](const BookmarkMark& b) { return b.name == name; });
+    if (it == m_bookmarks.end()) return false;
+    m_bookmarks.erase(it);
+    return true;
+}
+
+std::vector<Bookmark> Document::bookmarks() const {
+    std::vector<Bookmark> result;
+    for (const BookmarkMark& b : m_bookmarks)
+        result.push_back({b.name, b.range.selectionStart(), b.range.selectionEnd()});
+    std::stable_sort(result.begin(), result.end(),
+                     [](const Bookmark& a, const Bookmark& b) { return a.start < b.start; });
+    return result;
+}
+
+int Document::addFrame(const FrameGeometry& geometry) {
+    const int id = m_frames.empty() ? 1 : m_frames.rbegin()->first + 1;
+    m_frames[id] = geometry;
+    return id;
+}
+
+const FrameGeometry* Document::frame(int id) const {
+    const auto it = m_frames.find(id);
+    return it == m_frames.end() ? nullptr : &it->second;
+}
+
+void Document::setFrame(int id, const FrameGeometry& geometry) {
+    m_frames[id] = geometry;
+}
+
+}  // namespace terdoc
