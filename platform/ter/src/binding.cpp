@@ -274,7 +274,7 @@ BOOL TerClearItem(HWND hwnd, int index, int) {
     TerWindow* window = control(hwnd);
     if (!window || index < 2 || index >= static_cast<int>(window->fontTable.size())) return FALSE;
     QTextCharFormat cleared;
-    cleared.setProperty(kFieldId, -1);
+    cleared.setProperty(QTextFormat::UserProperty + 399, true);  // matches no text
     window->fontTable[static_cast<std::size_t>(index)] = cleared;
     return TRUE;
 }
@@ -329,6 +329,12 @@ BOOL SetTerDefaultFont(HWND hwnd, const QString& face, int points) {
     font.setPointSize(points);
     for (QTextDocument* document : {window->body(), window->header(), window->footer()})
         document->setDefaultFont(font);
+    QTextCursor cursor = window->cursor();
+    QTextCharFormat format = cursor.charFormat();
+    format.setFontFamilies({face});
+    format.setFontPointSize(points);
+    cursor.setCharFormat(format);
+    window->setCursor(cursor);
     window->invalidate();
     return TRUE;
 }
