@@ -5,6 +5,7 @@
 #include "page_layout.h"
 #include "window.h"
 
+#include "spell/spell.h"
 #include "ter/spell_hook.h"
 #include "ter/ter.h"
 
@@ -18,7 +19,16 @@ namespace ter {
 namespace {
 
 bool g_classRegistered = false;
-TerSpeller* g_speller = nullptr;
+
+// The spelling layer, as the control consults it unless a host installs another checker.
+class SpellLayer : public TerSpeller {
+public:
+    bool isCorrect(const QString& word) override { return SpellCheckWord(word); }
+    QStringList suggestions(const QString& word) override { return SpellSuggest(word); }
+    void addToUserDictionary(const QString& word) override { SpellAddWord(word); }
+};
+SpellLayer g_spellLayer;
+TerSpeller* g_speller = &g_spellLayer;
 constexpr const char* kVersion = "14.0";
 
 DWORD setFlags(HWND hwnd, int word, BOOL set, DWORD flags) {
@@ -40,7 +50,7 @@ int frameCount(const QTextDocument& document) {
 }  // namespace
 
 void SetTerSpeller(TerSpeller* speller) {
-    g_speller = speller;
+    g_speller = speller ? speller : &g_spellLayer;
 }
 
 TerSpeller* GetTerSpeller() {
