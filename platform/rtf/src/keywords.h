@@ -9,11 +9,12 @@ namespace rtf {
 #define RTF_KEYWORDS(X)                                                                            \
     /* destinations */                                                                             \
     X(rtf)                                                                                         \
-    X(fonttbl) X(colortbl) X(stylesheet) X(info) X(title) X(author) X(company) X(doccomm)          \
-        X(comment) X(subject) X(operator) X(keywords) X(field) X(fldinst) X(fldrslt) X(pict)       \
-            X(shppict) X(nonshppict) X(footnote) X(header) X(headerr) X(headerl) X(headerf)        \
-                X(footer) X(footerr) X(footerl) X(footerf) X(bkmkstart) X(bkmkend) X(revtbl) X(pn) \
-                    X(pntext) X(listtext) X(listtable) X(list) X(listlevel) X(listoverridetable)   \
+    X(fonttbl)                                                                                     \
+    X(colortbl) X(stylesheet) X(info) X(title) X(author) X(company) X(doccomm) X(comment)          \
+        X(subject) X(operator) X(keywords) X(field) X(fldinst) X(fldrslt) X(pict) X(shppict)       \
+            X(nonshppict) X(footnote) X(header) X(headerr) X(headerl) X(headerf) X(footer)         \
+                X(footerr) X(footerl) X(footerf) X(bkmkstart) X(bkmkend) X(revtbl) X(pn) X(pntext) \
+                    X(listtext) X(listtable) X(list) X(listlevel) X(listoverridetable)             \
                         X(listoverride) X(object) X(result) X(filetbl) X(xe) X(tc) X(txe) X(rxe)   \
                             X(themedata) X(colorschememapping) X(latentstyles) X(datastore)        \
                                 X(xmlnstbl) X(listpicture) X(pgdsctbl) X(fldtype)                  \

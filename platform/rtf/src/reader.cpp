@@ -265,8 +265,17 @@ void Reader::flushText() {
 ReadResult read(const QByteArray& data, terdoc::Document& document) {
     document.clear();
     if (!data.startsWith("{\\rtf")) return {false, QStringLiteral("no es un documento RTF")};
+    // One edit block for the whole read: the layout then follows once, at the end, instead of
+    // after every insertion, which would make reading quadratic. Reading is not undoable.
+    QTextDocument& text = document.text();
+    text.setUndoRedoEnabled(false);
+    QTextCursor edit(&text);
+    edit.beginEditBlock();
     Reader reader(data, document);
-    return reader.run();
+    const ReadResult result = reader.run();
+    edit.endEditBlock();
+    text.setUndoRedoEnabled(true);
+    return result;
 }
 
 }  // namespace rtf

@@ -100,7 +100,9 @@ void Reader::ensureTable() {
         return;
     }
     if (m_rowPending) {
-        m_table->appendRows(1);
+        // Rows come in doubling batches: each batch makes Qt rebuild the table's grid, and one
+        // row at a time would make long tables quadratic. endTable drops the rows not used.
+        if (m_row + 1 >= m_table->rows()) m_table->appendRows(std::min(m_table->rows(), 512));
         ++m_row;
         m_column = 0;
         m_rowPending = false;
@@ -129,12 +131,14 @@ void Reader::endRow() {
     m_tableRows[m_row] = m_rowDef;
     for (size_t c = 0; c < m_rowDef.size() && int(c) < m_table->columns(); ++c) {
         const CellDef& def = m_rowDef[c];
+        const bool bordered = def.borders[0] || def.borders[1] || def.borders[2] || def.borders[3];
+        if (!def.valign && !bordered) continue;
         QTextTableCell cell = m_table->cellAt(m_row, int(c));
         QTextTableCellFormat format = cell.format().toTableCellFormat();
         constexpr QTextCharFormat::VerticalAlignment kAlign[] = {
             QTextCharFormat::AlignTop, QTextCharFormat::AlignMiddle, QTextCharFormat::AlignBottom};
         if (def.valign) format.setVerticalAlignment(kAlign[def.valign]);
-        if (def.borders[0] || def.borders[1] || def.borders[2] || def.borders[3]) {
+        if (bordered) {
             format.setProperty(
                 terdoc::kCellBordersProperty,
                 QVariantList{def.borders[0], def.borders[1], def.borders[2], def.borders[3]});
@@ -152,6 +156,8 @@ void Reader::endRow() {
 void Reader::endTable() {
     QTextTable* table = m_table;
     m_table = nullptr;
+    const int used = m_rowPending || m_cellOpen || m_column > 0 ? m_row + 1 : std::max(1, m_row);
+    if (table->rows() > used) table->removeRows(used, table->rows() - used);
     // Column widths come from the first row that defines them.
     for (const auto& row : m_tableRows) {
         if (row.empty()) continue;
