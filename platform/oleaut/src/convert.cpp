@@ -21,7 +21,7 @@ namespace {
 // Reads a number written with the regional separators: blanks around, a sign, digits with
 // thousands separators, one decimal separator, an exponent; "&H" and "&O" prefixes for hex and
 // octal. False when the text is no number.
-bool parseNumber(const QString& input, double& out) {
+bool parseNumberText(const QString& input, double& out) {
     const QString text = input.trimmed();
     if (text.isEmpty()) return false;
     if (text.size() > 2 && text[0] == QLatin1Char('&')) {
@@ -97,7 +97,7 @@ double numberOf(const Variant& v) {
             return v.boolVal();
         case VT_BSTR: {
             double d = 0;
-            if (parseNumber(v.bstr(), d)) return d;
+            if (ParseNumber(v.bstr(), d)) return d;
             Date date;
             if (ParseDate(v.bstr(), date)) return date.serial;
             const QString t = v.bstr().trimmed();
@@ -125,24 +125,12 @@ T integerOf(const Variant& v) {
     return static_cast<T>(d);
 }
 
-// Up to 15 significant digits, without exponent for ordinary magnitudes, with the regional
-// decimal separator: the runtime's text for a real.
+// The runtime's text for a real: 15 significant digits, trailing zeros dropped, scientific
+// notation with at least two exponent digits below 1E-04 and from 1E+15 (0.0001, 1E-05,
+// 123456789012345, 1E+15), the regional decimal separator.
 QString realText(double d) {
-    if (d == 0) return QStringLiteral("0");
-    QString s = QString::number(d, 'g', 15);
-    if (s.contains(QLatin1Char('e'))) {
-        const int exp = static_cast<int>(std::floor(std::log10(std::fabs(d))));
-        if (exp >= -15 && exp < 15) s = QString::number(d, 'f', std::max(0, 14 - exp));
-        if (s.contains(QLatin1Char('.'))) {
-            while (s.endsWith(QLatin1Char('0'))) s.chop(1);
-            if (s.endsWith(QLatin1Char('.'))) s.chop(1);
-        }
-        if (s.contains(QLatin1Char('e'))) {
-            s.replace(QStringLiteral("e+"), QStringLiteral("E+"))
-                .replace(QStringLiteral("e-"), QStringLiteral("E-"));
-            // The runtime writes at least two exponent digits: 1E+20, 1E-07 → "1E-07".
-        }
-    }
+    if (d == 0) return QStringLiteral("0");  // also for -0
+    QString s = QString::asprintf("%.15G", d);
     s.replace(QLatin1Char('.'), regionalSettings().decimal);
     return s;
 }
@@ -177,6 +165,15 @@ QString textOf(const Variant& v) {
 }
 
 }  // namespace
+
+bool ParseNumber(const QString& text, double& out) {
+    return parseNumberText(text, out);
+}
+
+bool IsNumeric(const QString& text) {
+    double ignored = 0;
+    return parseNumberText(text, ignored);
+}
 
 double roundHalfEven(double v) {
     const double r = std::nearbyint(v);  // the default rounding mode is to nearest, ties to even
@@ -218,7 +215,7 @@ Variant VariantChangeType(const Variant& value, VARTYPE to) {
                 Date d;
                 if (ParseDate(value.bstr(), d)) return Variant(d);
                 double n = 0;
-                if (!parseNumber(value.bstr(), n)) mismatch();
+                if (!ParseNumber(value.bstr(), n)) mismatch();
                 return Variant(Date{n});
             }
             const double n = numberOf(value);

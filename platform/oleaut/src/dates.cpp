@@ -172,6 +172,9 @@ bool ParseDate(const QString& input, Date& out) {
             m = numbers[1];
         }
     }
+    // A day that cannot be a month, written where the month goes, is read as the day: the
+    // runtime accepts 25/12/2009 under month-day-year settings as well.
+    if (!namedMonth && m > 12 && d >= 1 && d <= 12) std::swap(d, m);
     if (m < 1 || m > 12 || d < 1) return false;
     if (y >= 0 && y < 30)
         y += 2000;
@@ -187,43 +190,32 @@ bool ParseDate(const QString& input, Date& out) {
 QString GeneralDateText(Date d) {
     const RegionalSettings& rs = regionalSettings();
     const DateParts p = PartsFromDate(d.serial);
-    const QChar ds = rs.dateSeparator;
+    const auto two = [](int n) { return QString::number(n).rightJustified(2, QLatin1Char('0')); };
+    const QString ds = rs.dateSeparator;
     QString date;
     switch (rs.dateOrder) {
         case DateOrder::DayMonthYear:
-            date = QStringLiteral("%1%4%2%4%3")
-                       .arg(p.day, 2, 10, QLatin1Char('0'))
-                       .arg(p.month, 2, 10, QLatin1Char('0'))
-                       .arg(p.year)
-                       .arg(ds);
+            date = two(p.day) + ds + two(p.month) + ds + QString::number(p.year);
             break;
         case DateOrder::MonthDayYear:
-            date = QStringLiteral("%1%4%2%4%3").arg(p.month).arg(p.day).arg(p.year).arg(ds);
+            date = QString::number(p.month) + ds + QString::number(p.day) + ds +
+                   QString::number(p.year);
             break;
         case DateOrder::YearMonthDay:
-            date = QStringLiteral("%1%4%2%4%3")
-                       .arg(p.year)
-                       .arg(p.month, 2, 10, QLatin1Char('0'))
-                       .arg(p.day, 2, 10, QLatin1Char('0'))
-                       .arg(ds);
+            date = QString::number(p.year) + ds + two(p.month) + ds + two(p.day);
             break;
     }
     const bool hasDate = std::trunc(d.serial) != 0;
     const bool hasTime = p.hour || p.minute || p.second;
     QString time;
     if (hasTime || !hasDate) {
+        const QString ts = rs.timeSeparator;
         if (rs.twentyFourHour) {
-            time = QStringLiteral("%1:%2:%3")
-                       .arg(p.hour)
-                       .arg(p.minute, 2, 10, QLatin1Char('0'))
-                       .arg(p.second, 2, 10, QLatin1Char('0'));
+            time = QString::number(p.hour) + ts + two(p.minute) + ts + two(p.second);
         } else {
             const int h12 = p.hour % 12 == 0 ? 12 : p.hour % 12;
-            time = QStringLiteral("%1:%2:%3 %4")
-                       .arg(h12)
-                       .arg(p.minute, 2, 10, QLatin1Char('0'))
-                       .arg(p.second, 2, 10, QLatin1Char('0'))
-                       .arg(p.hour < 12 ? rs.am : rs.pm);
+            time = QString::number(h12) + ts + two(p.minute) + ts + two(p.second) +
+                   QLatin1Char(' ') + (p.hour < 12 ? rs.am : rs.pm);
         }
     }
     if (!hasDate) return time;

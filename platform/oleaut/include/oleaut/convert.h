@@ -19,6 +19,12 @@ double toR8(const Variant& v);
 QString toBstr(const Variant& v);
 bool toBool(const Variant& v);  // any non-zero number is true
 
+// The numeric test: true when the text reads as a number under the regional settings (blanks
+// around, a sign, thousands separators, one decimal separator, an exponent, "&H" and "&O").
+bool IsNumeric(const QString& text);
+// Reads such a text; false when it is no number.
+bool ParseNumber(const QString& text, double& out);
+
 // Rounds half to even, as the runtime does when a real becomes an integer.
 double roundHalfEven(double v);
 

@@ -5,6 +5,7 @@
 // month-day-year. Tests switch between them within one process with setRegionalSettings.
 
 #include <QString>
+#include <QStringList>
 
 namespace oleaut {
 
@@ -19,6 +20,15 @@ struct RegionalSettings {
     bool twentyFourHour = false;
     QString am = QStringLiteral("AM");
     QString pm = QStringLiteral("PM");
+    // Names for the format patterns "mmm", "mmmm", "ddd" and "dddd" (January first, Sunday
+    // first), and the short and long date and long time patterns of "ddddd", "dddddd", "ttttt".
+    QStringList monthNames;
+    QStringList monthAbbreviations;
+    QStringList dayNames;
+    QStringList dayAbbreviations;
+    QString shortDate;
+    QString longDate;
+    QString longTime;
 };
 
 // The settings in force: read from the environment on first use, or those last set.

@@ -1,0 +1,37 @@
+#include "templates/lista_variables.h"
+
+#include "base/cp1252.h"
+#include "templates/blancos.h"
+
+CListaVariables::~CListaVariables() {
+    Limpiar();
+}
+
+void CListaVariables::PonerValor(const QString& nombre, const QString& valor) {
+    const QString valorGuardado = campos::QuitarBlancosFinales(valor);
+    if (CParVariable* par = Buscar(nombre)) {
+        par->m_strValor = valorGuardado;
+        return;
+    }
+    m_pares.push_back(
+        std::make_unique<CParVariable>(valorGuardado, campos::QuitarBlancosFinales(nombre)));
+}
+
+QString CListaVariables::ObtenerValor(const QString& nombre) const {
+    const CParVariable* par = Buscar(nombre);
+    return par ? par->m_strValor : QString();
+}
+
+CParVariable* CListaVariables::Buscar(const QString& nombre) const {
+    // Stored names carry no trailing blanks; a key with some is looked up without them, so that a
+    // store under "A " replaces the value of "A" instead of adding a second pair that no lookup
+    // would ever reach.
+    const QString clave = campos::QuitarBlancosFinales(nombre);
+    for (const auto& par : m_pares)
+        if (cp1252::compareNoCase(par->m_strNombre, clave) == 0) return par.get();
+    return nullptr;
+}
+
+void CListaVariables::Limpiar() {
+    m_pares.clear();
+}

@@ -1,0 +1,3 @@
+extern "C" int notAServer() {
+    return 0;
+}

@@ -1,0 +1,151 @@
+// Output of the pages: printing through Qt Print Support and PDF through QPdfWriter, both from
+// the same page layout as the screen.
+
+#include "page_layout.h"
+#include "window.h"
+
+#include "ter/ter.h"
+
+#include <QFile>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include <memory>
+
+namespace ter {
+
+struct PdfJob {
+    QString file;
+    std::unique_ptr<QPdfWriter> writer;
+    std::unique_ptr<QPainter> painter;
+    int pages = 0;
+};
+
+namespace {
+
+QPageSize pageSizeOf(const PageSetup& page) {
+    return QPageSize(QSizeF(page.width / 20.0, page.height / 20.0), QPageSize::Point, QString(),
+                     QPageSize::ExactMatch);
+}
+
+// Draws the pages [first, last] on a device of `resolution` dots per inch; `next` starts each
+// page after the first.
+template <typename NextPage>
+void drawPages(PageLayout& layout, QPainter& painter, double resolution, int first, int last,
+               NextPage next) {
+    painter.save();
+    painter.scale(resolution / 96.0, resolution / 96.0);
+    for (int page = first; page <= last; ++page) {
+        if (page > first) next();
+        layout.drawPage(painter, page);
+    }
+    painter.restore();
+}
+
+}  // namespace
+
+BOOL SetTerPrinter(HWND hwnd, const QString& device, const QString& driver, const QString& port,
+                   const void*) {
+    TerWindow* window = control(hwnd);
+    if (!window) return FALSE;
+    window->printerDevice = device;
+    window->printerDriver = driver;
+    window->printerPort = port;
+    return TRUE;
+}
+
+BOOL SetTerPrintMode(HWND hwnd, BOOL on) {
+    TerWindow* window = control(hwnd);
+    if (!window) return FALSE;
+    window->printMode = on;
+    return TRUE;
+}
+
+BOOL TerPrintPage(HWND hwnd, HDC dc, const RECT& rect, int page, BOOL) {
+    TerWindow* window = control(hwnd);
+    if (!window || !dc || !dc->isActive()) return FALSE;
+    PageLayout& layout = window->layout();
+    if (page < 0 || page >= layout.pageCount()) return FALSE;
+    const QSizeF paper = layout.paperSize();
+    dc->save();
+    dc->translate(rect.left, rect.top);
+    dc->scale((rect.right - rect.left) / paper.width(), (rect.bottom - rect.top) / paper.height());
+    layout.drawPage(*dc, page);
+    dc->restore();
+    return TRUE;
+}
+
+BOOL TerPrint(HWND hwnd, BOOL) {
+    TerWindow* window = control(hwnd);
+    if (!window) return FALSE;
+    QPrinter printer(QPrinter::HighResolution);
+    if (!window->printerDevice.isEmpty()) printer.setPrinterName(window->printerDevice);
+    if (!printer.isValid() || printer.outputFormat() != QPrinter::NativeFormat) return FALSE;
+    printer.setFullPage(true);
+    printer.setPageSize(pageSizeOf(window->page));
+    QPainter painter;
+    window->printing = true;
+    const bool begun = painter.begin(&printer);
+    if (begun) {
+        PageLayout& layout = window->layout();
+        drawPages(layout, painter, printer.resolution(), 0, layout.pageCount() - 1,
+                  [&] { printer.newPage(); });
+        painter.end();
+    }
+    window->printing = false;
+    return begun;
+}
+
+BOOL TerPrintInProgress(HWND hwnd) {
+    TerWindow* window = control(hwnd);
+    return window && window->printing;
+}
+
+HPDF TerPdfBegin(const QString& file, const QString& title, const QString& author,
+                 const QString& subject, const QString& keywords, const QString& creator,
+                 const QString& producer, const QString&, int) {
+    (void)author, (void)subject, (void)keywords, (void)producer;
+    QFile probe(file);
+    if (file.isEmpty() || !probe.open(QIODevice::WriteOnly | QIODevice::Truncate)) return nullptr;
+    probe.close();
+    auto job = std::make_unique<PdfJob>();
+    job->file = file;
+    job->writer = std::make_unique<QPdfWriter>(file);
+    job->writer->setResolution(1200);
+    job->writer->setPageMargins(QMarginsF(0, 0, 0, 0));
+    if (!title.isEmpty()) job->writer->setTitle(title);
+    if (!creator.isEmpty()) job->writer->setCreator(creator);
+    return job.release();
+}
+
+BOOL TerPdfRender(HWND hwnd, HPDF pdf, int page) {
+    TerWindow* window = control(hwnd);
+    if (!window || !pdf) return FALSE;
+    PageLayout& layout = window->layout();
+    const int first = page < 0 ? 0 : page;
+    const int last = page < 0 ? layout.pageCount() - 1 : page;
+    if (first >= layout.pageCount()) return FALSE;
+    pdf->writer->setPageSize(pageSizeOf(window->page));
+    if (!pdf->painter) {
+        pdf->painter = std::make_unique<QPainter>();
+        if (!pdf->painter->begin(pdf->writer.get())) return FALSE;
+    } else if (!pdf->writer->newPage()) {
+        return FALSE;
+    }
+    drawPages(layout, *pdf->painter, pdf->writer->resolution(), first, last,
+              [&] { pdf->writer->newPage(); });
+    pdf->pages += last - first + 1;
+    return TRUE;
+}
+
+BOOL TerPdfEnd(HPDF pdf) {
+    if (!pdf) return FALSE;
+    std::unique_ptr<PdfJob> job(pdf);
+    const bool ok = !job->painter || job->painter->end();
+    return ok && job->pages > 0;
+}
+
+}  // namespace ter

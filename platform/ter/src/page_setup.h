@@ -1,0 +1,31 @@
+#pragma once
+// Page geometry of the document's one section, in twips.
+
+namespace ter {
+
+struct PageSetup {
+    int width = 12240;  // letter, portrait
+    int height = 15840;
+    int orientation = 1;  // DMORIENT_PORTRAIT
+    int left = 1701;
+    int right = 1701;
+    int top = 1417;
+    int bottom = 1417;
+    int header = 709;
+    int footer = 709;
+    int firstPageNumber = 1;
+
+    int contentWidth() const { return width - left - right; }
+    int contentHeight() const { return height - top - bottom; }
+};
+
+// Layout units are pixels at 96 per inch: 15 twips each.
+inline constexpr double kTwipsPerPixel = 15.0;
+inline double twipsToPixels(int twips) {
+    return twips / kTwipsPerPixel;
+}
+inline int pixelsToTwips(double pixels) {
+    return static_cast<int>(pixels * kTwipsPerPixel + (pixels >= 0 ? 0.5 : -0.5));
+}
+
+}  // namespace ter

@@ -1,0 +1,143 @@
+#include "commands.h"
+#include "messages.h"
+#include "window.h"
+
+#include "framework/interaction.h"
+#include "terdoc/formats.h"
+
+#include <QKeyEvent>
+#include <QTextBlock>
+
+namespace ter {
+
+namespace {
+
+bool isProtected(const QTextCharFormat& format) {
+    return terdoc::styleBits(format) & kStyleProtected;
+}
+
+// Typing is refused where the characters on both sides of the caret are protected, or where the
+// selection holds protected text.
+bool typingRefused(TerWindow& window, const QTextCursor& cursor) {
+    if (cursor.hasSelection()) return window.selectionTouchesProtected(cursor);
+    QTextCursor after(cursor);
+    if (!after.movePosition(QTextCursor::NextCharacter)) return false;
+    return cursor.position() > 0 && isProtected(cursor.charFormat()) &&
+           isProtected(after.charFormat());
+}
+
+const QString kWordDelimiters = QStringLiteral(" \t.,;:!?¡¿()");
+
+// The word that ends at the caret, when a delimiter is being typed after it.
+void applyAutoCorrect(TerWindow& window, QTextCursor& cursor) {
+    if (window.autoCorrect.isEmpty()) return;
+    QTextCursor word(cursor);
+    const QString blockText = cursor.block().text();
+    int start = cursor.positionInBlock();
+    while (start > 0 && !kWordDelimiters.contains(blockText.at(start - 1))) --start;
+    const QString typed = blockText.mid(start, cursor.positionInBlock() - start);
+    const auto it = window.autoCorrect.constFind(typed);
+    if (typed.isEmpty() || it == window.autoCorrect.constEnd() || it.value() == typed) return;
+    word.setPosition(cursor.block().position() + start);
+    word.setPosition(cursor.position(), QTextCursor::KeepAnchor);
+    word.insertText(it.value());
+    cursor = word;
+}
+
+}  // namespace
+
+TextEdit::TextEdit(TerWindow& owner) : QTextEdit(&owner), m_owner(owner) {
+    setAcceptRichText(false);
+}
+
+void TextEdit::keyPressEvent(QKeyEvent* event) {
+    handleKey(event);
+}
+
+void TextEdit::handleKey(QKeyEvent* event) {
+    struct Binding {
+        QKeySequence::StandardKey key;
+        int command;
+    };
+    static const Binding kBindings[] = {
+        {QKeySequence::Cut, ID_CUT},     {QKeySequence::Copy, ID_COPY},
+        {QKeySequence::Paste, ID_PASTE}, {QKeySequence::Undo, ID_UNDO},
+        {QKeySequence::Redo, ID_REDO},   {QKeySequence::SelectAll, ID_SELECT_ALL}};
+    for (const Binding& binding : kBindings) {
+        if (event->matches(binding.key)) {
+            runCommand(m_owner, binding.command);
+            return;
+        }
+    }
+    if (event->key() == Qt::Key_Insert &&
+        !(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier))) {
+        setOverwriteMode(!overwriteMode());
+        return;
+    }
+    QTextCursor cursor = textCursor();
+    const bool backspace = event->key() == Qt::Key_Backspace;
+    const bool del = event->key() == Qt::Key_Delete;
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const QString text = event->text();
+    const bool typing = !text.isEmpty() && text.at(0).isPrint();
+    if (!backspace && !del && !enter && !typing) {
+        QTextEdit::keyPressEvent(event);
+        m_owner.snapOutOfField();
+        return;
+    }
+    if (!m_owner.editable()) return;
+    if (backspace || del) {
+        if (!cursor.hasSelection()) {
+            const int probe = backspace ? cursor.position() - 1 : cursor.position();
+            if (probe < 0) return;
+            if (const FieldSpan* field = m_owner.map().fieldAtQt(probe)) {
+                cursor.setPosition(field->qtStart);
+                cursor.setPosition(field->qtEnd, QTextCursor::KeepAnchor);
+            } else {
+                cursor.movePosition(
+                    backspace ? QTextCursor::PreviousCharacter : QTextCursor::NextCharacter,
+                    QTextCursor::KeepAnchor);
+            }
+        }
+        if (m_owner.selectionTouchesProtected(cursor)) {
+            framework::AfxMessageBox(m_owner.message(MSG_CANNOT_DELETE_PROTECTED),
+                                     framework::MB_OK | framework::MB_ICONEXCLAMATION);
+            return;
+        }
+        m_owner.deleteRange(cursor);
+    } else {
+        if (typingRefused(m_owner, cursor)) {
+            framework::AfxMessageBox(m_owner.message(MSG_SELECTION_PROTECTED),
+                                     framework::MB_OK | framework::MB_ICONEXCLAMATION);
+            return;
+        }
+        if (cursor.hasSelection()) m_owner.deleteRange(cursor);
+        if (enter) {
+            cursor.insertBlock();
+        } else {
+            if (kWordDelimiters.contains(text.at(0))) applyAutoCorrect(m_owner, cursor);
+            if (overwriteMode() && !cursor.atBlockEnd())
+                cursor.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
+            m_owner.insertPlainText(cursor, text);
+        }
+    }
+    setTextCursor(cursor);
+    m_owner.notifyChange();
+}
+
+void TextEdit::mouseDoubleClickEvent(QMouseEvent* event) {
+    QTextEdit::mouseDoubleClickEvent(event);
+    m_owner.mouseNotification(kMouseDoubleClick, event->position().toPoint());
+}
+
+void TextEdit::mousePressEvent(QMouseEvent* event) {
+    QTextEdit::mousePressEvent(event);
+    if (event->button() == Qt::LeftButton && (event->modifiers() & Qt::ControlModifier))
+        m_owner.activateLinkAt(cursorForPosition(event->position().toPoint()).position());
+}
+
+void TextEdit::contextMenuEvent(QContextMenuEvent* event) {
+    m_owner.mouseNotification(kMouseRightClick, event->pos());
+}
+
+}  // namespace ter

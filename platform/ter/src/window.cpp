@@ -1,0 +1,289 @@
+#include "window.h"
+
+#include "field_drawing.h"
+#include "messages.h"
+#include "page_layout.h"
+#include "page_view.h"
+
+#include "terdoc/formats.h"
+#include "terdoc/objects.h"
+
+#include "base/cp1252.h"
+#include "framework/interaction.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QContextMenuEvent>
+#include <QDateTime>
+#include <QKeyEvent>
+#include <QScrollArea>
+#include <QStackedLayout>
+#include <QTextBlock>
+#include <QTextDocument>
+
+#include <unordered_set>
+
+namespace ter {
+
+namespace {
+
+std::unordered_set<const TerWindow*>& liveWindows() {
+    static std::unordered_set<const TerWindow*> windows;
+    return windows;
+}
+
+// What a character typed next to special content must not inherit.
+QTextCharFormat plainFormat(QTextCharFormat format) {
+    if (format.isImageFormat()) return QTextCharFormat();
+    for (int property : {terdoc::kFieldKindProperty, terdoc::kFieldNameProperty,
+                         terdoc::kFieldTextProperty, terdoc::kFootnoteTextProperty,
+                         terdoc::kFootnoteEndnoteProperty, terdoc::kPictureIdProperty}) {
+        format.clearProperty(property);
+    }
+    format.setObjectType(QTextFormat::NoObject);
+    terdoc::setRevision(format, {});
+    return format;
+}
+
+QString userName() {
+    const QString name = qEnvironmentVariable("USER");
+    return name.isEmpty() ? QStringLiteral("Usuario") : name;
+}
+
+}  // namespace
+
+TerWindow::TerWindow(QWidget* parent, DWORD windowStyle, int id)
+    : QWidget(parent),
+      windowId(id),
+      style(windowStyle),
+      m_model(std::make_unique<terdoc::Document>()),
+      m_body(&m_model->text()),
+      m_header(new QTextDocument(this)),
+      m_footer(new QTextDocument(this)) {
+    liveWindows().insert(this);
+    for (const MessageText& text : kMessageTexts) m_messages[text.number] = text.text;
+    for (QTextDocument* document : {m_header, m_footer}) {
+        document->setDefaultFont(m_body->defaultFont());
+        registerFieldDrawing(*document);
+    }
+    m_body->clearUndoRedoStacks();  // a new document has nothing to undo
+    for (QTextDocument* document : {m_body, m_header, m_footer}) connectDocument(document);
+    m_edit = new TextEdit(*this);
+    m_edit->setDocument(m_body);
+    m_pageView = new PageView(*this);
+    auto* scroll = new QScrollArea;
+    scroll->setWidget(m_pageView);
+    scroll->setAlignment(Qt::AlignHCenter);
+    m_stack = new QStackedLayout(this);
+    m_stack->setContentsMargins(0, 0, 0, 0);
+    m_stack->addWidget(m_edit);
+    m_stack->addWidget(scroll);
+    connect(m_edit, &QTextEdit::cursorPositionChanged, this, [this] {
+        snapOutOfField();
+        if (m_pageMode) m_pageView->update();
+    });
+}
+
+TerWindow::~TerWindow() {
+    liveWindows().erase(this);
+}
+
+TerWindow* TerWindow::live(HWND hwnd) {
+    return hwnd && liveWindows().count(hwnd) ? hwnd : nullptr;
+}
+
+void TerWindow::connectDocument(QTextDocument* document) {
+    connect(document, &QTextDocument::contentsChanged, this, [this] {
+        invalidate();
+        modified = true;
+    });
+}
+
+QTextDocument* TerWindow::document() const {
+    switch (m_target) {
+        case Target::Header:
+            return m_header;
+        case Target::Footer:
+            return m_footer;
+        case Target::Body:
+            break;
+    }
+    return m_body;
+}
+
+void TerWindow::setTarget(Target target) {
+    if (m_target == target) return;
+    m_target = target;
+    m_edit->setDocument(document());
+    m_edit->setReadOnly(m_readOnly);
+    invalidate();
+}
+
+QTextCursor TerWindow::cursor() const {
+    return m_edit->textCursor();
+}
+
+void TerWindow::setCursor(const QTextCursor& cursor) {
+    m_edit->setTextCursor(cursor);
+}
+
+const TextMap& TerWindow::map() {
+    if (!m_map || m_mapDocument != document()) {
+        m_map = std::make_unique<TextMap>(*document());
+        m_mapDocument = document();
+    }
+    return *m_map;
+}
+
+PageLayout& TerWindow::layout() {
+    if (!m_layout) {
+        const double width = twipsToPixels(page.contentWidth());
+        m_header->setTextWidth(width);
+        m_footer->setTextWidth(width);
+        m_layout = std::make_unique<PageLayout>(*m_body, *m_header, *m_footer, page);
+    }
+    return *m_layout;
+}
+
+void TerWindow::invalidate() {
+    m_map.reset();
+    m_layout.reset();
+    if (m_pageMode && paintEnabled) m_pageView->update();
+}
+
+bool TerWindow::selectionTouchesProtected(const QTextCursor& cursor) const {
+    const int start = cursor.selectionStart();
+    const int end = cursor.selectionEnd();
+    QTextCursor probe(cursor.document());
+    for (int position = start; position < end; ++position) {
+        probe.setPosition(position + 1);
+        if (terdoc::styleBits(probe.charFormat()) & kStyleProtected) return true;
+    }
+    return false;
+}
+
+bool TerWindow::deleteSelectionChecked(QTextCursor& cursor) {
+    if (!cursor.hasSelection()) return true;
+    if (m_readOnly) return false;
+    if (selectionTouchesProtected(cursor)) {
+        framework::AfxMessageBox(message(MSG_SELECTION_PROTECTED),
+                                 framework::MB_OK | framework::MB_ICONEXCLAMATION);
+        return false;
+    }
+    deleteRange(cursor);
+    return true;
+}
+
+void TerWindow::insertPlainText(QTextCursor& cursor, const QString& text) {
+    QTextCharFormat format = plainFormat(cursor.charFormat());
+    if (format.isAnchor()) {
+        // Text typed at the end of a link does not lengthen it.
+        QTextCursor next(cursor);
+        next.clearSelection();
+        const bool inside = next.movePosition(QTextCursor::NextCharacter) && !cursor.atBlockEnd() &&
+                            next.charFormat().anchorHref() == format.anchorHref();
+        if (!inside) {
+            format.setAnchor(false);
+            format.clearProperty(QTextFormat::AnchorHref);
+            format.setFontUnderline(false);
+            format.clearForeground();
+        }
+    }
+    if (trackChanges) {
+        terdoc::setRevision(
+            format, {terdoc::RevisionKind::Insertion, userName(), QDateTime::currentDateTime()});
+        format.setFontUnderline(true);
+        format.setForeground(QColor(0, 0, 200));
+    }
+    cursor.insertText(text, format);
+}
+
+void TerWindow::deleteRange(QTextCursor& cursor) {
+    if (!trackChanges) {
+        cursor.removeSelectedText();
+        return;
+    }
+    QTextCharFormat deleted;
+    terdoc::setRevision(deleted,
+                        {terdoc::RevisionKind::Deletion, userName(), QDateTime::currentDateTime()});
+    deleted.setFontStrikeOut(true);
+    deleted.setForeground(QColor(200, 0, 0));
+    cursor.mergeCharFormat(deleted);
+    cursor.clearSelection();
+}
+
+void TerWindow::snapOutOfField() {
+    QTextCursor current = cursor();
+    const FieldSpan* field = map().fieldAtQt(current.position());
+    if (!field || current.position() == field->qtStart) return;
+    const bool toEnd = current.position() - field->qtStart > field->qtEnd - current.position();
+    const int target = toEnd ? field->qtEnd : field->qtStart;
+    current.setPosition(target,
+                        current.hasSelection() ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor);
+    setCursor(current);
+}
+
+QString TerWindow::message(int number) const {
+    return m_messages.value(number);
+}
+
+LRESULT TerWindow::notify(UINT messageId, WPARAM wParam, LPARAM lParam) {
+    return callback ? callback(this, messageId, wParam, lParam) : 0;
+}
+
+void TerWindow::notifyChange() {
+    modified = true;
+    const WPARAM wParam = (static_cast<WPARAM>(EN_CHANGE) << 16) | (windowId & 0xFFFF);
+    notify(WM_COMMAND, wParam, reinterpret_cast<LPARAM>(this));
+}
+
+void TerWindow::activateLinkAt(int qtPosition) {
+    QTextCursor probe(document());
+    probe.setPosition(qtPosition + 1 <= document()->characterCount() - 1 ? qtPosition + 1
+                                                                         : qtPosition);
+    const QTextCharFormat format = probe.charFormat();
+    if (!format.isAnchor()) return;
+    TerLinkRecord record{};
+    // Extend over the whole link to report its text.
+    QTextBlock block = document()->findBlock(qtPosition);
+    QString text;
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+        const QTextFragment fragment = it.fragment();
+        if (fragment.charFormat().anchorHref() == format.anchorHref() &&
+            fragment.charFormat().isAnchor())
+            text += fragment.text();
+    }
+    const QByteArray textBytes = cp1252::encode(text).left(kLinkBufferSize - 1);
+    const QByteArray targetBytes = cp1252::encode(format.anchorHref()).left(kLinkBufferSize - 1);
+    std::copy(textBytes.begin(), textBytes.end(), record.text);
+    std::copy(targetBytes.begin(), targetBytes.end(), record.target);
+    notify(TER_LINK_ACTIVATED, 0, reinterpret_cast<LPARAM>(&record));
+}
+
+void TerWindow::mouseNotification(WPARAM kind, const QPoint& point) {
+    const LPARAM lParam = (point.x() & 0xFFFF) | ((point.y() & 0xFFFF) << 16);
+    notify(TER_MOUSE, kind, lParam);
+}
+
+void TerWindow::setPageMode(bool on) {
+    m_pageMode = on;
+    m_stack->setCurrentIndex(on ? 1 : 0);
+    if (on) m_pageView->updateSize();
+}
+
+void TerWindow::setZoom(int percent) {
+    m_zoom = percent;
+    m_pageView->updateSize();
+}
+
+void TerWindow::repaintNow() {
+    if (!paintEnabled) return;
+    if (m_pageMode) m_pageView->updateSize();
+    m_edit->viewport()->update();
+}
+
+void TerWindow::setReadOnly(bool on) {
+    m_readOnly = on;
+    m_edit->setReadOnly(on);
+}
+
+}  // namespace ter

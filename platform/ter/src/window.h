@@ -1,0 +1,158 @@
+#pragma once
+// The control's window: a widget that holds the document (body, page header and page footer),
+// an editing surface over it for the normal view, a page view that draws the pages as printed,
+// and the control's options, texts and bindings.
+
+#include "page_setup.h"
+#include "ter/constants.h"
+#include "ter/types.h"
+#include "terdoc/document.h"
+#include "text_map.h"
+
+#include <QHash>
+#include <QMap>
+#include <QPointer>
+#include <QString>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+#include <set>
+
+class QStackedLayout;
+class QTextDocument;
+
+namespace ter {
+
+class PageLayout;
+class PageView;
+class TerWindow;
+
+// The normal view's editing surface. Keys go through the control's rules first (protected text,
+// fields deleted whole, tracked changes, autocorrection).
+class TextEdit : public QTextEdit {
+    Q_OBJECT
+public:
+    explicit TextEdit(TerWindow& owner);
+    void handleKey(QKeyEvent* event);  // the page view forwards its keys here
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    QMimeData* createMimeDataFromSelection() const override;
+
+private:
+    TerWindow& m_owner;
+};
+
+enum class Target { Body, Header, Footer };
+
+struct Bookmark {
+    QString name;
+    QTextCursor cursor;
+};
+
+class TerWindow : public QWidget {
+    Q_OBJECT
+public:
+    TerWindow(QWidget* parent, DWORD style, int id);
+    ~TerWindow() override;
+
+    static TerWindow* live(HWND hwnd);
+
+    QTextDocument* document() const;  // the one being edited
+    QTextDocument* body() const { return m_body; }
+    terdoc::Document& model() { return *m_model; }
+    QTextDocument* header() const { return m_header; }
+    QTextDocument* footer() const { return m_footer; }
+    Target target() const { return m_target; }
+    void setTarget(Target target);
+    TextEdit* edit() const { return m_edit; }
+    QTextCursor cursor() const;
+    void setCursor(const QTextCursor& cursor);
+    const TextMap& map();  // of the document being edited, rebuilt after changes
+    PageLayout& layout();  // pages of the body, rebuilt after changes
+    void invalidate();
+
+    // Edits that must leave the document untouched.
+    bool editable() const { return !m_readOnly; }
+    bool selectionTouchesProtected(const QTextCursor& cursor) const;
+    bool deleteSelectionChecked(QTextCursor& cursor);  // messages through the interaction service
+    void insertPlainText(QTextCursor& cursor, const QString& text);
+    void deleteRange(QTextCursor& cursor);  // honours change tracking
+    void snapOutOfField();
+
+    // The control's texts and notifications.
+    QString message(int number) const;
+    void setMessage(int number, const QString& text) { m_messages[number] = text; }
+    LRESULT notify(UINT message, WPARAM wParam, LPARAM lParam);
+    void notifyChange();
+    void activateLinkAt(int qtPosition);
+    void mouseNotification(WPARAM kind, const QPoint& point);
+
+    void setPageMode(bool on);
+    bool pageMode() const { return m_pageMode; }
+    void setZoom(int percent);
+    int zoom() const { return m_zoom; }
+    void repaintNow();
+    void setReadOnly(bool on);
+    bool readOnly() const { return m_readOnly; }
+
+    // Option words, bindings and state kept for the host.
+    DWORD flags[5] = {0, 0, 0, 0, 0};
+    TerCallbackProc callback = nullptr;
+    void* userData = nullptr;
+    int windowId = 0;
+    DWORD style = 0;
+    bool modified = false;
+    bool paintEnabled = true;
+    bool printMode = false;
+    bool printing = false;
+    bool trackChanges = false;
+    bool spellLive = false;
+    bool footnoteView = false;
+    bool headerFooterMode = false;  // header and footer may be edited in place
+    int saveFormat = SAVE_DEFAULT;
+    int language = kLanguageSpanishModern;
+    std::set<int> optionsOn;        // commands that only switch an option of the control
+    std::set<int> commandFlagsOff;  // SetTerCommandFlag(n, 0)
+    QHash<QString, QString> autoCorrect;
+    PageSetup page;
+    QString printerDevice, printerDriver, printerPort;
+    std::vector<Bookmark> bookmarks;
+    std::vector<QTextCharFormat> fontTable;  // ids of GetTerFontId and GetFontInfo
+    QColor background = Qt::white;
+
+private:
+    void connectDocument(QTextDocument* document);
+
+    std::unique_ptr<terdoc::Document> m_model;  // the body, with what the file formats keep
+    QTextDocument* m_body;
+    QTextDocument* m_header;
+    QTextDocument* m_footer;
+    Target m_target = Target::Body;
+    TextEdit* m_edit;
+    PageView* m_pageView;
+    QStackedLayout* m_stack;
+    QMap<int, QString> m_messages;
+    std::unique_ptr<TextMap> m_map;
+    const QTextDocument* m_mapDocument = nullptr;
+    std::unique_ptr<PageLayout> m_layout;
+    bool m_pageMode = false;
+    bool m_readOnly = false;
+    int m_zoom = 100;
+};
+
+// The selected text as plain text: fields give their visible text, paragraphs end in CR LF.
+QString plainSelectedText(TerWindow& window);
+
+// The live control of a handle, or nullptr.
+inline TerWindow* control(HWND hwnd) {
+    return TerWindow::live(hwnd);
+}
+
+}  // namespace ter

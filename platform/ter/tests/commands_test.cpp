@@ -1,0 +1,129 @@
+#include "fixture.h"
+
+#include "testsupport/responder.h"
+
+#include <set>
+
+namespace ter::testing {
+namespace {
+
+using Commands = TerTest;
+
+// The numbers that the editor sends to the control.
+constexpr int kInventory[] = {610, 611, 612, 613, 625, 628, 629, 630, 631, 632, 633, 662, 638,
+                              747, 643, 648, 649, 650, 651, 657, 658, 663, 772, 659, 785, 670,
+                              676, 686, 710, 821, 677, 687, 695, 704, 696, 697, 701, 717, 719,
+                              722, 778, 741, 744, 752, 776, 796, 800, 806, 819, 807, 820};
+
+TEST_F(Commands, EveryNumberHasAnEnabledAndACheckRule) {
+    EXPECT_EQ(std::set<int>(std::begin(kInventory), std::end(kInventory)).size(), 51u);
+    for (int command : kInventory) {
+        const int enabled = GetTerCommandEnable(hwnd, command);
+        EXPECT_TRUE(enabled == kCommandEnabled || enabled == kCommandDisabled) << command;
+        const int check = GetTerCommandCheck(hwnd, command);
+        EXPECT_TRUE(check == 0 || check == kCommandChecked) << command;
+        EXPECT_TRUE(SetTerCommandFlag(hwnd, command, TRUE)) << command;  // known to the control
+    }
+    EXPECT_EQ(GetTerCommandEnable(hwnd, 9999), kCommandDisabled);
+    EXPECT_FALSE(TerRunCommand(hwnd, 9999));
+    EXPECT_FALSE(SetTerCommandFlag(hwnd, 9999, FALSE));
+}
+
+TEST_F(Commands, EnabledStatesFollowTheText) {
+    EXPECT_NE(GetTerCommandEnable(hwnd, ID_COPY), kCommandEnabled);
+    EXPECT_NE(GetTerCommandEnable(hwnd, ID_SELECT_ALL), kCommandEnabled);
+    EXPECT_NE(GetTerCommandEnable(hwnd, ID_UNDO), kCommandEnabled);
+    type("hola mundo");
+    EXPECT_EQ(GetTerCommandEnable(hwnd, ID_UNDO), kCommandEnabled);
+    EXPECT_EQ(GetTerCommandEnable(hwnd, ID_SELECT_ALL), kCommandEnabled);
+    ASSERT_TRUE(TerRunCommand(hwnd, ID_SELECT_ALL));
+    EXPECT_EQ(GetTerCommandEnable(hwnd, ID_COPY), kCommandEnabled);
+    EXPECT_EQ(GetTerCommandEnable(hwnd, ID_CUT), kCommandEnabled);
+    SetTerReadOnly(hwnd, TRUE);
+    EXPECT_NE(GetTerCommandEnable(hwnd, ID_CUT), kCommandEnabled);
+    EXPECT_NE(GetTerCommandEnable(hwnd, ID_BOLD), kCommandEnabled);
+    EXPECT_EQ(GetTerCommandEnable(hwnd, ID_COPY), kCommandEnabled);
+    EXPECT_NE(GetTerCommandEnable(hwnd, ID_INSERT_PICTURE), kCommandEnabled);
+}
+
+TEST_F(Commands, TogglesShowTheirCheckMark) {
+    type("texto");
+    TerRunCommand(hwnd, ID_SELECT_ALL);
+    for (int command : {ID_BOLD, ID_UNDERLINE, ID_ITALIC, ID_STRIKE, ID_SENSITIVE, ID_PAGE_MODE,
+                        ID_SPELL_LIVE, ID_TRACK_CHANGES, ID_FOOTNOTE_VIEW, ID_EDIT_HDR_FTR,
+                        ID_SHOW_HIDDEN, ID_FIELD_NAMES, ID_WORD_WRAP, ID_SMART_QUOTES}) {
+        EXPECT_EQ(GetTerCommandCheck(hwnd, command), 0) << command;
+        ASSERT_TRUE(TerRunCommand(hwnd, command)) << command;
+        EXPECT_EQ(GetTerCommandCheck(hwnd, command), kCommandChecked) << command;
+        EXPECT_EQ(GetTerCommandState(hwnd, command), 1) << command;
+        TerRunCommand(hwnd, command);
+        EXPECT_EQ(GetTerCommandState(hwnd, command), 0) << command;
+    }
+    // Footnote and endnote view are one state.
+    TerRunCommand(hwnd, ID_FOOTNOTE_VIEW);
+    EXPECT_EQ(GetTerCommandCheck(hwnd, ID_ENDNOTE_VIEW), kCommandChecked);
+}
+
+TEST_F(Commands, WindowProcedureRunsOnlyEnabledCommands) {
+    TerWindowProcType proc = GetTerClassWindowProc();
+    ASSERT_NE(proc, nullptr);
+    type("abc");
+    EXPECT_EQ(proc(hwnd, WM_COMMAND, ID_COPY, 0), 0);  // nothing selected
+    EXPECT_EQ(proc(hwnd, WM_COMMAND, ID_SELECT_ALL, 0), 1);
+    EXPECT_EQ(proc(hwnd, WM_COMMAND, ID_BOLD, 0), 1);
+    long line = 0;
+    int col = 0;
+    TerPosToLineCol(hwnd, 1, &line, &col);
+    UINT style = 0;
+    GetFontInfo(hwnd, GetTerFontId(hwnd, line, col), nullptr, nullptr, &style);
+    EXPECT_EQ(style, kStyleBold);
+    ASSERT_TRUE(TerRunCommand(hwnd, ID_UNDO));
+    GetFontInfo(hwnd, GetTerFontId(hwnd, line, col), nullptr, nullptr, &style);
+    EXPECT_EQ(style, 0u);
+    ASSERT_TRUE(TerRunCommand(hwnd, ID_REDO));
+}
+
+TEST_F(Commands, CutAndPasteKeepFieldsWhole) {
+    type("a");
+    TerInsertField(hwnd, "QNV:00000001", "<V>", FALSE);
+    SetTerCursorAbsPos(hwnd, 1 + 12 + 3 + 2);
+    type("b");
+    TerSelectRange(hwnd, 0, kAbsoluteColumn, kEndOfText, kAbsoluteColumn, FALSE);
+    ASSERT_TRUE(TerRunCommand(hwnd, ID_COPY));
+    TerMoveToBoundary(hwnd, 0, BOUNDARY_END, FALSE);
+    ASSERT_TRUE(TerRunCommand(hwnd, ID_PASTE));
+    EXPECT_EQ(allText(), "a<V>ba<V>b");
+    // Two fields, each one unit of its own.
+    ASSERT_TRUE(TerFindField(hwnd, FIND_FIRST, "QNV:", 0, 0));
+    EXPECT_EQ(GetTerCursorAbsPos(hwnd), 1);
+    ASSERT_TRUE(TerFindField(hwnd, FIND_NEXT, "QNV:", 0, 0));
+    EXPECT_EQ(GetTerCursorAbsPos(hwnd), 19 + 1);
+}
+
+TEST_F(Commands, PasteSpecialAsksForTheFormat) {
+    type("abc");
+    TerRunCommand(hwnd, ID_SELECT_ALL);
+    SetTerCharStyle(hwnd, kStyleBold, TRUE, FALSE);
+    TerRunCommand(hwnd, ID_COPY);
+    TerMoveToBoundary(hwnd, 0, BOUNDARY_END, FALSE);
+    testsupport::ScriptedResponder responder;
+    responder.answerDialog([](QDialog&) { return framework::IDCANCEL; });
+    EXPECT_FALSE(TerRunCommand(hwnd, ID_PASTE_SPECIAL));
+    EXPECT_EQ(allText(), "abc");
+}
+
+TEST_F(Commands, PageFieldsAndPageBreak) {
+    type("uno");
+    ASSERT_TRUE(TerRunCommand(hwnd, ID_PAGE_BREAK));
+    type("dos");
+    EXPECT_EQ(TerGetPageCount(hwnd), 2);
+    ASSERT_TRUE(TerEditHeaderFooter(hwnd, TRUE, FALSE));
+    EXPECT_EQ(GetTerCommandState(hwnd, ID_EDIT_HDR_FTR), 1);
+    ASSERT_TRUE(TerRunCommand(hwnd, ID_PAGE_NUMBER));
+    ASSERT_TRUE(TerRunCommand(hwnd, ID_EDIT_HDR_FTR));
+    EXPECT_EQ(GetTerCommandState(hwnd, ID_EDIT_HDR_FTR), 0);
+    EXPECT_EQ(allText(), "uno\r\ndos");
+}
+
+}  // namespace
+}  // namespace ter::testing

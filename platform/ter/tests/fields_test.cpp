@@ -1,0 +1,136 @@
+#include "fixture.h"
+
+namespace ter::testing {
+namespace {
+
+using Fields = TerTest;
+
+// "ab" + field (name 10, text 6) + "cd": the field spans 18 positions.
+class FieldLine : public TerTest {
+protected:
+    void SetUp() override {
+        TerTest::SetUp();
+        type("ab");
+        ASSERT_TRUE(TerInsertField(hwnd, "QNV:0000002A", "<Mes>", FALSE));
+        const long start = GetTerCursorAbsPos(hwnd);
+        ASSERT_EQ(start, 2);  // the caret stays at the field
+        ASSERT_TRUE(SetTerCursorAbsPos(hwnd, start + 12 + 5 + 2));
+        type("cd");
+    }
+};
+
+TEST_F(FieldLine, OccupiesNamePlusTextPlusTwoPositions) {
+    EXPECT_EQ(GetTerTextLength(hwnd), 2 + 12 + 5 + 2 + 2);
+    EXPECT_EQ(GetTerCursorAbsPos(hwnd), 23);
+    // Every position inside the extent reads the field; the one after it does not.
+    for (long position = 2; position < 21; ++position)
+        EXPECT_EQ(fieldItem(position, FIELD_NAME), "QNV:0000002A") << position;
+    EXPECT_EQ(fieldItem(1, FIELD_NAME), "");
+    EXPECT_EQ(fieldItem(21, FIELD_NAME), "");
+    EXPECT_EQ(fieldItem(2, FIELD_TEXT), "<Mes>");
+}
+
+TEST_F(FieldLine, SelectingItsExtentSelectsExactlyTheField) {
+    ASSERT_TRUE(TerSelectRange(hwnd, 2, kAbsoluteColumn, 21, kAbsoluteColumn, FALSE));
+    EXPECT_EQ(selectedText(), "<Mes>");
+    ASSERT_TRUE(TerDeleteSelection(hwnd, FALSE));
+    EXPECT_EQ(allText(), "abcd");
+}
+
+TEST_F(FieldLine, CaretCannotStandInsideAField) {
+    ASSERT_TRUE(SetTerCursorAbsPos(hwnd, 9));
+    EXPECT_EQ(GetTerCursorAbsPos(hwnd), 2);
+    type("X");  // typed before the field, not into it
+    EXPECT_EQ(allText(), "abX<Mes>cd");
+    EXPECT_EQ(fieldItem(3, FIELD_TEXT), "<Mes>");
+}
+
+TEST_F(FieldLine, TextTypedRightAfterItStaysOutsideIt) {
+    ASSERT_TRUE(SetTerCursorAbsPos(hwnd, 21));
+    type("Z");
+    EXPECT_EQ(fieldItem(2, FIELD_TEXT), "<Mes>");
+    EXPECT_EQ(fieldItem(21, FIELD_NAME), "");
+}
+
+TEST_F(FieldLine, LineAndColumnCountTheFieldsExtent) {
+    long line = -1;
+    int col = -1;
+    ASSERT_TRUE(TerPosToLineCol(hwnd, 21, &line, &col));
+    EXPECT_EQ(line, 0);
+    EXPECT_EQ(col, 21);
+    char name[100] = {};
+    EXPECT_EQ(GetTerFieldTextAt(hwnd, 0, 20, FIELD_NAME, name, sizeof name), 12);
+    EXPECT_EQ(GetTerFieldTextAt(hwnd, 0, 21, FIELD_NAME, name, sizeof name), 0);
+}
+
+TEST_F(FieldLine, DeleteRemovesTheWholeField) {
+    ASSERT_TRUE(TerFindField(hwnd, FIND_FIRST, "QNV:", 0, 0));
+    ASSERT_TRUE(TerDeleteField(hwnd, FALSE));
+    EXPECT_EQ(allText(), "abcd");
+    EXPECT_FALSE(TerFindField(hwnd, FIND_FIRST, "", 0, 0));
+    EXPECT_FALSE(TerDeleteField(hwnd, FALSE));
+}
+
+TEST_F(Fields, FindByPrefixFirstAndNext) {
+    const struct {
+        const char* name;
+        const char* text;
+    } kFields[] = {{"CND:0001INI", "<Si>"}, {"QNV:00000001", "<A>"}, {"CND:0001FIN", "<Fin>"}};
+    for (const auto& field : kFields) {
+        ASSERT_TRUE(TerInsertField(hwnd, field.name, field.text, FALSE));
+        SetTerCursorAbsPos(hwnd, GetTerCursorAbsPos(hwnd) + long(strlen(field.name)) +
+                                     long(strlen(field.text)) + 2);
+        type(" ");
+    }
+    ASSERT_TRUE(TerFindField(hwnd, FIND_FIRST, "CND:", 0, 0));
+    EXPECT_EQ(fieldItem(kCurrentPosition, FIELD_NAME), "CND:0001INI");
+    ASSERT_TRUE(TerFindField(hwnd, FIND_NEXT, "CND:", 0, 0));
+    EXPECT_EQ(fieldItem(kCurrentPosition, FIELD_NAME), "CND:0001FIN");
+    EXPECT_FALSE(TerFindField(hwnd, FIND_NEXT, "CND:", 0, 0));
+    ASSERT_TRUE(TerFindField(hwnd, FIND_FIRST, "", 0, 0));
+    EXPECT_EQ(fieldItem(kCurrentPosition, FIELD_TEXT), "<Si>");
+    ASSERT_TRUE(TerFindField(hwnd, FIND_NEXT, "", 0, 0));
+    EXPECT_EQ(fieldItem(kCurrentPosition, FIELD_TEXT), "<A>");
+    EXPECT_FALSE(TerFindField(hwnd, FIND_FIRST, "CMP:", 0, 0));
+}
+
+TEST_F(Fields, DocumentInformationModeDoesNotMoveTheCaret) {
+    EXPECT_FALSE(TerFindField(hwnd, FIND_DOC_INFO, "", 0, 0));
+    type("texto ");
+    ASSERT_TRUE(TerInsertField(hwnd, "CMP:00000065", "<Fecha>", FALSE));
+    SetTerCursorAbsPos(hwnd, 1);
+    EXPECT_TRUE(TerFindField(hwnd, FIND_DOC_INFO, "", 0, 0));
+    EXPECT_EQ(GetTerCursorAbsPos(hwnd), 1);
+}
+
+TEST_F(Fields, EmptyTextAndLongTextLengths) {
+    ASSERT_TRUE(TerInsertField(hwnd, "CMP:00000001", "", FALSE));
+    EXPECT_EQ(GetTerTextLength(hwnd), 12 + 0 + 2);
+    EXPECT_EQ(fieldItem(0, FIELD_TEXT), "");
+    EXPECT_EQ(fieldItem(0, FIELD_NAME), "CMP:00000001");
+    SetTerCursorAbsPos(hwnd, 14);
+    const QString longText(3000, QLatin1Char('x'));
+    ASSERT_TRUE(TerInsertField(hwnd, "CMP:00000002", longText, FALSE));
+    char buffer[2046] = {};
+    // The length is the whole text's, so that a caller sees it did not fit.
+    EXPECT_EQ(GetTerFieldText(hwnd, kCurrentPosition, FIELD_TEXT, buffer, sizeof buffer), 3000);
+    EXPECT_EQ(strlen(buffer), 2045u);
+    EXPECT_EQ(GetTerFieldText(hwnd, kCurrentPosition, 5, buffer, sizeof buffer), 0);
+}
+
+TEST_F(Fields, ReadOnlyRefusesInsertion) {
+    SetTerReadOnly(hwnd, TRUE);
+    EXPECT_FALSE(TerInsertField(hwnd, "CMP:00000001", "<x>", FALSE));
+    EXPECT_EQ(GetTerTextLength(hwnd), 0);
+}
+
+TEST(FieldHandles, DeadHandleFails) {
+    EXPECT_FALSE(TerInsertField(nullptr, "a", "b", FALSE));
+    EXPECT_EQ(GetTerFieldText(nullptr, 0, FIELD_NAME, nullptr, 0), 0);
+    HWND dead = CreateTerWindow(kTerClassName, 0, nullptr, 1);
+    DestroyTerWindow(dead);
+    EXPECT_FALSE(TerFindField(dead, FIND_FIRST, "", 0, 0));
+}
+
+}  // namespace
+}  // namespace ter::testing

@@ -1,0 +1,98 @@
+#include "fixture.h"
+
+namespace ter::testing {
+namespace {
+
+class Tables : public TerTest {
+protected:
+    void SetUp() override {
+        TerTest::SetUp();
+        ASSERT_EQ(TerInsertTable(hwnd, 3, 2, FALSE), 1);
+    }
+    std::pair<int, int> cell() {
+        int row = -1, col = -1;
+        EXPECT_TRUE(GetTerCellPos(hwnd, &row, &col));
+        return {row, col};
+    }
+    std::pair<int, int> size() {
+        int rows = 0, cols = 0;
+        EXPECT_TRUE(GetTerTableSize(hwnd, &rows, &cols));
+        return {rows, cols};
+    }
+};
+
+TEST_F(Tables, CellMovesAndText) {
+    EXPECT_EQ(cell(), std::make_pair(0, 0));
+    EXPECT_EQ(size(), std::make_pair(3, 2));
+    for (int r = 0; r < 3; ++r) {
+        for (int c = 0; c < 2; ++c) {
+            ASSERT_TRUE(TerGoToCell(hwnd, kCurrentTable, r, c, 0, FALSE));
+            EXPECT_EQ(cell(), std::make_pair(r, c));
+            type(QString("%1%2").arg(r).arg(c));
+        }
+    }
+    EXPECT_FALSE(TerGoToCell(hwnd, kCurrentTable, 3, 0, FALSE));
+    EXPECT_FALSE(TerGoToCell(hwnd, 5, 0, 0, FALSE));
+    ASSERT_TRUE(TerGoToCell(hwnd, kCurrentTable, 1, 1, FALSE));
+    ASSERT_TRUE(TerSelectCell(hwnd, FALSE));
+    EXPECT_EQ(selectedText(), "11");
+}
+
+TEST_F(Tables, RowsAndColumnsAreInsertedAndDeleted) {
+    TerGoToCell(hwnd, kCurrentTable, 1, 1, FALSE);
+    type("x");
+    ASSERT_TRUE(TerInsertTableRows(hwnd, FALSE, FALSE));  // above
+    EXPECT_EQ(size(), std::make_pair(4, 2));
+    EXPECT_EQ(cell(), std::make_pair(2, 1));
+    ASSERT_TRUE(TerInsertTableCols(hwnd, FALSE, 1, FALSE));  // left
+    EXPECT_EQ(size(), std::make_pair(4, 3));
+    EXPECT_EQ(cell(), std::make_pair(2, 2));
+    ASSERT_TRUE(TerRunCommand(hwnd, ID_INSERT_ROW));
+    EXPECT_EQ(size(), std::make_pair(5, 3));
+    ASSERT_TRUE(TerSelectRow(hwnd, FALSE));
+    ASSERT_TRUE(TerDeleteCells(hwnd, kDeleteRows, FALSE));
+    EXPECT_EQ(size(), std::make_pair(4, 3));
+    ASSERT_TRUE(TerSelectColumn(hwnd, FALSE));
+    ASSERT_TRUE(TerDeleteCells(hwnd, kDeleteColumns, FALSE));
+    EXPECT_EQ(size(), std::make_pair(4, 2));
+}
+
+TEST_F(Tables, MergeAndSplit) {
+    TerGoToCell(hwnd, kCurrentTable, 0, 0, FALSE);
+    ASSERT_TRUE(TerSelectRow(hwnd, FALSE));
+    ASSERT_TRUE(TerMergeCells(hwnd, FALSE));
+    ASSERT_TRUE(TerGoToCell(hwnd, kCurrentTable, 0, 0, FALSE));
+    ASSERT_TRUE(TerSplitCell(hwnd, FALSE));
+    EXPECT_EQ(size(), std::make_pair(3, 2));
+    ASSERT_TRUE(TerGoToCell(hwnd, kCurrentTable, 1, 0, FALSE));
+    ASSERT_TRUE(TerSplitCell(hwnd, FALSE));  // a plain cell becomes two
+    EXPECT_EQ(size(), std::make_pair(3, 3));
+}
+
+TEST_F(Tables, BordersAndAlignmentOfCells) {
+    ASSERT_TRUE(SetTerCellBorders(hwnd, kScopeWholeTable, 20, 20, 20, 20, FALSE));
+    TerGoToCell(hwnd, kCurrentTable, 2, 1, FALSE);
+    int top = 0, bottom = 0, left = 0, right = 0;
+    ASSERT_TRUE(GetTerCellBorders(hwnd, -1, &top, &bottom, &left, &right));
+    EXPECT_EQ(top + bottom + left + right, 80);
+    ASSERT_TRUE(SetTerCellBorders(hwnd, kScopeSelectedCells, 0, 40, 0, 0, FALSE));
+    GetTerCellBorders(hwnd, -1, &top, &bottom, &left, &right);
+    EXPECT_EQ(bottom, 40);
+    EXPECT_EQ(top, 0);
+    EXPECT_TRUE(SetTerCellVAlign(hwnd, kScopeSelectedCells, kCellCentre, FALSE));
+}
+
+TEST_F(Tables, TableCommandsFollowTheCaret) {
+    EXPECT_EQ(GetTerCommandEnable(hwnd, ID_IN_TABLE), kCommandEnabled);
+    EXPECT_EQ(GetTerCommandEnable(hwnd, ID_SPLIT_CELL), kCommandEnabled);
+    ASSERT_TRUE(TerSelectTable(hwnd, kCurrentTable, FALSE));
+    ASSERT_TRUE(TerDeleteCells(hwnd, kDeleteTable, FALSE));
+    int row = 0, col = 0;
+    EXPECT_FALSE(GetTerCellPos(hwnd, &row, &col));
+    EXPECT_NE(GetTerCommandEnable(hwnd, ID_IN_TABLE), kCommandEnabled);
+    EXPECT_NE(GetTerCommandEnable(hwnd, ID_INSERT_ROW), kCommandEnabled);
+    EXPECT_FALSE(TerInsertTableRows(hwnd, TRUE, FALSE));
+}
+
+}  // namespace
+}  // namespace ter::testing
