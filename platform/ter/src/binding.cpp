@@ -5,6 +5,7 @@
 #include "page_layout.h"
 #include "window.h"
 
+#include "spell/spell.h"
 #include "ter/spell_hook.h"
 #include "ter/ter.h"
 
@@ -18,7 +19,16 @@ namespace ter {
 namespace {
 
 bool g_classRegistered = false;
-TerSpeller* g_speller = nullptr;
+
+// The spelling layer, as the control consults it unless a host installs another checker.
+class SpellLayer : public TerSpeller {
+public:
+    bool isCorrect(const QString& word) override { return SpellCheckWord(word); }
+    QStringList suggestions(const QString& word) override { return SpellSuggest(word); }
+    void addToUserDictionary(const QString& word) override { SpellAddWord(word); }
+};
+SpellLayer g_spellLayer;
+TerSpeller* g_speller = &g_spellLayer;
 constexpr const char* kVersion = "14.0";
 
 DWORD setFlags(HWND hwnd, int word, BOOL set, DWORD flags) {
@@ -40,7 +50,7 @@ int frameCount(const QTextDocument& document) {
 }  // namespace
 
 void SetTerSpeller(TerSpeller* speller) {
-    g_speller = speller;
+    g_speller = speller ? speller : &g_spellLayer;
 }
 
 TerSpeller* GetTerSpeller() {
@@ -274,7 +284,7 @@ BOOL TerClearItem(HWND hwnd, int index, int) {
     TerWindow* window = control(hwnd);
     if (!window || index < 2 || index >= static_cast<int>(window->fontTable.size())) return FALSE;
     QTextCharFormat cleared;
-    cleared.setProperty(kFieldId, -1);
+    cleared.setProperty(QTextFormat::UserProperty + 399, true);  // matches no text
     window->fontTable[static_cast<std::size_t>(index)] = cleared;
     return TRUE;
 }
@@ -329,6 +339,12 @@ BOOL SetTerDefaultFont(HWND hwnd, const QString& face, int points) {
     font.setPointSize(points);
     for (QTextDocument* document : {window->body(), window->header(), window->footer()})
         document->setDefaultFont(font);
+    QTextCursor cursor = window->cursor();
+    QTextCharFormat format = cursor.charFormat();
+    format.setFontFamilies({face});
+    format.setFontPointSize(points);
+    cursor.setCharFormat(format);
+    window->setCursor(cursor);
     window->invalidate();
     return TRUE;
 }

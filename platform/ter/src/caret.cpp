@@ -6,6 +6,7 @@
 
 #include "base/cp1252.h"
 #include "ter/ter.h"
+#include "terdoc/objects.h"
 
 #include <QTextBlock>
 #include <QTextDocument>
@@ -43,6 +44,21 @@ bool marginLine(TerWindow& window, long line, Target* target, int* block) {
 }
 
 }  // namespace
+
+QString plainSelectedText(TerWindow& window) {
+    const QTextCursor cursor = window.cursor();
+    QString text = cursor.selectedText();
+    const int start = cursor.selectionStart();
+    // Fields read as their visible text; footnote anchors as nothing.
+    const auto& fields = window.map().fields();
+    for (auto it = fields.rbegin(); it != fields.rend(); ++it) {
+        if (it->qtStart < start || it->qtStart >= cursor.selectionEnd()) continue;
+        text.replace(it->qtStart - start, 1, it->text);
+    }
+    text.remove(terdoc::kObjectChar);
+    text.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
+    return text;
+}
 
 long GetTerCursorAbsPos(HWND hwnd) {
     TerWindow* window = control(hwnd);
@@ -89,6 +105,7 @@ BOOL SetTerCursorPos(HWND hwnd, long line, int col, BOOL repaint) {
     Target target = Target::Body;
     int block = 0;
     if (marginLine(*window, line, &target, &block)) {
+        if (!window->headerFooterMode) return FALSE;
         window->setTarget(target);
         line = block;
     }
@@ -234,10 +251,7 @@ HGLOBAL GetTerSelectedText(HWND hwnd, long* length) {
     if (length) *length = 0;
     TerWindow* window = control(hwnd);
     if (!window || !window->cursor().hasSelection()) return nullptr;
-    QString text = window->cursor().selectedText();
-    text.remove(kEmptyFieldPlaceholder);
-    text.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
-    const QByteArray bytes = cp1252::encode(text);
+    const QByteArray bytes = cp1252::encode(plainSelectedText(*window));
     HGLOBAL block = GlobalAlloc(static_cast<std::size_t>(bytes.size()) + 1);
     char* data = static_cast<char*>(GlobalLock(block));
     std::memcpy(data, bytes.constData(), static_cast<std::size_t>(bytes.size()));

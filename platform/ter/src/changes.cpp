@@ -5,6 +5,7 @@
 
 #include "framework/interaction.h"
 #include "ter/ter.h"
+#include "terdoc/objects.h"
 
 #include <QTextBlock>
 #include <QTextDocument>
@@ -25,9 +26,9 @@ void clearMarks(QTextCursor& range) {
             const int to = std::min(end, fragment.position() + fragment.length());
             if (from >= to) continue;
             QTextCharFormat format = fragment.charFormat();
-            const bool inserted = format.hasProperty(kInsertedBy);
-            for (int property : {kInsertedBy, kInsertedAt, kDeletedBy, kDeletedAt})
-                format.clearProperty(property);
+            const bool inserted =
+                terdoc::revisionOf(format).kind == terdoc::RevisionKind::Insertion;
+            terdoc::setRevision(format, {});
             if (inserted)
                 format.setFontUnderline(false);
             else
@@ -60,8 +61,9 @@ std::vector<ChangeSpan> trackedChanges(const QTextDocument& document) {
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             const QTextCharFormat format = fragment.charFormat();
-            const bool inserted = format.hasProperty(kInsertedBy);
-            if (!inserted && !format.hasProperty(kDeletedBy)) continue;
+            const terdoc::RevisionKind kind = terdoc::revisionOf(format).kind;
+            if (kind == terdoc::RevisionKind::None) continue;
+            const bool inserted = kind == terdoc::RevisionKind::Insertion;
             const int start = fragment.position();
             const int end = start + fragment.length();
             if (!changes.empty() && changes.back().end == start &&

@@ -5,6 +5,7 @@
 
 #include "base/cp1252.h"
 #include "ter/ter.h"
+#include "terdoc/properties.h"
 
 #include <QTextBlock>
 #include <QTextDocument>
@@ -94,7 +95,7 @@ QColor toColor(COLORREF colour) {
 }  // namespace
 
 UINT styleBitsOf(const QTextCharFormat& format) {
-    UINT bits = static_cast<UINT>(format.intProperty(kExtraStyle)) & ~kQtStyles;
+    UINT bits = static_cast<UINT>(format.intProperty(terdoc::kStyleBitsProperty)) & ~kQtStyles;
     if (format.fontUnderline()) bits |= kStyleUnderline;
     if (format.fontWeight() >= QFont::Bold) bits |= kStyleBold;
     if (format.fontItalic()) bits |= kStyleItalic;
@@ -107,12 +108,12 @@ void applyStyleBits(QTextCharFormat& format, UINT bits, bool on) {
     if (bits & kStyleBold) format.setFontWeight(on ? QFont::Bold : QFont::Normal);
     if (bits & kStyleItalic) format.setFontItalic(on);
     if (bits & kStyleStrike) format.setFontStrikeOut(on);
-    UINT extra = static_cast<UINT>(format.intProperty(kExtraStyle));
+    UINT extra = static_cast<UINT>(format.intProperty(terdoc::kStyleBitsProperty));
     extra = on ? (extra | (bits & ~kQtStyles)) : (extra & ~bits);
     if (extra)
-        format.setProperty(kExtraStyle, static_cast<int>(extra));
+        format.setProperty(terdoc::kStyleBitsProperty, static_cast<int>(extra));
     else
-        format.clearProperty(kExtraStyle);
+        format.clearProperty(terdoc::kStyleBitsProperty);
 }
 
 bool setCharStyle(TerWindow& window, UINT bits, bool on) {

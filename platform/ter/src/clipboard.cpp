@@ -31,35 +31,13 @@ CopiedFragment& lastCopy() {
     return copy;
 }
 
-// A pasted copy of a field is a field of its own.
-void renumberFields(TerWindow& window, int start, int end) {
-    QHash<int, int> renumbered;
-    QTextDocument* document = window.document();
-    for (QTextBlock block = document->findBlock(start); block.isValid() && block.position() < end;
-         block = block.next()) {
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextFragment fragment = it.fragment();
-            QTextCharFormat format = fragment.charFormat();
-            if (!format.hasProperty(kFieldId) || fragment.position() < start) continue;
-            const int old = format.intProperty(kFieldId);
-            if (!renumbered.contains(old)) renumbered.insert(old, window.nextFieldId++);
-            format.setProperty(kFieldId, renumbered.value(old));
-            QTextCursor run(document);
-            run.setPosition(fragment.position());
-            run.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
-            run.setCharFormat(format);
-        }
-    }
-}
-
 }  // namespace
 
 QMimeData* TextEdit::createMimeDataFromSelection() const {
     auto* data = new QMimeData;
     const QTextCursor cursor = textCursor();
-    QString text = cursor.selectedText();
-    text.remove(kEmptyFieldPlaceholder);
-    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    QString text = plainSelectedText(m_owner);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     data->setText(text);
     const QTextDocumentFragment fragment(cursor);
     data->setHtml(fragment.toHtml());
@@ -81,7 +59,6 @@ bool paste(TerWindow& window, bool plainText) {
     if (!data || !window.editable()) return false;
     QTextCursor cursor = window.cursor();
     if (cursor.hasSelection() && !window.deleteSelectionChecked(cursor)) return false;
-    const int start = cursor.position();
     cursor.beginEditBlock();
     if (!plainText && data->data(kFragmentMime) == lastCopy().token &&
         !lastCopy().token.isEmpty()) {
@@ -92,7 +69,6 @@ bool paste(TerWindow& window, bool plainText) {
         window.insertPlainText(cursor, data->text());
     }
     cursor.endEditBlock();
-    renumberFields(window, start, cursor.position());
     window.setCursor(cursor);
     return true;
 }

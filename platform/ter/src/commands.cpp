@@ -128,10 +128,11 @@ bool unindent(TerWindow& w) {
     return changeIndent(w, -720, 0, 0);
 }
 bool headerFooterOn(TerWindow& w) {
-    return w.target() != Target::Body;
+    return w.headerFooterMode;
 }
 bool toggleHeaderFooter(TerWindow& w) {
-    w.setTarget(headerFooterOn(w) ? Target::Body : Target::Header);
+    w.headerFooterMode = !w.headerFooterMode;
+    if (!w.headerFooterMode) w.setTarget(Target::Body);
     return true;
 }
 bool insertRowAbove(TerWindow& w) {

@@ -11,25 +11,14 @@ namespace ter {
 
 namespace {
 
-QTextCharFormat fieldFormat(TerWindow& window, const QString& name, bool empty) {
-    QTextCharFormat format = window.cursor().charFormat();
-    for (int property : {kFieldName, kFieldId, kFieldEmpty, kPageField, kInsertedBy, kInsertedAt,
-                         kDeletedBy, kDeletedAt})
-        format.clearProperty(property);
-    format.setProperty(kFieldName, name);
-    format.setProperty(kFieldId, window.nextFieldId++);
-    if (empty) format.setProperty(kFieldEmpty, true);
-    format.setBackground(QColor(224, 224, 224));
-    return format;
-}
-
 const FieldSpan* fieldAtCaret(TerWindow& window) {
     const TextMap& map = window.map();
     return map.fieldAt(map.toTer(window.cursor().position()));
 }
 
 int fieldItem(const FieldSpan* field, int item, char* buffer, int size) {
-    if (!field || (item != FIELD_NAME && item != FIELD_TEXT)) {
+    if (!field || field->kind != terdoc::FieldKind::Data ||
+        (item != FIELD_NAME && item != FIELD_TEXT)) {
         copyToBuffer(QString(), buffer, size);
         return 0;
     }
@@ -45,9 +34,11 @@ BOOL TerInsertField(HWND hwnd, const QString& name, const QString& text, BOOL re
     QTextCursor cursor = window->cursor();
     cursor.clearSelection();
     const int start = cursor.position();
-    const bool empty = text.isEmpty();
-    cursor.insertText(empty ? QString(kEmptyFieldPlaceholder) : text,
-                      fieldFormat(*window, name, empty));
+    QTextCharFormat base = cursor.charFormat();
+    base.setObjectType(QTextFormat::NoObject);
+    base.setBackground(QColor(224, 224, 224));
+    cursor.insertText(QString(terdoc::kObjectChar),
+                      terdoc::fieldFormat({terdoc::FieldKind::Data, name, text}, base));
     // The caret stays at the field; the caller steps over it.
     cursor.setPosition(start);
     window->setCursor(cursor);
@@ -66,7 +57,9 @@ BOOL TerFindField(HWND hwnd, int mode, const QString& prefix, int, int) {
         from = current ? current->terEnd : caret;
     }
     for (const FieldSpan& field : map.fields()) {
-        if (field.terStart < from || !field.name.startsWith(prefix)) continue;
+        if (field.kind != terdoc::FieldKind::Data || field.terStart < from ||
+            !field.name.startsWith(prefix))
+            continue;
         if (mode != FIND_DOC_INFO) {
             QTextCursor cursor = window->cursor();
             cursor.setPosition(field.qtStart);
@@ -94,7 +87,7 @@ BOOL TerDeleteField(HWND hwnd, BOOL repaint) {
     TerWindow* window = control(hwnd);
     if (!window || !window->editable()) return FALSE;
     const FieldSpan* field = fieldAtCaret(*window);
-    if (!field) return FALSE;
+    if (!field || field->kind != terdoc::FieldKind::Data) return FALSE;
     QTextCursor cursor(window->document());
     cursor.setPosition(field->qtStart);
     cursor.setPosition(field->qtEnd, QTextCursor::KeepAnchor);

@@ -5,6 +5,10 @@
 #include "window.h"
 
 #include "ter/ter.h"
+#include "terdoc/objects.h"
+
+#include <QBuffer>
+#include <QFile>
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -33,25 +37,44 @@ constexpr int CF_METAFILEPICT = 3;
 constexpr int CF_DIB = 8;
 constexpr int CF_ENHMETAFILE = 14;
 
-int insertImage(TerWindow& window, const QImage& image, BOOL repaint) {
+terdoc::PictureType pictureType(const QByteArray& format) {
+    if (format == "jpeg" || format == "jpg") return terdoc::PictureType::Jpeg;
+    if (format == "bmp") return terdoc::PictureType::Bmp;
+    if (format == "gif") return terdoc::PictureType::Gif;
+    return terdoc::PictureType::Png;
+}
+
+// Pictures are kept by the document model in their own bytes; formats that the model does not
+// keep are stored as PNG.
+int insertImage(TerWindow& window, QByteArray data, QByteArray format, BOOL repaint) {
+    QImage image = QImage::fromData(data);
     if (image.isNull() || !window.editable()) return 0;
-    Picture picture;
-    picture.id = window.nextPictureId++;
-    picture.resource = QStringLiteral("ter-picture:%1").arg(picture.id);
-    window.body()->addResource(QTextDocument::ImageResource, QUrl(picture.resource), image);
-    window.document()->addResource(QTextDocument::ImageResource, QUrl(picture.resource), image);
-    window.pictures.push_back(picture);
-    QTextImageFormat format;
-    format.setName(picture.resource);
-    format.setWidth(image.width());
-    format.setHeight(image.height());
-    format.setProperty(kPictureId, picture.id);
+    if (format != "png" && format != "jpeg" && format != "jpg" && format != "bmp" &&
+        format != "gif") {
+        data.clear();
+        QBuffer buffer(&data);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        format = "png";
+    }
     QTextCursor cursor = window.cursor();
     if (cursor.hasSelection() && !window.deleteSelectionChecked(cursor)) return 0;
-    cursor.insertImage(format);
+    terdoc::Picture picture;
+    picture.type = pictureType(format);
+    picture.data = data;
+    picture.sourceWidth = image.width();
+    picture.sourceHeight = image.height();
+    picture.width = pixelsToTwips(image.width());
+    picture.height = pixelsToTwips(image.height());
+    const int id = window.model().addPicture(picture);
+    if (window.document() != window.body()) {
+        window.document()->addResource(QTextDocument::ImageResource,
+                                       QUrl(terdoc::pictureResourceName(id)), image);
+    }
+    window.model().insertPicture(cursor, id);
     window.setCursor(cursor);
     if (repaint) window.repaintNow();
-    return picture.id;
+    return id;
 }
 
 // The character of a picture, as a cursor selecting it.
@@ -59,7 +82,7 @@ bool findPicture(TerWindow& window, int id, QTextCursor* found) {
     for (QTextBlock block = window.document()->begin(); block.isValid(); block = block.next()) {
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
-            if (fragment.charFormat().intProperty(kPictureId) != id) continue;
+            if (terdoc::pictureIdOf(fragment.charFormat()) != id) continue;
             *found = QTextCursor(window.document());
             found->setPosition(fragment.position());
             found->setPosition(fragment.position() + 1, QTextCursor::KeepAnchor);
@@ -104,9 +127,10 @@ QTextCharFormat linkAtCaret(TerWindow& window, int* start, int* end) {
 int TerInsertPictureFile(HWND hwnd, const QString& file, BOOL, int, BOOL repaint) {
     TerWindow* window = control(hwnd);
     if (!window) return 0;
-    QImageReader reader(file);
-    reader.setAutoTransform(true);
-    return insertImage(*window, reader.read(), repaint);
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly)) return 0;
+    const QByteArray format = QImageReader::imageFormat(file);
+    return insertImage(*window, in.readAll(), format, repaint);
 }
 
 int TerPastePicture(HWND hwnd, int clipboardFormat, int, int, int, BOOL repaint) {
@@ -117,7 +141,11 @@ int TerPastePicture(HWND hwnd, int clipboardFormat, int, int, int, BOOL repaint)
         return 0;
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     if (!data || !data->hasImage()) return 0;
-    return insertImage(*window, qvariant_cast<QImage>(data->imageData()), repaint);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    qvariant_cast<QImage>(data->imageData()).save(&buffer, "PNG");
+    return insertImage(*window, png, "png", repaint);
 }
 
 BOOL GetTerPictureInfo(HWND hwnd, int picture, RECT* rect) {
@@ -208,11 +236,14 @@ BOOL TerInsertFootnote(HWND hwnd, const QString& mark, const QString& text, UINT
     if (!window || !window->editable() || mark.isEmpty()) return FALSE;
     QTextCursor cursor = window->cursor();
     QTextCharFormat format = cursor.charFormat();
-    format.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
-    format.setProperty(kFootnoteText, text);
-    format.setProperty(kFootnoteKind, kind == kEndnote ? kEndnote : kFootnote);
-    format.setToolTip(text);
-    cursor.insertText(mark, format);
+    format.setObjectType(QTextFormat::NoObject);
+    QTextCharFormat markFormat = format;
+    markFormat.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
+    markFormat.setToolTip(text);
+    cursor.insertText(mark, markFormat);
+    cursor.insertText(QString(terdoc::kObjectChar),
+                      terdoc::footnoteFormat({text, kind == kEndnote}, format));
+    cursor.setCharFormat(format);
     window->setCursor(cursor);
     if (repaint) window->repaintNow();
     return TRUE;
@@ -341,9 +372,11 @@ bool insertPageField(TerWindow& window, int kind) {
     if (!window.editable()) return false;
     QTextCursor cursor = window.cursor();
     QTextCharFormat format = cursor.charFormat();
-    format.setProperty(kPageField, kind);
-    cursor.insertText(QStringLiteral("#"), format);
-    format.clearProperty(kPageField);
+    format.setObjectType(QTextFormat::NoObject);
+    const terdoc::FieldKind fieldKind =
+        kind == 1 ? terdoc::FieldKind::PageNumber : terdoc::FieldKind::PageCount;
+    cursor.insertText(QString(terdoc::kObjectChar),
+                      terdoc::fieldFormat({fieldKind, QString(), QStringLiteral("1")}, format));
     cursor.setCharFormat(format);
     window.setCursor(cursor);
     return true;

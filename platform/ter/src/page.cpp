@@ -81,6 +81,7 @@ BOOL TerPaperSize(int paper, int* width, int* height) {
 BOOL TerEditHeaderFooter(HWND hwnd, BOOL header, BOOL repaint) {
     TerWindow* window = control(hwnd);
     if (!window) return FALSE;
+    window->headerFooterMode = true;
     window->setTarget(header ? Target::Header : Target::Footer);
     QTextCursor cursor(window->document());
     window->setCursor(cursor);

@@ -1,6 +1,9 @@
 #include "page_layout.h"
 
+#include "field_drawing.h"
 #include "text_map.h"
+
+#include "terdoc/properties.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
@@ -17,24 +20,31 @@ namespace ter {
 namespace {
 
 // A copy of a header or footer with its page fields showing this page's values.
+// Page fields show the page's number and the number of pages.
+void setPageValues(QTextDocument& document, int pageNumber, int pageCount) {
+    const TextMap map(document);
+    for (const FieldSpan& field : map.fields()) {
+        if (field.kind == terdoc::FieldKind::Data) continue;
+        if (field.kind == terdoc::FieldKind::PageNumber && pageNumber < 0) continue;
+        QTextCursor cursor(&document);
+        cursor.setPosition(field.qtStart);
+        cursor.setPosition(field.qtEnd, QTextCursor::KeepAnchor);
+        QTextCharFormat format = cursor.charFormat();
+        format.setProperty(
+            terdoc::kFieldTextProperty,
+            QString::number(field.kind == terdoc::FieldKind::PageNumber ? pageNumber : pageCount));
+        cursor.setCharFormat(format);
+    }
+}
+
+// A copy of a header or footer laid out for one page.
 std::unique_ptr<QTextDocument> withPageValues(const QTextDocument& source, double width,
                                               int pageNumber, int pageCount) {
     std::unique_ptr<QTextDocument> copy(source.clone());
+    registerFieldDrawing(*copy);
     copy->setDocumentMargin(0);
     copy->setTextWidth(width);
-    for (QTextBlock block = copy->begin(); block.isValid(); block = block.next()) {
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextFragment fragment = it.fragment();
-            const int kind = fragment.charFormat().intProperty(kPageField);
-            if (kind == 0) continue;
-            QTextCursor cursor(copy.get());
-            cursor.setPosition(fragment.position());
-            cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
-            cursor.insertText(QString::number(kind == 1 ? pageNumber : pageCount),
-                              fragment.charFormat());
-            it = block.begin();  // the block's fragments changed
-        }
-    }
+    setPageValues(*copy, pageNumber, pageCount);
     return copy;
 }
 
@@ -44,8 +54,11 @@ PageLayout::PageLayout(const QTextDocument& body, const QTextDocument& header,
                        const QTextDocument& footer, const PageSetup& page)
     : m_page(page), m_body(body.clone()), m_header(header), m_footer(footer) {
     m_contentHeight = std::max(1.0, twipsToPixels(page.contentHeight()));
+    registerFieldDrawing(*m_body);
     m_body->setDocumentMargin(0);
     m_body->setPageSize(QSizeF(std::max(1.0, twipsToPixels(page.contentWidth())), m_contentHeight));
+    m_pageCount = std::max(1, m_body->pageCount());
+    setPageValues(*m_body, -1, m_pageCount);  // the body shows the number of pages
     m_pageCount = std::max(1, m_body->pageCount());
 }
 

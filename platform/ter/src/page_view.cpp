@@ -97,8 +97,13 @@ void PageView::mousePressEvent(QMouseEvent* event) {
     }
     if (!pageAt(event->position().toPoint(), &page, &paper)) return;
     int position = 0;
-    if (m_owner.layout().hit(page, paper, &position) != PageRegion::Body) return;
-    if (m_owner.target() != Target::Body) m_owner.setTarget(Target::Body);
+    const PageRegion region = m_owner.layout().hit(page, paper, &position);
+    if (region == PageRegion::Margin) return;
+    if (region != PageRegion::Body && !m_owner.headerFooterMode) return;
+    const Target target = region == PageRegion::Header   ? Target::Header
+                          : region == PageRegion::Footer ? Target::Footer
+                                                         : Target::Body;
+    if (m_owner.target() != target) m_owner.setTarget(target);
     QTextCursor cursor = m_owner.cursor();
     cursor.setPosition(position);
     m_owner.setCursor(cursor);

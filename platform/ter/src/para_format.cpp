@@ -4,6 +4,7 @@
 #include "window.h"
 
 #include "ter/ter.h"
+#include "terdoc/formats.h"
 
 #include <QTextBlock>
 #include <QTextCursor>
@@ -14,16 +15,7 @@ namespace ter {
 
 namespace {
 
-struct AlignmentFlag {
-    UINT flag;
-    Qt::Alignment alignment;
-};
-constexpr AlignmentFlag kAlignments[] = {{kParaCentre, Qt::AlignHCenter},
-                                         {kParaRight, Qt::AlignRight},
-                                         {kParaJustify, Qt::AlignJustify},
-                                         {kParaLeft, Qt::AlignLeft}};
-
-// Applies `change` to the block format of every paragraph that the selection touches.
+// Applies `change` to the attributes of every paragraph that the selection touches.
 template <typename Change>
 bool changeBlocks(TerWindow& window, BOOL repaint, Change change) {
     if (!window.editable()) return false;
@@ -35,7 +27,9 @@ bool changeBlocks(TerWindow& window, BOOL repaint, Change change) {
          block = block.next()) {
         QTextCursor at(block);
         QTextBlockFormat format = block.blockFormat();
-        change(format);
+        terdoc::ParagraphAttributes attributes = terdoc::paragraphAttributes(format);
+        change(attributes);
+        terdoc::setParagraphAttributes(format, attributes);
         at.setBlockFormat(format);
         if (block == last) break;
     }
@@ -44,73 +38,49 @@ bool changeBlocks(TerWindow& window, BOOL repaint, Change change) {
     return true;
 }
 
-int toTwips(double pixels) {
-    return pixelsToTwips(pixels);
-}
-
 QTextBlock lineBlock(TerWindow& window, long line) {
     if (line < 0) return window.cursor().block();
     return window.document()->findBlockByNumber(static_cast<int>(line));
 }
 
-void applySpacing(QTextBlockFormat& f, int before, int after, int exact, int percent) {
-    if (before >= 0) f.setTopMargin(twipsToPixels(before));
-    if (after >= 0) f.setBottomMargin(twipsToPixels(after));
-    if (exact != kKeepExact) f.setProperty(kExactSpacing, std::max(0, exact));
-    if (percent >= 0) f.setProperty(kSpacingPercent, percent);
-    const int fixed = f.intProperty(kExactSpacing);
-    if (fixed > 0)
-        f.setLineHeight(twipsToPixels(fixed), QTextBlockFormat::FixedHeight);
-    else
-        f.setLineHeight(100 + f.intProperty(kSpacingPercent), QTextBlockFormat::ProportionalHeight);
-}
-
 }  // namespace
 
 UINT paraFlags(const QTextBlock& block, bool header, bool footer) {
-    const QTextBlockFormat format = block.blockFormat();
-    UINT flags = kParaLeft;
-    const Qt::Alignment horizontal = format.alignment() & Qt::AlignHorizontal_Mask;
-    for (const AlignmentFlag& entry : kAlignments) {
-        if (horizontal & entry.alignment) flags = entry.flag;
-    }
-    if (horizontal == Qt::AlignJustify) flags = kParaJustify;
-    flags |= static_cast<UINT>(format.intProperty(kParaBorders)) & kParaBorderAll;
+    UINT flags = terdoc::paragraphFlags(block.blockFormat()) & ~kParaHeaderFooter;
     if (header) flags |= kParaHeader;
     if (footer) flags |= kParaFooter;
     return flags;
 }
 
 bool setParaFlags(TerWindow& window, UINT flags, bool on) {
-    return changeBlocks(window, TRUE, [&](QTextBlockFormat& f) {
+    return changeBlocks(window, TRUE, [&](terdoc::ParagraphAttributes& a) {
         if (flags & kParaAlignMask) {
-            Qt::Alignment alignment = Qt::AlignLeft;
-            for (const AlignmentFlag& entry : kAlignments) {
-                if (on && (flags & entry.flag)) alignment = entry.alignment;
+            UINT alignment = kParaLeft;
+            for (UINT flag : {kParaCentre, kParaRight, kParaJustify, kParaLeft}) {
+                if (on && (flags & flag) == flag) alignment = flag;
             }
-            f.setAlignment(alignment);
+            a.alignment = alignment;
         }
-        if (flags & kParaBorderAll) {
-            UINT borders = static_cast<UINT>(f.intProperty(kParaBorders));
-            borders = on ? (borders | (flags & kParaBorderAll)) : (borders & ~flags);
-            f.setProperty(kParaBorders, static_cast<int>(borders & kParaBorderAll));
-        }
+        if (flags & kParaBorderAll)
+            a.borders = on ? (a.borders | (flags & kParaBorderAll)) : (a.borders & ~flags);
     });
 }
 
 bool changeIndent(TerWindow& window, int deltaLeft, int deltaRight, int deltaFirst) {
-    return changeBlocks(window, TRUE, [&](QTextBlockFormat& f) {
-        f.setLeftMargin(std::max(0.0, f.leftMargin() + twipsToPixels(deltaLeft)));
-        f.setRightMargin(std::max(0.0, f.rightMargin() + twipsToPixels(deltaRight)));
-        f.setTextIndent(f.textIndent() + twipsToPixels(deltaFirst));
+    return changeBlocks(window, TRUE, [&](terdoc::ParagraphAttributes& a) {
+        a.leftIndent = std::max(0, a.leftIndent + deltaLeft);
+        a.rightIndent = std::max(0, a.rightIndent + deltaRight);
+        a.firstIndent += deltaFirst;
     });
 }
 
 bool insertPageBreak(TerWindow& window) {
     QTextCursor cursor = window.cursor();
-    QTextBlockFormat format = cursor.blockFormat();
     cursor.insertBlock();
-    format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    QTextBlockFormat format = cursor.blockFormat();
+    terdoc::ParagraphAttributes attributes = terdoc::paragraphAttributes(format);
+    attributes.pageBreakBefore = true;
+    terdoc::setParagraphAttributes(format, attributes);
     cursor.setBlockFormat(format);
     window.setCursor(cursor);
     return true;
@@ -148,14 +118,14 @@ BOOL TerGetParaInfo4(HWND hwnd, long line, int* left, int* right, int* firstInde
         block = lineBlock(*window, line);
     }
     if (!block.isValid()) return FALSE;
-    const QTextBlockFormat f = block.blockFormat();
-    if (left) *left = toTwips(f.leftMargin());
-    if (right) *right = toTwips(f.rightMargin());
-    if (firstIndent) *firstIndent = toTwips(f.textIndent());
-    if (before) *before = toTwips(f.topMargin());
-    if (after) *after = toTwips(f.bottomMargin());
-    if (exactSpacing) *exactSpacing = f.intProperty(kExactSpacing);
-    if (spacingPercent) *spacingPercent = f.intProperty(kSpacingPercent);
+    const terdoc::ParagraphAttributes a = terdoc::paragraphAttributes(block.blockFormat());
+    if (left) *left = a.leftIndent;
+    if (right) *right = a.rightIndent;
+    if (firstIndent) *firstIndent = a.firstIndent;
+    if (before) *before = a.spaceBefore;
+    if (after) *after = a.spaceAfter;
+    if (exactSpacing) *exactSpacing = a.exactSpacing;
+    if (spacingPercent) *spacingPercent = a.spacingPercent;
     if (flags) *flags = paraFlags(block, target == Target::Header, target == Target::Footer);
     return TRUE;
 }
@@ -163,8 +133,11 @@ BOOL TerGetParaInfo4(HWND hwnd, long line, int* left, int* right, int* firstInde
 BOOL TerSetParaSpacing2(HWND hwnd, int before, int after, int exact, int percent, BOOL repaint) {
     TerWindow* window = control(hwnd);
     if (!window) return FALSE;
-    return changeBlocks(*window, repaint, [&](QTextBlockFormat& f) {
-        applySpacing(f, before, after, exact, percent);
+    return changeBlocks(*window, repaint, [&](terdoc::ParagraphAttributes& a) {
+        if (before >= 0) a.spaceBefore = before;
+        if (after >= 0) a.spaceAfter = after;
+        if (exact != kKeepExact) a.exactSpacing = std::max(0, exact);
+        if (percent >= 0) a.spacingPercent = percent;
     });
 }
 
@@ -183,10 +156,10 @@ BOOL TerChangeParaIndent(HWND hwnd, int deltaLeft, int deltaRight, int deltaFirs
 BOOL SetTerParaIndent(HWND hwnd, int left, int right, int first) {
     TerWindow* window = control(hwnd);
     if (!window) return FALSE;
-    return changeBlocks(*window, TRUE, [&](QTextBlockFormat& f) {
-        f.setLeftMargin(twipsToPixels(left));
-        f.setRightMargin(twipsToPixels(right));
-        f.setTextIndent(twipsToPixels(first));
+    return changeBlocks(*window, TRUE, [&](terdoc::ParagraphAttributes& a) {
+        a.leftIndent = left;
+        a.rightIndent = right;
+        a.firstIndent = first;
     });
 }
 

@@ -3,6 +3,7 @@
 #include "window.h"
 
 #include "framework/interaction.h"
+#include "terdoc/formats.h"
 
 #include <QKeyEvent>
 #include <QTextBlock>
@@ -12,7 +13,7 @@ namespace ter {
 namespace {
 
 bool isProtected(const QTextCharFormat& format) {
-    return static_cast<UINT>(format.intProperty(kExtraStyle)) & kStyleProtected;
+    return terdoc::styleBits(format) & kStyleProtected;
 }
 
 // Typing is refused where the characters on both sides of the caret are protected, or where the

@@ -9,28 +9,21 @@ namespace ter {
 
 namespace {
 
-// Collects the fields of one block: consecutive fragments with the same field id form one field.
+// Collects the fields of one block; each field is one object character.
 void collectFields(const QTextBlock& block, std::vector<FieldSpan>& fields) {
     for (auto it = block.begin(); !it.atEnd(); ++it) {
         const QTextFragment fragment = it.fragment();
-        const QTextCharFormat format = fragment.charFormat();
-        if (!format.hasProperty(kFieldId)) continue;
-        const int id = format.intProperty(kFieldId);
-        const bool empty = format.boolProperty(kFieldEmpty);
-        const int start = fragment.position();
-        const int end = start + fragment.length();
-        if (!fields.empty() && fields.back().id == id && fields.back().qtEnd == start) {
-            fields.back().qtEnd = end;
-            if (!empty) fields.back().text += fragment.text();
-            continue;
+        const auto field = terdoc::fieldOf(fragment.charFormat());
+        if (!field) continue;
+        for (int i = 0; i < fragment.length(); ++i) {
+            FieldSpan span;
+            span.qtStart = fragment.position() + i;
+            span.qtEnd = span.qtStart + 1;
+            span.kind = field->kind;
+            span.name = field->name;
+            span.text = field->text;
+            fields.push_back(span);
         }
-        FieldSpan span;
-        span.qtStart = start;
-        span.qtEnd = end;
-        span.id = id;
-        span.name = format.stringProperty(kFieldName);
-        span.text = empty ? QString() : fragment.text();
-        fields.push_back(span);
     }
 }
 

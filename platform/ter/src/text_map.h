@@ -1,8 +1,10 @@
 #pragma once
-// The control's position space over a QTextDocument. The document holds a field as its visible
-// text only (a zero-width placeholder when the text is empty), marked with its name; the control
-// counts the field as name length + text length + 2 positions, so that a caller's arithmetic over
-// the name and the text steps exactly over one field. This map converts between the two spaces.
+// The control's position space over a QTextDocument. The document model holds a field as one
+// object character; the control counts it as name length + text length + 2 positions, so that a
+// caller's arithmetic over the name and the text steps exactly over one field. This map converts
+// between the two spaces, with the model's own counting.
+
+#include "terdoc/objects.h"
 
 #include <QString>
 #include <QTextFormat>
@@ -13,35 +15,12 @@ class QTextDocument;
 
 namespace ter {
 
-// Character-format properties of the control's own content.
-enum CharProperty : int {
-    kFieldName = QTextFormat::UserProperty + 1,
-    kFieldId,
-    kFieldEmpty,  // the field's text is empty; its one character is a placeholder
-    kExtraStyle,  // style bits without a Qt property of their own (sensitive, protected, ...)
-    kInsertedBy,
-    kInsertedAt,
-    kDeletedBy,
-    kDeletedAt,
-    kPageField,  // 1: page number, 2: number of pages
-    kFootnoteText,
-    kFootnoteKind,
-    kPictureId,
-};
-enum BlockProperty : int {
-    kParaBorders = QTextFormat::UserProperty + 40,
-    kSpacingPercent,
-    kExactSpacing,
-};
-
-inline constexpr QChar kEmptyFieldPlaceholder = QChar(0x200B);
-
 struct FieldSpan {
     int qtStart = 0;
     int qtEnd = 0;  // one past the last character
     long terStart = 0;
     long terEnd = 0;
-    int id = 0;
+    terdoc::FieldKind kind = terdoc::FieldKind::Data;
     QString name;
     QString text;
 };

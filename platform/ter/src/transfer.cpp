@@ -4,6 +4,7 @@
 #include "window.h"
 
 #include "ter/ter.h"
+#include "terdoc/objects.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -29,31 +30,40 @@ bool validInfoItem(int item) {
            std::end(kDocInfoItems);
 }
 
+// Fields become their visible text and footnote anchors go: HTML has no place for either.
+void flattenObjects(QTextDocument& document) {
+    const TextMap map(document);
+    for (auto it = map.fields().rbegin(); it != map.fields().rend(); ++it) {
+        QTextCursor cursor(&document);
+        cursor.setPosition(it->qtStart);
+        cursor.setPosition(it->qtEnd, QTextCursor::KeepAnchor);
+        QTextCharFormat format = cursor.charFormat();
+        format.setObjectType(QTextFormat::NoObject);
+        cursor.insertText(it->text, format);
+    }
+    for (int position = document.characterCount() - 1; position >= 0; --position) {
+        if (document.characterAt(position) != terdoc::kObjectChar) continue;
+        QTextCursor cursor(&document);
+        cursor.setPosition(position);
+        cursor.setPosition(position + 1, QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+    }
+}
+
 // The body as HTML with the document's character set declared; pictures are handed to `image`,
 // which gives the address that the page uses for each.
 template <typename ImageSink>
 QByteArray toHtml(TerWindow& window, ImageSink image) {
     std::unique_ptr<QTextDocument> copy(window.body()->clone());
-    // Fields show their text; an empty field's placeholder is no text.
-    const TextMap map(*copy);
-    for (auto it = map.fields().rbegin(); it != map.fields().rend(); ++it) {
-        const FieldSpan& field = *it;
-        if (!field.text.isEmpty()) continue;
-        QTextCursor cursor(copy.get());
-        cursor.setPosition(field.qtStart);
-        cursor.setPosition(field.qtEnd, QTextCursor::KeepAnchor);
-        cursor.removeSelectedText();
-    }
-    if (!window.docInfo.value(INFO_TITLE).isEmpty())
-        copy->setMetaInformation(QTextDocument::DocumentTitle, window.docInfo.value(INFO_TITLE));
+    flattenObjects(*copy);
+    const QString title = window.model().info(INFO_TITLE);
+    if (!title.isEmpty()) copy->setMetaInformation(QTextDocument::DocumentTitle, title);
     QString html = copy->toHtml();
-    for (const Picture& picture : window.pictures) {
-        const QImage content = window.body()
-                                   ->resource(QTextDocument::ImageResource, QUrl(picture.resource))
-                                   .value<QImage>();
+    for (int id = 1; const terdoc::Picture* picture = window.model().picture(id); ++id) {
+        const QImage content = QImage::fromData(picture->data);
         if (content.isNull()) continue;
-        html.replace(QStringLiteral("src=\"%1\"").arg(picture.resource),
-                     QStringLiteral("src=\"%1\"").arg(image(picture, content)));
+        html.replace(QStringLiteral("src=\"%1\"").arg(terdoc::pictureResourceName(id)),
+                     QStringLiteral("src=\"%1\"").arg(image(id, content)));
     }
     if (!html.contains(QLatin1String("charset"), Qt::CaseInsensitive))
         html.replace(QLatin1String("<head>"),
@@ -62,7 +72,7 @@ QByteArray toHtml(TerWindow& window, ImageSink image) {
     return html.toUtf8();
 }
 
-QString dataUri(const Picture&, const QImage& image) {
+QString dataUri(int, const QImage& image) {
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
@@ -75,14 +85,12 @@ void resetContent(TerWindow& window) {
     window.header()->clear();
     window.footer()->clear();
     window.bookmarks.clear();
-    window.pictures.clear();
-    window.docInfo.clear();
 }
 
 bool loadBytes(TerWindow& window, const QByteArray& bytes, int format) {
     if (bytes.isEmpty() || bytes == "\r" || bytes == "\r\n") {
         resetContent(window);
-        window.body()->clear();
+        window.model().clear();
         return true;
     }
     const bool looksHtml = bytes.trimmed().startsWith('<');
@@ -135,6 +143,7 @@ BOOL TerLoadFromMemory(HWND hwnd, HGLOBAL block, long length, const QString&, BO
     const QByteArray bytes(data, static_cast<int>(length));
     GlobalUnlock(block);
     if (!loadBytes(*window, bytes, window->saveFormat)) return FALSE;
+    window->body()->clearUndoRedoStacks();  // a loaded document starts its own history
     QTextCursor cursor(window->body());
     window->setCursor(cursor);
     window->invalidate();
@@ -149,9 +158,9 @@ BOOL TerSaveToFile(HWND hwnd, const QString& file) {
     const QFileInfo info(file);
     const QString folderName = info.completeBaseName() + QStringLiteral("_archivos");
     bool picturesOk = true;
-    const QByteArray html = toHtml(*window, [&](const Picture& picture, const QImage& image) {
+    const QByteArray html = toHtml(*window, [&](int id, const QImage& image) {
         QDir(info.absolutePath()).mkpath(folderName);
-        const QString name = QStringLiteral("imagen%1.png").arg(picture.id);
+        const QString name = QStringLiteral("imagen%1.png").arg(id);
         picturesOk &= image.save(info.absolutePath() + QLatin1Char('/') + folderName +
                                  QLatin1Char('/') + name);
         return folderName + QLatin1Char('/') + name;
@@ -164,13 +173,13 @@ BOOL TerSaveToFile(HWND hwnd, const QString& file) {
 int GetTerDocInfo(HWND hwnd, int item, char* buffer, int size) {
     TerWindow* window = control(hwnd);
     if (!window || !validInfoItem(item)) return 0;
-    return copyToBuffer(window->docInfo.value(item), buffer, size);
+    return copyToBuffer(window->model().info(item), buffer, size);
 }
 
 BOOL SetTerDocInfo(HWND hwnd, int item, const QString& text) {
     TerWindow* window = control(hwnd);
     if (!window || !validInfoItem(item)) return FALSE;
-    window->docInfo[item] = text;
+    window->model().setInfo(item, text);
     window->modified = true;
     return TRUE;
 }

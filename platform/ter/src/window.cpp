@@ -1,8 +1,12 @@
 #include "window.h"
 
+#include "field_drawing.h"
 #include "messages.h"
 #include "page_layout.h"
 #include "page_view.h"
+
+#include "terdoc/formats.h"
+#include "terdoc/objects.h"
 
 #include "base/cp1252.h"
 #include "framework/interaction.h"
@@ -29,12 +33,14 @@ std::unordered_set<const TerWindow*>& liveWindows() {
 
 // What a character typed next to special content must not inherit.
 QTextCharFormat plainFormat(QTextCharFormat format) {
-    for (int property :
-         {kFieldName, kFieldId, kFieldEmpty, kPageField, kFootnoteText, kFootnoteKind, kPictureId,
-          kInsertedBy, kInsertedAt, kDeletedBy, kDeletedAt}) {
+    if (format.isImageFormat()) return QTextCharFormat();
+    for (int property : {terdoc::kFieldKindProperty, terdoc::kFieldNameProperty,
+                         terdoc::kFieldTextProperty, terdoc::kFootnoteTextProperty,
+                         terdoc::kFootnoteEndnoteProperty, terdoc::kPictureIdProperty}) {
         format.clearProperty(property);
     }
-    if (format.isImageFormat()) format = QTextCharFormat();
+    format.setObjectType(QTextFormat::NoObject);
+    terdoc::setRevision(format, {});
     return format;
 }
 
@@ -49,17 +55,18 @@ TerWindow::TerWindow(QWidget* parent, DWORD windowStyle, int id)
     : QWidget(parent),
       windowId(id),
       style(windowStyle),
-      m_body(new QTextDocument(this)),
+      m_model(std::make_unique<terdoc::Document>()),
+      m_body(&m_model->text()),
       m_header(new QTextDocument(this)),
       m_footer(new QTextDocument(this)) {
     liveWindows().insert(this);
     for (const MessageText& text : kMessageTexts) m_messages[text.number] = text.text;
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSize(12);
-    for (QTextDocument* document : {m_body, m_header, m_footer}) {
-        document->setDefaultFont(font);
-        connectDocument(document);
+    for (QTextDocument* document : {m_header, m_footer}) {
+        document->setDefaultFont(m_body->defaultFont());
+        registerFieldDrawing(*document);
     }
+    m_body->clearUndoRedoStacks();  // a new document has nothing to undo
+    for (QTextDocument* document : {m_body, m_header, m_footer}) connectDocument(document);
     m_edit = new TextEdit(*this);
     m_edit->setDocument(m_body);
     m_pageView = new PageView(*this);
@@ -149,8 +156,7 @@ bool TerWindow::selectionTouchesProtected(const QTextCursor& cursor) const {
     QTextCursor probe(cursor.document());
     for (int position = start; position < end; ++position) {
         probe.setPosition(position + 1);
-        if (static_cast<UINT>(probe.charFormat().intProperty(kExtraStyle)) & kStyleProtected)
-            return true;
+        if (terdoc::styleBits(probe.charFormat()) & kStyleProtected) return true;
     }
     return false;
 }
@@ -169,9 +175,22 @@ bool TerWindow::deleteSelectionChecked(QTextCursor& cursor) {
 
 void TerWindow::insertPlainText(QTextCursor& cursor, const QString& text) {
     QTextCharFormat format = plainFormat(cursor.charFormat());
+    if (format.isAnchor()) {
+        // Text typed at the end of a link does not lengthen it.
+        QTextCursor next(cursor);
+        next.clearSelection();
+        const bool inside = next.movePosition(QTextCursor::NextCharacter) && !cursor.atBlockEnd() &&
+                            next.charFormat().anchorHref() == format.anchorHref();
+        if (!inside) {
+            format.setAnchor(false);
+            format.clearProperty(QTextFormat::AnchorHref);
+            format.setFontUnderline(false);
+            format.clearForeground();
+        }
+    }
     if (trackChanges) {
-        format.setProperty(kInsertedBy, userName());
-        format.setProperty(kInsertedAt, QDateTime::currentDateTime());
+        terdoc::setRevision(
+            format, {terdoc::RevisionKind::Insertion, userName(), QDateTime::currentDateTime()});
         format.setFontUnderline(true);
         format.setForeground(QColor(0, 0, 200));
     }
@@ -184,8 +203,8 @@ void TerWindow::deleteRange(QTextCursor& cursor) {
         return;
     }
     QTextCharFormat deleted;
-    deleted.setProperty(kDeletedBy, userName());
-    deleted.setProperty(kDeletedAt, QDateTime::currentDateTime());
+    terdoc::setRevision(deleted,
+                        {terdoc::RevisionKind::Deletion, userName(), QDateTime::currentDateTime()});
     deleted.setFontStrikeOut(true);
     deleted.setForeground(QColor(200, 0, 0));
     cursor.mergeCharFormat(deleted);

@@ -6,6 +6,7 @@
 #include "page_setup.h"
 #include "ter/constants.h"
 #include "ter/types.h"
+#include "terdoc/document.h"
 #include "text_map.h"
 
 #include <QHash>
@@ -55,11 +56,6 @@ struct Bookmark {
     QTextCursor cursor;
 };
 
-struct Picture {
-    int id = 0;
-    QString resource;
-};
-
 class TerWindow : public QWidget {
     Q_OBJECT
 public:
@@ -70,6 +66,7 @@ public:
 
     QTextDocument* document() const;  // the one being edited
     QTextDocument* body() const { return m_body; }
+    terdoc::Document& model() { return *m_model; }
     QTextDocument* header() const { return m_header; }
     QTextDocument* footer() const { return m_footer; }
     Target target() const { return m_target; }
@@ -118,24 +115,22 @@ public:
     bool trackChanges = false;
     bool spellLive = false;
     bool footnoteView = false;
+    bool headerFooterMode = false;  // header and footer may be edited in place
     int saveFormat = SAVE_DEFAULT;
     int language = kLanguageSpanishModern;
     std::set<int> optionsOn;        // commands that only switch an option of the control
     std::set<int> commandFlagsOff;  // SetTerCommandFlag(n, 0)
     QHash<QString, QString> autoCorrect;
-    QMap<int, QString> docInfo;
     PageSetup page;
     QString printerDevice, printerDriver, printerPort;
     std::vector<Bookmark> bookmarks;
-    std::vector<Picture> pictures;
     std::vector<QTextCharFormat> fontTable;  // ids of GetTerFontId and GetFontInfo
-    int nextFieldId = 1;
-    int nextPictureId = 1;
     QColor background = Qt::white;
 
 private:
     void connectDocument(QTextDocument* document);
 
+    std::unique_ptr<terdoc::Document> m_model;  // the body, with what the file formats keep
     QTextDocument* m_body;
     QTextDocument* m_header;
     QTextDocument* m_footer;
@@ -151,6 +146,9 @@ private:
     bool m_readOnly = false;
     int m_zoom = 100;
 };
+
+// The selected text as plain text: fields give their visible text, paragraphs end in CR LF.
+QString plainSelectedText(TerWindow& window);
 
 // The live control of a handle, or nullptr.
 inline TerWindow* control(HWND hwnd) {

@@ -3,8 +3,8 @@
 
 #include "ter/ter.h"
 
-#include <QWidget>
 #include <gtest/gtest.h>
+#include <QWidget>
 
 #include <string>
 

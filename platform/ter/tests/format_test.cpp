@@ -30,8 +30,8 @@ TEST_F(Formatting, StyleBitsGoOnAndOffOneByOne) {
         EXPECT_EQ(styleAt(7) & bit, 0u) << bit;
     }
     ASSERT_TRUE(SetTerCharStyle(hwnd, kStyleBold, FALSE, FALSE));
-    EXPECT_EQ(styleAt(2), kStyleUnderline | kStyleItalic | kStyleStrike | kStyleSensitive |
-                              kStyleProtected);
+    EXPECT_EQ(styleAt(2),
+              kStyleUnderline | kStyleItalic | kStyleStrike | kStyleSensitive | kStyleProtected);
     ASSERT_TRUE(SetTerCharStyle(hwnd, kStyleAll, FALSE, FALSE));
     EXPECT_EQ(styleAt(2), 0u);
 }
@@ -106,8 +106,8 @@ TEST_F(Formatting, SpacingAndIndentsInTwips) {
     ASSERT_TRUE(SetTerParaIndent(hwnd, 720, 360, -360));
     int left, right, first, before, after, exact, percent;
     UINT flags;
-    ASSERT_TRUE(TerGetParaInfo4(hwnd, 0, &left, &right, &first, &before, &after, &exact, &flags,
-                                &percent));
+    ASSERT_TRUE(
+        TerGetParaInfo4(hwnd, 0, &left, &right, &first, &before, &after, &exact, &flags, &percent));
     EXPECT_EQ(left, 720);
     EXPECT_EQ(right, 360);
     EXPECT_EQ(first, -360);

@@ -1,6 +1,6 @@
 #pragma once
-// The spell checker that the control consults while typing and in its spell-check dialog. The
-// spelling layer installs one; without it, checking finds nothing to mark.
+// The spell checker that the control consults while typing and in its spell-check dialog: the
+// spelling layer (SpellSetup, SpellCheckWord, ...) unless another one is installed.
 
 #include <QString>
 #include <QStringList>
@@ -15,7 +15,7 @@ public:
     virtual void addToUserDictionary(const QString& word) = 0;
 };
 
-// Process-wide; the control does not own it. nullptr removes it.
+// Process-wide; the control does not own it. nullptr goes back to the spelling layer.
 void SetTerSpeller(TerSpeller* speller);
 TerSpeller* GetTerSpeller();
 

@@ -1,0 +1,96 @@
+#include "fixture.h"
+
+#include <QImage>
+#include <QTemporaryDir>
+
+namespace ter::testing {
+namespace {
+
+using Objects = TerTest;
+
+TEST_F(Objects, PicturesFromFilesWithTheirSize) {
+    QTemporaryDir dir;
+    QImage image(200, 100, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    const QString file = dir.filePath("azul.png");
+    ASSERT_TRUE(image.save(file));
+    const int picture = TerInsertPictureFile(hwnd, file, 1, 0, FALSE);
+    ASSERT_GT(picture, 0);
+    RECT rect{};
+    ASSERT_TRUE(GetTerPictureInfo(hwnd, picture, &rect));
+    EXPECT_EQ(rect.right - rect.left, 200);
+    EXPECT_EQ(rect.bottom - rect.top, 100);
+    EXPECT_EQ(TerScreenToTwipsX(hwnd, 200), 3000);
+    EXPECT_EQ(TerScreenToTwipsY(hwnd, 100), 1500);
+    ASSERT_TRUE(SetTerPictureSize(hwnd, picture, 160, 80));
+    ASSERT_TRUE(GetTerPictureInfo(hwnd, picture, &rect));
+    EXPECT_EQ(rect.right - rect.left, 160);
+    EXPECT_FALSE(GetTerPictureInfo(hwnd, picture + 1, &rect));
+    EXPECT_EQ(TerInsertPictureFile(hwnd, dir.filePath("no.png"), 1, 0, FALSE), 0);
+    EXPECT_EQ(GetTerTextLength(hwnd), 1);
+}
+
+TEST_F(Objects, BookmarksByNameFollowTheText) {
+    type("inicio\r\nfinal");
+    ASSERT_TRUE(TerInsertBookmark(hwnd, 0, 0, "_top"));
+    ASSERT_TRUE(TerInsertBookmark(hwnd, 1, 2, "nal"));
+    EXPECT_EQ(GetTerBookmark(hwnd, -1), 2);
+    char name[256];
+    ASSERT_TRUE(GetTerBookmark(hwnd, 1, name));
+    EXPECT_STREQ(name, "nal");
+    TerMoveToBoundary(hwnd, 0, BOUNDARY_START, FALSE);
+    type("xx");  // the marks move with the text
+    ASSERT_TRUE(TerGoToBookmark(hwnd, "nal", FALSE));
+    EXPECT_EQ(GetTerCursorAbsPos(hwnd), 2 + 7 + 2);
+    ASSERT_TRUE(TerDeleteBookmark(hwnd, "nal"));
+    EXPECT_FALSE(TerGoToBookmark(hwnd, "nal", FALSE));
+    EXPECT_EQ(GetTerBookmark(hwnd, -1), 1);
+    SetTerCursorAbsPos(hwnd, 3);
+    ASSERT_TRUE(TerInsertBookmarkAtCursor(hwnd, "aqui"));
+    EXPECT_EQ(GetTerBookmark(hwnd, -1), 2);
+}
+
+TEST_F(Objects, FramesWithTheirPlaceInTwips) {
+    EXPECT_EQ(GetTerDocValue(hwnd, DOC_FRAMES), 1);  // the body alone
+    ASSERT_EQ(TerInsertFrame(hwnd, -1, -1, -1, -1, FALSE), 1);
+    type("en marco");
+    EXPECT_EQ(GetTerDocValue(hwnd, DOC_FRAMES), 2);
+    int x = -1, y = -1, w = 0, h = 0;
+    ASSERT_TRUE(GetTerFramePos(hwnd, 1, &x, &y, &w, &h));
+    EXPECT_EQ(x, 0);
+    ASSERT_TRUE(SetTerFramePos(hwnd, 1, 720, y, w, h));
+    GetTerFramePos(hwnd, 1, &x, &y, &w, &h);
+    EXPECT_EQ(x, 720);
+    EXPECT_FALSE(GetTerFramePos(hwnd, 2, &x, &y, &w, &h));
+    long line = 0;
+    int col = 0;
+    GetTerCursorPos(hwnd, &line, &col);
+    EXPECT_EQ(GetTerLineValue(hwnd, line, LINE_FRAME), 1);
+    EXPECT_EQ(GetTerLineValue(hwnd, 0, LINE_FRAME), 0);
+}
+
+TEST_F(Objects, FootnoteMarkStaysInTheText) {
+    type("Texto");
+    ASSERT_TRUE(TerInsertFootnote(hwnd, "1", "Nota al pie", 0x10, kFootnote, FALSE));
+    type(" sigue");
+    EXPECT_EQ(allText(), "Texto1 sigue");
+}
+
+TEST_F(Objects, FontItemListIsClearedFromTheThirdEntry) {
+    type("a");
+    TerSelectRange(hwnd, 0, kAbsoluteColumn, 1, kAbsoluteColumn, FALSE);
+    for (int size : {10, 14, 18}) {
+        SetTerPointSize(hwnd, size, FALSE);
+        GetTerFontId(hwnd, 0, 0);
+    }
+    const int count = GetTerItemList(hwnd);
+    ASSERT_GE(count, 3);
+    for (int i = 2; i < count; ++i) EXPECT_TRUE(TerClearItem(hwnd, i, 0));
+    EXPECT_FALSE(TerClearItem(hwnd, 1, 0));
+    int points = 0;
+    EXPECT_TRUE(GetFontInfo(hwnd, GetTerFontId(hwnd, 0, 0), nullptr, &points, nullptr));
+    EXPECT_EQ(points, 18);
+}
+
+}  // namespace
+}  // namespace ter::testing

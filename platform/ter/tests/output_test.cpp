@@ -1,0 +1,166 @@
+#include "fixture.h"
+
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+namespace ter::testing {
+namespace {
+
+QString run(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(10000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+int pdfPages(const QString& file) {
+    const auto match = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
+                           .match(run(QStringLiteral("pdfinfo"), {file}));
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+class Output : public TerTest {
+protected:
+    void fill(int paragraphs) {
+        for (int i = 0; i < paragraphs; ++i)
+            type(QStringLiteral("Párrafo número %1 del documento de prueba.\r\n").arg(i));
+    }
+    QString exportPdf() {
+        const QString file = dir.filePath(QStringLiteral("salida.pdf"));
+        HPDF pdf = TerPdfBegin(file, "", "", "", "", "", "", "", 1);
+        EXPECT_NE(pdf, nullptr);
+        EXPECT_TRUE(TerPdfRender(hwnd, pdf, -1));
+        EXPECT_TRUE(TerPdfEnd(pdf));
+        return file;
+    }
+    QTemporaryDir dir;
+};
+
+TEST_F(Output, PdfPagesEqualThePageCountAndTextIsSearchable) {
+    fill(120);
+    ASSERT_TRUE(TerEditHeaderFooter(hwnd, TRUE, FALSE));
+    type("Encabezado del informe");
+    TerMoveToBoundary(hwnd, 0, BOUNDARY_START, FALSE);
+    const int pages = TerGetPageCount(hwnd);
+    EXPECT_GT(pages, 2);
+    const QString file = exportPdf();
+    EXPECT_EQ(pdfPages(file), pages);
+    const QString text = run(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
+    EXPECT_TRUE(text.contains(QStringLiteral("Párrafo número 119")));
+    EXPECT_EQ(text.count(QStringLiteral("Encabezado del informe")), pages);
+}
+
+TEST_F(Output, PageCountFollowsPaperAndMargins) {
+    fill(100);
+    const int letter = TerGetPageCount(hwnd);
+    ASSERT_TRUE(SetTerPaperSize(hwnd, 5, -1, FALSE));  // legal: longer pages
+    EXPECT_LT(TerGetPageCount(hwnd), letter);
+    ASSERT_TRUE(SetTerOrientation(hwnd, DMORIENT_LANDSCAPE, FALSE));
+    int width = 0, height = 0, orientation = 0;
+    ASSERT_TRUE(GetTerSectionPageSize(hwnd, 0, &width, &height, &orientation));
+    EXPECT_EQ(width, 20160);
+    EXPECT_EQ(height, 12240);
+    EXPECT_EQ(orientation, DMORIENT_LANDSCAPE);
+    EXPECT_EQ(GetTerPageOrientation(hwnd, 0), DMORIENT_LANDSCAPE);
+    EXPECT_EQ(pdfPages(exportPdf()), TerGetPageCount(hwnd));
+    EXPECT_FALSE(SetTerPaperSize(hwnd, 14, -1, FALSE));
+    EXPECT_FALSE(SetTerMargins(hwnd, kAllSections, 10000, 10000, 0, 0, 0, 0, FALSE));
+}
+
+TEST_F(Output, PaperCodesInTwips) {
+    const struct {
+        int code, width, height;
+    } kCases[] = {{1, 12240, 15840},
+                  {5, 12240, 20160},
+                  {9, 11903, 16834},
+                  {8, 16834, 23806},
+                  {35, 9976, 7085}};
+    for (const auto& c : kCases) {
+        int width = 0, height = 0;
+        ASSERT_TRUE(TerPaperSize(c.code, &width, &height)) << c.code;
+        EXPECT_EQ(width, c.width) << c.code;
+        EXPECT_EQ(height, c.height) << c.code;
+    }
+    for (int missing : {0, 14, 16, 23, 37, 256})
+        EXPECT_FALSE(TerPaperSize(missing, nullptr, nullptr));
+}
+
+TEST_F(Output, MarginsAndNumbering) {
+    ASSERT_TRUE(SetTerMargins(hwnd, kAllSections, 1701, 1701, 1417, 1417, 709, 709, FALSE));
+    int l, r, t, b, h, f;
+    ASSERT_TRUE(GetTerMargins(hwnd, kAllSections, &l, &r, &t, &b, &h, &f));
+    EXPECT_EQ(l + r + t + b + h + f, 1701 * 2 + 1417 * 2 + 709 * 2);
+    ASSERT_TRUE(SetTerPageNumbering(hwnd, -1, 0, 1, 5));
+    int format = 0, restart = 0, first = 0;
+    ASSERT_TRUE(GetTerPageNumbering(hwnd, -1, &format, &restart, &first));
+    EXPECT_EQ(first, 5);
+}
+
+TEST_F(Output, HtmlDeclaresItsCharacterSet) {
+    type("Señal ");
+    TerInsertField(hwnd, "CMP:00000001", "<Fecha>", FALSE);
+    SetTerCursorAbsPos(hwnd, GetTerTextLength(hwnd));
+    ASSERT_TRUE(SetTerSaveFormat(hwnd, SAVE_HTML));
+    long length = 0;
+    HGLOBAL block = TerSaveToMemory(hwnd, &length);
+    ASSERT_NE(block, nullptr);
+    const QString html = QString::fromUtf8(static_cast<const char*>(GlobalLock(block)), length);
+    GlobalUnlock(block);
+    GlobalFree(block);
+    EXPECT_TRUE(html.contains(QRegularExpression(QStringLiteral("charset=\"?utf-8"),
+                                                 QRegularExpression::CaseInsensitiveOption)));
+    EXPECT_TRUE(html.contains(QStringLiteral("Señal")));
+    EXPECT_TRUE(html.contains(QStringLiteral("&lt;Fecha&gt;")));
+    EXPECT_TRUE(html.contains(QStringLiteral("</html>")));
+    const QString file = dir.filePath(QStringLiteral("pagina.html"));
+    EXPECT_TRUE(TerSaveToFile(hwnd, file));
+    EXPECT_TRUE(QFile::exists(file));
+    SetTerSaveFormat(hwnd, SAVE_DEFAULT);
+}
+
+TEST_F(Output, MemoryTransferOfHtmlAndTheEmptyDocument) {
+    type("uno");
+    SetTerSaveFormat(hwnd, SAVE_HTML);
+    long length = 0;
+    HGLOBAL block = TerSaveToMemory(hwnd, &length);
+    ASSERT_NE(block, nullptr);
+    HGLOBAL empty = GlobalAlloc(2);
+    static_cast<char*>(GlobalLock(empty))[0] = '\r';
+    GlobalUnlock(empty);
+    ASSERT_TRUE(TerLoadFromMemory(hwnd, empty, 1, "", TRUE));
+    EXPECT_EQ(GetTerTextLength(hwnd), 0);
+    GlobalFree(empty);
+    ASSERT_TRUE(TerLoadFromMemory(hwnd, block, length, "", TRUE));
+    EXPECT_EQ(allText(), "uno");
+    GlobalFree(block);
+    EXPECT_FALSE(TerLoadFromMemory(hwnd, nullptr, 0, "", TRUE));
+    EXPECT_FALSE(SetTerSaveFormat(hwnd, 6));
+}
+
+TEST_F(Output, PrintPageDrawsIntoTheGivenRectangle) {
+    type("Impreso");
+    QImage image(850, 1100, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    ASSERT_TRUE(TerPrintPage(hwnd, &painter, RECT{0, 0, 850, 1100}, 0, TRUE));
+    EXPECT_FALSE(TerPrintPage(hwnd, &painter, RECT{0, 0, 850, 1100}, 1, TRUE));
+    painter.end();
+    // Text stands inside the left and top margins of the page (3 cm, 2.5 cm).
+    int darkest = 255;
+    for (int y = 90; y < 140; ++y)
+        for (int x = 100; x < 250; ++x) darkest = std::min(darkest, qGray(image.pixel(x, y)));
+    EXPECT_LT(darkest, 128);
+    EXPECT_FALSE(TerPrintInProgress(hwnd));
+}
+
+TEST_F(Output, PdfBeginFailsOnAnUnwritablePath) {
+    EXPECT_EQ(TerPdfBegin(dir.filePath("no/existe/x.pdf"), "", "", "", "", "", "", "", 1), nullptr);
+    EXPECT_FALSE(TerPdfEnd(nullptr));
+}
+
+}  // namespace
+}  // namespace ter::testing

@@ -1,0 +1,136 @@
+// The page-layout view as the user sees it, rendered under the offscreen platform.
+
+#include "fixture.h"
+
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace ter::testing {
+namespace {
+
+std::vector<std::tuple<UINT, WPARAM, LPARAM>> g_mouse;
+LRESULT host(HWND, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == TER_MOUSE) g_mouse.emplace_back(message, wParam, lParam);
+    return 0;
+}
+
+// A letter page with a header, a field, a table and a red picture.
+class PageLayoutView : public TerTest {
+protected:
+    void SetUp() override {
+        TerTest::SetUp();
+        g_mouse.clear();
+        SetTerCallback(hwnd, host);
+        TerWidget(hwnd)->resize(900, 1200);
+        TerWidget(hwnd)->show();
+        ASSERT_TRUE(TerEditHeaderFooter(hwnd, TRUE, FALSE));
+        type("Encabezado QN");
+        ASSERT_TRUE(TerRunCommand(hwnd, ID_EDIT_HDR_FTR));  // back to the body
+        type("Cliente: ");
+        ASSERT_TRUE(TerInsertField(hwnd, "QNV:00000001", "<Nombre>", FALSE));
+        SetTerCursorAbsPos(hwnd, GetTerTextLength(hwnd));
+        type("\r\n");
+        ASSERT_EQ(TerInsertTable(hwnd, 2, 2, FALSE), 1);
+        type("Celda uno");
+        TerGoToCell(hwnd, kCurrentTable, 1, 1, FALSE);
+        type("Celda cuatro");
+        TerMoveToBoundary(hwnd, 0, BOUNDARY_END, FALSE);
+        QImage red(120, 60, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        const QString picture = dir.filePath("rojo.png");
+        ASSERT_TRUE(red.save(picture));
+        ASSERT_GT(TerInsertPictureFile(hwnd, picture, 1, 0, FALSE), 0);
+        ASSERT_TRUE(TerRunCommand(hwnd, ID_PAGE_MODE));
+        ASSERT_EQ(GetTerCommandCheck(hwnd, ID_PAGE_MODE), kCommandChecked);
+    }
+    QWidget* pageView() {
+        for (QWidget* child : TerWidget(hwnd)->findChildren<QWidget*>())
+            if (QLatin1String(child->metaObject()->className()) == "ter::PageView") return child;
+        return nullptr;
+    }
+    QTemporaryDir dir;
+};
+
+TEST_F(PageLayoutView, ShowsThePageAtItsPaperSizeWithItsContent) {
+    QWidget* view = pageView();
+    ASSERT_NE(view, nullptr);
+    const QImage shot = view->grab().toImage();
+    // The paper is the white area: letter at 96 pixels to the inch.
+    QRect paper;
+    int red = 0;
+    for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x) {
+            const QRgb pixel = shot.pixel(x, y);
+            if (pixel == qRgb(255, 255, 255)) paper |= QRect(x, y, 1, 1);
+            if (pixel == qRgb(255, 0, 0)) ++red;
+        }
+    }
+    EXPECT_NEAR(paper.width(), 12240 / 15, 3);
+    EXPECT_NEAR(paper.height(), 15840 / 15, 3);
+    EXPECT_EQ(red, 120 * 60);
+    auto inkBetween = [&](int top, int bottom) {
+        int ink = 0;
+        for (int y = paper.top() + top; y < paper.top() + bottom; ++y)
+            for (int x = paper.left() + 113; x < paper.right() - 113; ++x)
+                ink += qGray(shot.pixel(x, y)) < 100 && shot.pixel(x, y) != qRgb(255, 0, 0);
+        return ink;
+    };
+    EXPECT_GT(inkBetween(47, 94), 50);    // the header, between its distance and the top margin
+    EXPECT_GT(inkBetween(94, 200), 200);  // field line and table
+    EXPECT_EQ(inkBetween(200, 1000), 0);  // below the picture the page is blank
+    // The same page in PDF holds the texts that the screen shows.
+    const QString file = dir.filePath("pagina.pdf");
+    HPDF pdf = TerPdfBegin(file, "", "", "", "", "", "", "", 1);
+    ASSERT_TRUE(TerPdfRender(hwnd, pdf, -1));
+    ASSERT_TRUE(TerPdfEnd(pdf));
+    QProcess text;
+    text.start("pdftotext", {file, "-"});
+    text.waitForFinished(10000);
+    const QString words = QString::fromUtf8(text.readAllStandardOutput());
+    for (const char* expected : {"Encabezado QN", "Cliente: <Nombre>", "Celda uno", "Celda cuatro"})
+        EXPECT_TRUE(words.contains(QString::fromUtf8(expected))) << expected;
+    EXPECT_FALSE(words.contains("QNV:"));
+}
+
+TEST_F(PageLayoutView, DoubleClickInTheHeaderLeadsTheCaretThere) {
+    QWidget* view = pageView();
+    ASSERT_NE(view, nullptr);
+    const QPoint header(12 + 200, 12 + 60);  // inside the header text of page 1
+    QTest::mouseDClick(view, Qt::LeftButton, {}, header);
+    ASSERT_FALSE(g_mouse.empty());
+    EXPECT_EQ(std::get<1>(g_mouse.back()), kMouseDoubleClick);
+    const LPARAM lParam = std::get<2>(g_mouse.back());
+    long line = -1;
+    int col = -1;
+    ASSERT_TRUE(TerPointToLineCol(hwnd, 1, LOWORD(lParam), HIWORD(lParam), &line, &col));
+    UINT flags = 0;
+    ASSERT_TRUE(TerGetParaInfo4(hwnd, line, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                &flags, nullptr));
+    EXPECT_EQ(flags & kParaHeaderFooter, kParaHeader);
+    // What the view does next: header and footer editing on, the caret to that point.
+    EXPECT_EQ(GetTerCommandState(hwnd, ID_EDIT_HDR_FTR), 0);
+    EXPECT_FALSE(SetTerCursorPos(hwnd, line, col, TRUE));
+    ASSERT_TRUE(TerRunCommand(hwnd, ID_EDIT_HDR_FTR));
+    ASSERT_TRUE(SetTerCursorPos(hwnd, line, 0, TRUE));
+    type(">");
+    EXPECT_EQ(allText(), ">Encabezado QN");
+    // Back in the body, a point in the body text is body text.
+    ASSERT_TRUE(TerRunCommand(hwnd, ID_EDIT_HDR_FTR));
+    ASSERT_TRUE(TerPointToLineCol(hwnd, 1, 12 + 150, 12 + 100, &line, &col));
+    TerGetParaInfo4(hwnd, line, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &flags,
+                    nullptr);
+    EXPECT_EQ(flags & kParaHeaderFooter, 0u);
+}
+
+TEST_F(PageLayoutView, ZoomScalesThePage) {
+    ASSERT_EQ(SetTerZoom(hwnd, 50), 50);
+    QWidget* view = pageView();
+    EXPECT_NEAR(view->minimumWidth(), (816 + 24) / 2, 2);
+    ASSERT_TRUE(TerRunCommand(hwnd, ID_PAGE_MODE));
+    EXPECT_EQ(GetTerCommandCheck(hwnd, ID_PAGE_MODE), 0);
+}
+
+}  // namespace
+}  // namespace ter::testing

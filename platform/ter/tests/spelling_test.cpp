@@ -1,0 +1,69 @@
+#include "fixture.h"
+
+#include "ter/spell_hook.h"
+#include "testsupport/responder.h"
+
+#include <QDialog>
+#include <QLineEdit>
+
+namespace ter::testing {
+namespace {
+
+// Knows the words of a short list; suggests "casa" for anything else.
+class ListSpeller : public TerSpeller {
+public:
+    bool isCorrect(const QString& word) override { return known.contains(word); }
+    QStringList suggestions(const QString&) override { return {"casa"}; }
+    void addToUserDictionary(const QString& word) override { known << word; }
+    QStringList known{"la", "es", "grande"};
+};
+
+class Spelling : public TerTest {
+protected:
+    void SetUp() override {
+        TerTest::SetUp();
+        SetTerSpeller(&speller);
+        type("la kasa es grande zzz");
+    }
+    void TearDown() override {
+        SetTerSpeller(nullptr);
+        TerTest::TearDown();
+    }
+    ListSpeller speller;
+    testsupport::ScriptedResponder responder;
+};
+
+// The dialog's own buttons close it with these codes.
+constexpr int kChange = 100, kAdd = 103;
+
+TEST_F(Spelling, DialogChangesAddsAndReportsTheCounts) {
+    responder.answerDialog([](QDialog& dialog) {
+        EXPECT_EQ(dialog.findChild<QLineEdit*>("cambiarA")->text(), "casa");
+        return kChange;
+    });
+    responder.answerDialog([](QDialog&) { return kAdd; });
+    responder.answerMessage(framework::IDOK);
+    ASSERT_TRUE(TerRunCommand(hwnd, ID_SPELL_CHECK));
+    EXPECT_EQ(allText(), "la casa es grande zzz");
+    EXPECT_TRUE(speller.known.contains("zzz"));
+    ASSERT_EQ(responder.messages().size(), 1u);
+    EXPECT_EQ(responder.messages()[0].text,
+              "Finalizó la revisión ortográfica\nPalabras Revisadas: 5, Palabras Incorrectas: 2");
+    EXPECT_TRUE(responder.allAnswersUsed());
+}
+
+TEST_F(Spelling, CancelEndsWithoutASummary) {
+    responder.answerDialog([](QDialog&) { return int(QDialog::Rejected); });
+    ASSERT_TRUE(TerRunCommand(hwnd, ID_SPELL_CHECK));
+    EXPECT_TRUE(responder.messages().empty());
+    EXPECT_EQ(allText(), "la kasa es grande zzz");
+}
+
+TEST_F(Spelling, NothingToCheckInAnEmptyDocument) {
+    TerSelectRange(hwnd, 0, kAbsoluteColumn, kEndOfText, kAbsoluteColumn, FALSE);
+    TerDeleteSelection(hwnd, FALSE);
+    EXPECT_NE(GetTerCommandEnable(hwnd, ID_SPELL_CHECK), kCommandEnabled);
+}
+
+}  // namespace
+}  // namespace ter::testing
