@@ -9,11 +9,16 @@
 #include <QString>
 #include <QStringList>
 
+#include <ostream>
+
 namespace adotest {
 
 enum class Server { SQLite, PostgreSQL };
 
 const char* serverName(Server server);
+inline void PrintTo(Server server, std::ostream* os) {
+    *os << serverName(server);
+}
 bool serverAvailable(Server server);
 
 class TestDatabase {
