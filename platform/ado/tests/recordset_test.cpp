@@ -169,3 +169,24 @@ TEST(Conexion, ProveedorDesconocido) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Conexion, CerrarConFilasSinLeerNoDejaManejadoresSueltos) {
+    adotest::TestDatabase db(adotest::Server::SQLite);
+    db.run({QStringLiteral("CREATE TABLE n (i INTEGER)"),
+            QStringLiteral("INSERT INTO n VALUES (1)"),
+            QStringLiteral("INSERT INTO n VALUES (2)")});
+    ado::Connection cn = db.connect();
+    ado::Recordset rs;
+    rs.Open(QStringLiteral("SELECT i FROM n"), cn, ado::adOpenKeyset, ado::adLockReadOnly);
+    EXPECT_EQ(oleaut::toI4(rs.Fields(0).Value()), 1);
+    cn.Close();
+    // The row already read stays; the rows the driver had not given are no longer reachable.
+    EXPECT_EQ(oleaut::toI4(rs.Fields(0).Value()), 1);
+    EXPECT_THROW(rs.MoveLast(), ado::DatabaseError);
+    cn.Open();
+    EXPECT_THROW(rs.MoveNext(), ado::DatabaseError);
+}
+
+}  // namespace
