@@ -62,8 +62,8 @@ TEST_P(Lectura, SinFilasAmbosExtremos) {
 
 TEST_P(Lectura, TextoLargoSeLeeEntero) {
     QString largo;
-    for (int i = 0; i < 700; ++i) largo += QStringLiteral("ñá%1 ").arg(i % 10);
-    ASSERT_GT(largo.size(), 1024);
+    for (int i = 0; i < 2500; ++i) largo += QStringLiteral("ñá%1 ").arg(i % 10);
+    ASSERT_GT(largo.size(), 8192);  // several pieces of the driver as well
     Command cmd;
     cmd.SetActiveConnection(cn);
     cmd.SetCommandText(QStringLiteral("UPDATE personas SET nota = ? WHERE id = 1"));
