@@ -95,7 +95,6 @@ TEST_F(Conexiones, ConexionDelClienteReemplazaAmbas) {
 }
 
 TEST(BaseIncluida, UnaOrdenLaCreaYDSNQNVarsLaAlcanza) {
-    adotest::useOwnOdbcIni();
     const QString script = QStringLiteral(QN_SCRIPTS_DIR "/crear-qnvars.sh");
     for (int vez = 0; vez < 2; ++vez) {
         QProcess p;
@@ -115,7 +114,6 @@ TEST(BaseIncluida, UnaOrdenLaCreaYDSNQNVarsLaAlcanza) {
 }
 
 TEST(AbrirConexion, FalloLlegaComoErrorDeBase) {
-    adotest::useOwnOdbcIni();
     try {
         AbrirConexion(QStringLiteral("DSN=NoHay;"), QStringLiteral("u"), QStringLiteral("p"));
         FAIL();

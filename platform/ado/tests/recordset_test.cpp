@@ -144,7 +144,6 @@ TEST_P(Lectura, SentenciaFallidaDaEstadoSqlYTexto) {
 QN_ON_EACH_SERVER(Lectura);
 
 TEST(Conexion, FuenteInexistenteFallaConEstadoDelAdministrador) {
-    adotest::useOwnOdbcIni();
     Connection cn;
     cn.SetConnectionString(QStringLiteral("DSN=NoExiste;"));
     try {

@@ -47,6 +47,5 @@ private:
 
 // Points unixODBC's user data sources at the test's private HOME: unixODBC reads the home
 // folder from the password database, not from HOME.
-void useOwnOdbcIni();
 
 }  // namespace adotest
