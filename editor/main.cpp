@@ -1,23 +1,13 @@
-// QNEditor: reads its settings and shows its main window.
+// QNEditor: the document editor and its automation server.
 
-#include "app/ajustes.h"
-#include "app/bitacora.h"
+#include "editor/ClasesEditor.h"
 
 #include <QApplication>
-#include <QMainWindow>
-#include <QMdiArea>
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    QApplication aplicacion(argc, argv);
     QApplication::setApplicationName(QStringLiteral("QNEditor"));
     QApplication::setOrganizationName(QStringLiteral("TALVEN"));
-    LeerBanderaBitacora();
-    LeerBanderasPrograma();
-    QMainWindow ventana;
-    ventana.setWindowTitle(QStringLiteral("QNEditor"));
-    ventana.setCentralWidget(new QMdiArea(&ventana));
-    ventana.showMaximized();
-    const int resultado = app.exec();
-    Bitacora("ExitInstance");
-    return resultado;
+    CQNEditorApp theApp(ClasesDelEditor());
+    return theApp.Run();
 }

@@ -57,7 +57,9 @@ QString CToString::NumeroALetras(const QString& a_strNumero, bool a_bDecimales) 
     try {
         CargarTablas();
         QString strDato = a_strNumero;
-        const double dblMonto = CToDouble().Convertir(strDato);
+        // Rounded to six places before it is split, so that a fraction that rounds up to one
+        // carries into the whole part instead of being written as cents.
+        const double dblMonto = redondearSeis(CToDouble().Convertir(strDato));
         if (std::floor(dblMonto) > kMaximoEntero)
             throw oleaut::AutomationError(oleaut::DISP_E_OVERFLOW);
         const auto lngEntero = static_cast<std::int64_t>(std::floor(dblMonto));

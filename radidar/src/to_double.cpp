@@ -35,6 +35,13 @@ double redondear(double dblValor, int nDecimales) {
 
 }  // namespace
 
+const com::DispatchTable<CToDouble>& CToDouble::dispatchTable() {
+    static const com::DispatchTable<CToDouble> table(
+        automation::kMiembrosToDouble,
+        {com::method<automation::kMiembrosToDouble, "Convertir", &CToDouble::Convertir>()});
+    return table;
+}
+
 double CToDouble::Convertir(QString& a_strDato) {
     if (a_strDato.size() > kLargoMaximo) throw oleaut::AutomationError(oleaut::DISP_E_OVERFLOW);
     if (a_strDato.isEmpty()) return 0;

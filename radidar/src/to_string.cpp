@@ -74,6 +74,13 @@ QString normalizarSeparadores(QString strSegmento) {
 
 }  // namespace
 
+const com::DispatchTable<CToString>& CToString::dispatchTable() {
+    static const com::DispatchTable<CToString> table(
+        automation::kMiembrosToString,
+        {com::method<automation::kMiembrosToString, "Convertir", &CToString::Convertir>()});
+    return table;
+}
+
 QString CToString::Convertir(const QString& a_strDato, const QString& a_strRadidar) {
     m_nCuentaM = 0;
     m_nCuentaD = 0;
@@ -97,18 +104,18 @@ QString CToString::Convertir(const QString& a_strDato, const QString& a_strRadid
     QString strTexto =
         oleaut::VarFormat(varDato, strPatronFormato, oleaut::vbSunday, oleaut::vbFirstJan1);
     verificarLargo(strTexto);
+    return ReemplazarMarcas(strTexto, varDato);
+}
 
+// Stage 4, the markers in seven phases: weekday, month, separators, the three forms of the
+// amount in words, upper case.
+QString CToString::ReemplazarMarcas(QString strTexto, const oleaut::Variant& varDato) {
     while (strTexto.contains(kMarcaDia))
         strTexto.replace(strTexto.indexOf(kMarcaDia), 2,
                          QString::fromUtf8(kDias[oleaut::Weekday(varDato, oleaut::vbSunday) - 1]));
     while (strTexto.contains(kMarcaMes))
         strTexto.replace(strTexto.indexOf(kMarcaMes), 2,
                          QString::fromUtf8(kMeses[oleaut::Month(varDato) - 1]));
-    return Reemplazar(strTexto);
-}
-
-// Phases 3 to 7 of the markers: separators, the three forms of the amount in words, upper case.
-QString CToString::Reemplazar(QString strTexto) {
     reemplazarSegmentos(strTexto, kMarcaBloque, kMarcaBloque, normalizarSeparadores);
     const auto letras = [this](const QString& strSegmento) {
         return NumeroALetras(strSegmento, strSegmento.contains(QLatin1Char(',')));

@@ -46,6 +46,7 @@ const Caso kCasos[] = {
     {"$1,05", true, "un dólar con cinco centavos"},
     {"$31", false, "treinta y un dólares"},
     {"¢1,00005", true, "un colón con cinco céntimos"},
+    {"¢1,9999996", true, "dos colones exactos "},
     {"91.000", false, "noventa y un mil"},
     {"11.000", false, "once mil"},
     {"¢500.000.000", false, "quinientos millones de colones"},

@@ -30,45 +30,6 @@ private:
     Bridge* m_bridge;
 };
 
-QString memberName(const MemberInfo& m) {
-    return QString::fromUtf8(m.name.data(), qsizetype(m.name.size()));
-}
-
-QString typedXml(const TypedInterface& t) {
-    QString xml = QStringLiteral("  <interface name=\"%1\">\n").arg(t.name);
-    for (const MemberInfo& m : t.members) {
-        if (m.kind == MemberKind::Property) {
-            xml += QStringLiteral("    <property name=\"%1\" type=\"%2\" access=\"readwrite\"/>\n")
-                       .arg(memberName(m), signatureOf(m.result));
-            continue;
-        }
-        xml += QStringLiteral("    <method name=\"%1\">\n").arg(memberName(m));
-        for (int i = 0; i < m.paramCount(); ++i)
-            xml += QStringLiteral("      <arg type=\"%1\" direction=\"in\"/>\n")
-                       .arg(signatureOf(m.params[i]));
-        if (m.result != VarKind::None)
-            xml += QStringLiteral("      <arg type=\"%1\" direction=\"out\"/>\n")
-                       .arg(signatureOf(m.result));
-        xml += QStringLiteral("    </method>\n");
-    }
-    return xml + QStringLiteral("  </interface>\n");
-}
-
-const QString kDispatchXml = QStringLiteral(
-    "  <interface name=\"talven.automation.Dispatch\">\n"
-    "    <method name=\"GetIDsOfNames\"><arg type=\"s\" direction=\"in\"/>"
-    "<arg type=\"i\" direction=\"out\"/></method>\n"
-    "    <method name=\"Invoke\"><arg type=\"i\" direction=\"in\"/><arg type=\"u\" "
-    "direction=\"in\"/>"
-    "<arg type=\"av\" direction=\"in\"/><arg type=\"v\" direction=\"out\"/></method>\n"
-    "    <method name=\"Release\"/>\n"
-    "  </interface>\n");
-
-const QString kFactoryXml = QStringLiteral(
-    "  <interface name=\"talven.automation.ClassFactory\">\n"
-    "    <method name=\"CreateInstance\"><arg type=\"o\" direction=\"out\"/></method>\n"
-    "  </interface>\n");
-
 std::vector<Variant> argumentArray(const QVariant& v, const ObjectMapper& objects) {
     Variant list = fromDBus(v, objects);
     if (!list.isArray()) throw AutomationError(oleaut::DISP_E_TYPEMISMATCH);
@@ -289,63 +250,12 @@ QDBusMessage Bridge::serveProperties(const QDBusMessage& m, Export& e) {
         QVariantMap all;
         for (const MemberInfo& p : e.typed.members)
             if (p.kind == MemberKind::Property)
-                all.insert(memberName(p),
+                all.insert(QString::fromUtf8(p.name.data(), qsizetype(p.name.size())),
                            toTyped(e.object->Invoke(p.id, oleaut::DISPATCH_PROPERTYGET, {}),
                                    p.result, objects));
         return m.createReply(QVariant::fromValue(all));
     }
     throw AutomationError(oleaut::DISP_E_MEMBERNOTFOUND);
-}
-
-QString Bridge::introspect(const QString& path) const {
-    if (m_factories.count(path)) {
-        QString xml = kFactoryXml;
-        for (const auto& [p, e] : m_exports)
-            if (p.startsWith(path + QLatin1Char('/')))
-                xml += QStringLiteral("  <node name=\"%1\"/>\n").arg(p.mid(path.size() + 1));
-        return xml;
-    }
-    auto it = m_exports.find(path);
-    if (it == m_exports.end()) return QString();
-    QString xml = kDispatchXml;
-    if (!it->second.typed.name.isEmpty()) xml += typedXml(it->second.typed);
-    return xml;
-}
-
-QDBusMessage errorReply(const QDBusMessage& call, const AutomationError& e) {
-    const QString text = QStringLiteral("0x%1\n%2\n%3")
-                             .arg(static_cast<std::uint32_t>(e.code()), 8, 16, QLatin1Char('0'))
-                             .arg(e.source(), e.description());
-    return call.createErrorReply(kErrorName, text);
-}
-
-AutomationError errorFromReply(const QDBusMessage& reply) {
-    const QString name = reply.errorName();
-    const QString text = reply.errorMessage();
-    if (name == kErrorName) {
-        const QString codeText = text.section(QLatin1Char('\n'), 0, 0);
-        const QString source = text.section(QLatin1Char('\n'), 1, 1);
-        const QString description = text.section(QLatin1Char('\n'), 2);
-        bool ok = false;
-        const auto code = static_cast<HRESULT>(codeText.toUInt(&ok, 16));
-        if (ok) return AutomationError(code, source, description);
-    }
-    HRESULT code = oleaut::E_FAIL;
-    if (name == QLatin1String("org.freedesktop.DBus.Error.ServiceUnknown") ||
-        name == QLatin1String("org.freedesktop.DBus.Error.NameHasNoOwner") ||
-        name.startsWith(QLatin1String("org.freedesktop.DBus.Error.Spawn")))
-        code = oleaut::CO_E_SERVER_EXEC_FAILURE;
-    else if (name == QLatin1String("org.freedesktop.DBus.Error.UnknownObject") ||
-             name == QLatin1String("org.freedesktop.DBus.Error.NoReply") ||
-             name == QLatin1String("org.freedesktop.DBus.Error.Disconnected"))
-        code = oleaut::RPC_E_DISCONNECTED;
-    else if (name == QLatin1String("org.freedesktop.DBus.Error.UnknownMethod"))
-        code = oleaut::DISP_E_MEMBERNOTFOUND;
-    else if (name == QLatin1String("org.freedesktop.DBus.Error.AccessDenied"))
-        code = oleaut::E_ACCESSDENIED;
-    return AutomationError(
-        code, QStringLiteral("com"),
-        oleaut::systemMessage(code) + QStringLiteral(" (") + text + QLatin1Char(')'));
 }
 
 }  // namespace com::detail

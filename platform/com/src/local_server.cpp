@@ -19,19 +19,22 @@ bool LocalServer::requestName() {
 }
 
 bool LocalServer::start() {
+    if (m_started) return true;
     detail::Bridge& bridge = detail::Bridge::of(m_connection);
     const QString path = factoryPath(m_served.progId);
+    if (!bridge.addFactory(path, {m_served.progId, m_served.members},
+                           [this] { return m_served.create(); }))
+        return false;
+    m_started = true;
     const QString prefix = path + QLatin1Char('/');
+    connect(&bridge, &detail::Bridge::created, this, [this, prefix](const QString& created) {
+        if (created.startsWith(prefix)) m_objects.insert(created);
+    });
     connect(&bridge, &detail::Bridge::released, this, [this, prefix](const QString& released) {
         if (!released.startsWith(prefix) || !m_objects.erase(released)) return;
         emit objectReleased();
         if (m_objects.empty()) emit lastObjectReleased();
     });
-    connect(&bridge, &detail::Bridge::created, this, [this, prefix](const QString& created) {
-        if (created.startsWith(prefix)) m_objects.insert(created);
-    });
-    m_started = bridge.addFactory(path, {m_served.progId, m_served.members},
-                                  [this] { return m_served.create(); });
     return m_started;
 }
 

@@ -253,6 +253,19 @@ TEST_F(BusClientTest, AnObjectAnswersOnlyItsCreator) {
     QDBusConnection::disconnectFromBus(QStringLiteral("extrano"));
 }
 
+TEST_F(LocalServerTest, AServerThatCannotStartFailsTheCreation) {
+    constexpr com::CLSID ausente = com::guid("{0E6C2A51-6F0B-4B8C-9E55-3A8C1D7B2F10}");
+    ASSERT_TRUE(com::registerLocalClass({ausente, QStringLiteral("Ausente"),
+                                         QStringLiteral("PruebaCom.Ausente"),
+                                         QStringLiteral("/no/existe/servidor"), {}, {}}));
+    try {
+        com::CoCreateInstance(ausente);
+        ADD_FAILURE() << "created";
+    } catch (const AutomationError& e) {
+        EXPECT_EQ(e.code(), oleaut::CO_E_SERVER_EXEC_FAILURE) << e.what();
+    }
+}
+
 TEST_F(LocalServerTest, AnUnregisteredClassCannotBeCreated) {
     com::unregisterClass(comtest::CLSID_Servidor);
     EXPECT_FALSE(QFile::exists(com::serviceFilePath(QString::fromLatin1(comtest::kProgId))));

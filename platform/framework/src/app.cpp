@@ -79,17 +79,19 @@ CWinApp::CWinApp(const QString& appName) : m_pszAppName(appName) {
     });
     // The idle step runs when the event loop has nothing left, after it handled something.
     if (auto* dispatcher = QAbstractEventDispatcher::instance()) {
-        QObject::connect(dispatcher, &QAbstractEventDispatcher::awake,
-                         [this] { m_idleNeeded = true; });
-        QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, [this] {
-            if (g_app != this || !m_idleNeeded) return;
-            m_idleNeeded = false;
-            RunIdle();
-        });
+        m_idleConnections[0] = QObject::connect(dispatcher, &QAbstractEventDispatcher::awake,
+                                                [this] { m_idleNeeded = true; });
+        m_idleConnections[1] =
+            QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, [this] {
+                if (!m_idleNeeded) return;
+                m_idleNeeded = false;
+                RunIdle();
+            });
     }
 }
 
 CWinApp::~CWinApp() {
+    for (const auto& c : m_idleConnections) QObject::disconnect(c);
     if (m_pRecentFileList) m_pRecentFileList->WriteList();
     delete m_pMainWnd;
     m_pMainWnd = nullptr;

@@ -7,10 +7,13 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QKeySequence>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QTimer>
 
 namespace framework {
@@ -20,22 +23,36 @@ constexpr UINT kRecentFileText = 61450;
 const char* const kCommandProperty = "qnCommand";
 const char* const kRecentProperty = "qnRecent";
 
+// A bar counts as shown unless it was hidden on purpose: before its frame is first shown,
+// every child widget reads as hidden.
+bool hiddenByUser(const QWidget* bar) {
+    return bar->isHidden() && bar->testAttribute(Qt::WA_WState_ExplicitShowHide);
+}
+
 UINT commandOf(const QAction* action) {
     return action->property(kCommandProperty).toUInt();
 }
 
-Qt::WindowFlags flagsForStyle(DWORD style) {
-    Qt::WindowFlags flags = Qt::SubWindow;
-    if ((style & WS_CAPTION) == WS_CAPTION) flags |= Qt::WindowTitleHint;
-    if (style & WS_SYSMENU) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    if (style & WS_MINIMIZEBOX) flags |= Qt::WindowMinimizeButtonHint;
-    if (style & WS_MAXIMIZEBOX) flags |= Qt::WindowMaximizeButtonHint;
-    return flags;
-}
-
 }  // namespace
 
-CFrameWnd::CFrameWnd() = default;
+CFrameWnd::CFrameWnd() {
+    MapCommand(ID_VIEW_STATUS_BAR, [this] {
+        if (m_statusBar) m_statusBar->setVisible(hiddenByUser(m_statusBar));
+    });
+    MapUpdate(ID_VIEW_STATUS_BAR, [this](CCmdUI* ui) {
+        ui->Enable(m_statusBar != nullptr);
+        ui->SetCheck(m_statusBar && !hiddenByUser(m_statusBar));
+    });
+    MapCommand(ID_VIEW_TOOLBAR, [this] {
+        if (!m_toolBars.empty()) m_toolBars.front()->setVisible(hiddenByUser(m_toolBars.front()));
+    });
+    MapUpdate(ID_VIEW_TOOLBAR, [this](CCmdUI* ui) {
+        ui->Enable(!m_toolBars.empty());
+        ui->SetCheck(!m_toolBars.empty() && !hiddenByUser(m_toolBars.front()));
+    });
+    // The lock keys' state cannot be read through the toolkit: their panes stay empty.
+    MapUpdateRange(ID_INDICATOR_CAPS, ID_INDICATOR_SCRL, [](CCmdUI* ui) { ui->Enable(FALSE); });
+}
 
 CFrameWnd::~CFrameWnd() {
     if (AfxGetApp() && AfxGetApp()->m_pMainWnd == this) AfxGetApp()->m_pMainWnd = nullptr;
@@ -192,8 +209,53 @@ void CFrameWnd::SetStatusBar(CStatusBar* bar) {
     setStatusBar(bar);
 }
 
+void CFrameWnd::AddToolBar(CToolBar* bar) {
+    m_toolBars.push_back(bar);
+    QMainWindow::addToolBar(bar);
+}
+
 void CFrameWnd::OnUpdateCmdUI() {
-    if (m_statusBar && m_statusBar->isVisible()) m_statusBar->OnUpdateCmdUI(this);
+    // Bars the user hid are not updated; bars of a frame not shown yet are.
+    if (m_statusBar && !hiddenByUser(m_statusBar)) m_statusBar->OnUpdateCmdUI(this);
+    for (CToolBar* bar : m_toolBars)
+        if (!hiddenByUser(bar)) bar->OnUpdateCmdUI(this);
+}
+
+CToolBar::CToolBar(CFrameWnd* frame) : QToolBar(frame), m_frame(frame) {}
+
+BOOL CToolBar::SetButtons(const UINT* ids, int count) {
+    clear();
+    for (int i = 0; i < count; ++i) {
+        if (ids[i] == ID_SEPARATOR) {
+            addSeparator();
+            continue;
+        }
+        const UINT id = ids[i];
+        QAction* button = addAction(LoadString(id).section(u'\n', 1, 1));
+        button->setProperty(kCommandProperty, id);
+        connect(button, &QAction::triggered, this, [this, id] { m_frame->OnCommand(id, 0); });
+    }
+    return TRUE;
+}
+
+QAction* CToolBar::ButtonForCommand(UINT id) const {
+    for (QAction* a : actions())
+        if (commandOf(a) == id) return a;
+    return nullptr;
+}
+
+void CToolBar::OnUpdateCmdUI(CCmdTarget* target) {
+    for (QAction* button : actions()) {
+        const UINT id = commandOf(button);
+        if (id == 0) continue;
+        CCmdUI ui(id);
+        target->UpdateCommand(ui);
+        if (ui.m_enabled && button->isEnabled() != *ui.m_enabled) button->setEnabled(*ui.m_enabled);
+        if (ui.m_checked) {
+            button->setCheckable(true);
+            if (button->isChecked() != (*ui.m_checked != 0)) button->setChecked(*ui.m_checked != 0);
+        }
+    }
 }
 
 void CFrameWnd::OnUpdateFrameTitle(BOOL bAddToTitle) {
@@ -212,6 +274,21 @@ void CFrameWnd::BringForward() {
     top->activateWindow();
 }
 
+void CFrameWnd::DragAcceptFiles(BOOL accept) {
+    setAcceptDrops(accept);
+}
+
+void CFrameWnd::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void CFrameWnd::dropEvent(QDropEvent* event) {
+    BringForward();
+    for (const QUrl& url : event->mimeData()->urls())
+        if (url.isLocalFile() && AfxGetApp()) AfxGetApp()->OpenDocumentFile(url.toLocalFile());
+    event->acceptProposedAction();
+}
+
 void CFrameWnd::closeEvent(QCloseEvent* event) {
     CWinApp* app = AfxGetApp();
     if (app && app->m_pMainWnd == this) {
@@ -222,144 +299,6 @@ void CFrameWnd::closeEvent(QCloseEvent* event) {
         app->CloseAllDocuments(FALSE);
     }
     event->accept();
-}
-
-CMDIChildWnd::CMDIChildWnd() = default;
-
-CMDIChildWnd::~CMDIChildWnd() = default;
-
-BOOL CMDIChildWnd::PreCreateWindow(CREATESTRUCT&) {
-    return TRUE;
-}
-
-BOOL CMDIChildWnd::Create(CMDIFrameWnd* parent, CDocument* doc, CView* view) {
-    CREATESTRUCT cs;
-    cs.style = WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE;
-    if (!PreCreateWindow(cs)) return FALSE;
-    m_dwStyle = cs.style;
-    m_pMDIFrame = parent;
-    m_pDocument = doc;
-    m_pView = view;
-    setWidget(view);
-    parent->mdiArea()->addSubWindow(this, flagsForStyle(cs.style));
-    return TRUE;
-}
-
-void CMDIChildWnd::ActivateFrame(int nCmdShow) {
-    BOOL maximized = FALSE;
-    CMDIChildWnd* active = m_pMDIFrame ? m_pMDIFrame->MDIGetActive(&maximized) : nullptr;
-    if (nCmdShow == -1) nCmdShow = (maximized && active != this) ? SW_SHOWMAXIMIZED : SW_SHOW;
-    switch (nCmdShow) {
-        case SW_SHOWMAXIMIZED:
-            showMaximized();
-            break;
-        case SW_SHOWMINIMIZED:
-            showMinimized();
-            break;
-        case SW_RESTORE:
-            showNormal();
-            break;
-        case SW_HIDE:
-            hide();
-            return;
-        default:
-            show();
-            break;
-    }
-    if (m_pMDIFrame) m_pMDIFrame->mdiArea()->setActiveSubWindow(this);
-    if (m_pView) m_pView->setFocus();
-}
-
-CDocument* CMDIChildWnd::GetActiveDocument() const {
-    return m_pView ? m_pView->GetDocument() : nullptr;
-}
-
-void CMDIChildWnd::OnUpdateFrameTitle() {
-    if (CDocument* doc = GetActiveDocument()) setWindowTitle(doc->GetTitle());
-    if (m_pMDIFrame) m_pMDIFrame->OnUpdateFrameTitle(TRUE);
-}
-
-BOOL CMDIChildWnd::OnCmdMsg(UINT nID, int nCode, CCmdUI* pCmdUI) {
-    if (m_pView && m_pView->OnCmdMsg(nID, nCode, pCmdUI)) return TRUE;
-    return DispatchOwn(nID, nCode, pCmdUI);
-}
-
-void CMDIChildWnd::closeEvent(QCloseEvent* event) {
-    CDocument* doc = GetActiveDocument();
-    if (doc && !doc->CanCloseFrame(this)) {
-        event->ignore();
-        return;
-    }
-    event->accept();
-    if (doc && doc->views().size() == 1) {
-        doc->OnCloseDocument();  // takes this frame with it
-    } else {
-        if (doc) doc->RemoveView(m_pView);
-        deleteLater();
-    }
-}
-
-CMDIFrameWnd::CMDIFrameWnd() : m_area(new QMdiArea(this)) {
-    setCentralWidget(m_area);
-    connect(m_area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) {
-        auto* child = dynamic_cast<CMDIChildWnd*>(w);
-        if (child && child->GetActiveView())
-            child->GetActiveView()->OnActivateView(TRUE, child->GetActiveView(), nullptr);
-        UpdateMenuForActive();
-        OnUpdateFrameTitle(TRUE);
-    });
-}
-
-CMDIFrameWnd::~CMDIFrameWnd() {
-    // The children go after this part of the frame: their activation must not reach it.
-    disconnect(m_area, nullptr, this, nullptr);
-}
-
-CMDIChildWnd* CMDIFrameWnd::MDIGetActive(BOOL* maximized) const {
-    auto* child = dynamic_cast<CMDIChildWnd*>(m_area->activeSubWindow());
-    if (!child) {
-        // While the frame itself is inactive, QMdiArea reports no active child.
-        const auto list = m_area->subWindowList(QMdiArea::ActivationHistoryOrder);
-        for (auto it = list.rbegin(); it != list.rend() && !child; ++it)
-            if ((*it)->isVisible()) child = dynamic_cast<CMDIChildWnd*>(*it);
-    }
-    if (maximized) *maximized = child && child->isMaximized();
-    return child;
-}
-
-std::vector<CMDIChildWnd*> CMDIFrameWnd::children() const {
-    std::vector<CMDIChildWnd*> out;
-    for (QMdiSubWindow* w : m_area->subWindowList())
-        if (auto* c = dynamic_cast<CMDIChildWnd*>(w)) out.push_back(c);
-    return out;
-}
-
-CView* CMDIFrameWnd::GetActiveView() const {
-    CMDIChildWnd* child = MDIGetActive();
-    return child ? child->GetActiveView() : nullptr;
-}
-
-BOOL CMDIFrameWnd::OnCmdMsg(UINT nID, int nCode, CCmdUI* pCmdUI) {
-    if (CMDIChildWnd* child = MDIGetActive())
-        if (child->OnCmdMsg(nID, nCode, pCmdUI)) return TRUE;
-    if (DispatchOwn(nID, nCode, pCmdUI)) return TRUE;
-    CWinApp* app = AfxGetApp();
-    return app && app->OnCmdMsg(nID, nCode, pCmdUI);
-}
-
-void CMDIFrameWnd::OnUpdateFrameTitle(BOOL bAddToTitle) {
-    CFrameWnd::OnUpdateFrameTitle(bAddToTitle);
-}
-
-void CMDIFrameWnd::UpdateMenuForActive() {
-    CMDIChildWnd* child = MDIGetActive();
-    CDocument* doc = child ? child->GetActiveDocument() : nullptr;
-    CDocTemplate* t = doc ? doc->GetDocTemplate() : nullptr;
-    if (m_defaultMenu == 0) m_defaultMenu = GetMenuResource();
-    const UINT menu = t && t->m_nMenuShared ? t->m_nMenuShared : m_defaultMenu;
-    if (menu != GetMenuResource()) SetMenuResource(menu);
-    const UINT accel = t && t->m_nAccelTable ? t->m_nAccelTable : m_defaultMenu;
-    SetAcceleratorResource(accel);
 }
 
 }  // namespace framework

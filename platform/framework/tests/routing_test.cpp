@@ -11,9 +11,13 @@
 
 #include <gtest/gtest.h>
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
+#include <QPainter>
+#include <QPrinter>
 #include <QTemporaryDir>
 
 using namespace framework;
@@ -28,8 +32,11 @@ const StringResource kStrings[] = {
     {300, "Prueba"},
     {301, "\nPrueba\nPrueba\nPruebas (*.prb)\n.prb\nPrueba.Documento\nDocumento de prueba"},
 };
-const MenuItem kMenuMarco[] = {
-    {0, 0, "&Archivo"}, {1, ID_FILE_NEW, "&Nuevo"}, {1, 0, nullptr}, {1, kCmdNadie, "Nadie"}};
+const MenuItem kMenuMarco[] = {{0, 0, "&Archivo"},
+                               {1, ID_FILE_NEW, "&Nuevo"},
+                               {1, 0, nullptr},
+                               {1, kCmdNadie, "Nadie"},
+                               {1, ID_FILE_MRU_FILE1, "Recientes"}};
 const MenuItem kMenuDoc[] = {{0, 0, "&Archivo"},
                              {1, kCmdVista, "Vista"},
                              {0, 0, "&Ver"},
@@ -62,8 +69,15 @@ public:
     }
 };
 
+const Accelerator kAceleradores[] = {{static_cast<int>(Qt::CTRL) | Qt::Key_O, kCmdApp}};
+
 class CMarcoPrueba : public CMDIFrameWnd {
 public:
+    BOOL OnCommand(std::uintptr_t wParam, std::intptr_t lParam) override {
+        m_codigos << HIWORD(wParam);
+        return CMDIFrameWnd::OnCommand(wParam, lParam);
+    }
+    QList<int> m_codigos;
     CMarcoPrueba() {
         MapCommand(kCmdDoc, [] { g_traza << "marco-doc"; });
         MapCommand(kCmdMarco, [] { g_traza << "marco"; });
@@ -85,6 +99,7 @@ protected:
         AddStringTable(kStrings);
         AddMenuResource(300, kMenuMarco);
         AddMenuResource(301, kMenuDoc);
+        AddAcceleratorResource(300, kAceleradores);
         app.SetRegistryKey("TALVEN");
         app.LoadStdProfileSettings(4);
         app.AddDocTemplate(new CDocTemplate(
@@ -113,12 +128,42 @@ TEST_F(Enrutado, LaVistaPrimeroLuegoDocumentoMarcoYAplicacion) {
     EXPECT_FALSE(marco->OnCommand(kCmdNadie, 0));
 }
 
+TEST_F(Enrutado, AceleradoresYMenusDanSuCodigoDeOrigen) {
+    QAction* acelerador = nullptr;
+    for (QAction* a : marco->actions())
+        if (a->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_O)) acelerador = a;
+    ASSERT_NE(acelerador, nullptr);
+    acelerador->trigger();
+    marco->GetMenuPopup(0)->actions()[0]->trigger();  // New, from the menu
+    EXPECT_EQ(marco->m_codigos, QList<int>({1, 0}));
+    EXPECT_EQ(g_traza, QStringList{"app"});
+    EXPECT_EQ(app.m_pDocManager->GetOpenDocumentCount(), 1);
+}
+
+TEST_F(Enrutado, BarraDeHerramientasConSusEstadosEnReposo) {
+    auto* barra = new CToolBar(marco);
+    const UINT botones[] = {kCmdVista, ID_SEPARATOR, kCmdNadie};
+    barra->SetButtons(botones, 3);
+    marco->AddToolBar(barra);
+    ASSERT_NE(nuevo(), nullptr);
+    app.RunIdle();
+    EXPECT_TRUE(barra->ButtonForCommand(kCmdVista)->isChecked());
+    EXPECT_FALSE(barra->ButtonForCommand(kCmdNadie)->isEnabled());
+    barra->ButtonForCommand(kCmdVista)->trigger();
+    EXPECT_EQ(g_traza, QStringList{"vista"});
+    // The framework's toolbar command toggles the first bar.
+    marco->OnCommand(ID_VIEW_TOOLBAR, 0);
+    EXPECT_TRUE(barra->isHidden());
+}
+
 TEST_F(Enrutado, ActualizacionDeMenusConYSinManejador) {
     QMenu* archivo = marco->GetMenuPopup(0);
     ASSERT_NE(archivo, nullptr);
     emit archivo->aboutToShow();
     EXPECT_TRUE(archivo->actions()[0]->isEnabled());   // the application handles New
     EXPECT_FALSE(archivo->actions()[2]->isEnabled());  // nobody handles it
+    EXPECT_FALSE(archivo->actions()[3]->isEnabled());  // no recent files yet
+    EXPECT_EQ(archivo->actions()[3]->text(), "Archivo reciente");
     ASSERT_NE(nuevo(), nullptr);
     // The document's shared menu replaces the frame's while a document is active.
     EXPECT_EQ(marco->GetMenuResource(), 301u);
@@ -159,6 +204,33 @@ TEST_F(Enrutado, GuardarYAbrirPasanPorSerializeYLaListaReciente) {
     // Opening it again activates the open one.
     EXPECT_EQ(app.OpenDocumentFile(ruta), abierto);
     EXPECT_EQ(app.recentFiles()->files(), QStringList{ruta});
+    // The frame's menu lists it where the recent-file item stands, and choosing it opens it.
+    abierto->OnCloseDocument();
+    marco->UpdateMenuForActive();
+    QMenu* archivo = marco->GetMenuPopup(0);
+    emit archivo->aboutToShow();
+    QAction* reciente = archivo->actions().last();
+    EXPECT_EQ(reciente->text(), "&1 " + ruta);
+    reciente->trigger();
+    ASSERT_NE(marco->GetActiveDocument(), nullptr);
+    EXPECT_EQ(marco->GetActiveDocument()->GetPathName(), ruta);
+}
+
+TEST_F(Enrutado, ImprimirDirectoDibujaLaVistaEnLaImpresora) {
+    struct CVistaDibujo : CVistaPrueba {
+        void OnDraw(QPainter* p) override { p->drawText(100, 100, QStringLiteral("Página")); }
+    };
+    QTemporaryDir dir;
+    CVistaDibujo vista;
+    QPrinter impresora;
+    impresora.setOutputFormat(QPrinter::PdfFormat);
+    impresora.setOutputFileName(dir.filePath("salida.pdf"));
+    CPrintInfo info;
+    info.m_pPrinter = &impresora;
+    info.m_bDirect = TRUE;
+    ASSERT_TRUE(vista.OnPreparePrinting(&info));
+    ASSERT_TRUE(vista.PrintPages(&info));
+    EXPECT_GT(QFileInfo(dir.filePath("salida.pdf")).size(), 0);
 }
 
 TEST_F(Enrutado, ArchivoDanadoNoSeAbreYSeAvisa) {

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace oleaut;
 
 namespace {
@@ -36,6 +38,15 @@ Variant date(int y, int m, int d, int hh = 0, int mm = 0, int ss = 0) {
     double serial = 0;
     DateFromParts(y, m, d, serial);
     return Variant(Date{serial + TimeFromParts(hh, mm, ss)});
+}
+
+HRESULT errorOf(const std::function<void()>& call) {
+    try {
+        call();
+    } catch (const AutomationError& e) {
+        return e.code();
+    }
+    return S_OK;
 }
 
 }  // namespace
@@ -175,13 +186,9 @@ TEST_F(Format, WeekdayAndMonth) {
     EXPECT_EQ(Month(Variant("25/12/2009")), 12);
     EXPECT_EQ(Month(Variant(40172.0)), 12);
     EXPECT_EQ(Weekday(date(2009, 12, 27)), 1);
-    try {
-        Weekday(Variant("hola"));
-        FAIL() << "no error";
-    } catch (const AutomationError& e) {
-        EXPECT_EQ(e.code(), DISP_E_TYPEMISMATCH);
-        EXPECT_EQ(e.description(), "No coinciden los tipos.");
-    }
+    EXPECT_EQ(errorOf([] { VarFormat(Variant(1e10), "dd"); }), DISP_E_OVERFLOW);
+    EXPECT_EQ(errorOf([] { Weekday(Variant("hola")); }), DISP_E_TYPEMISMATCH);
+    EXPECT_EQ(AutomationError(DISP_E_TYPEMISMATCH).description(), "No coinciden los tipos.");
 }
 
 TEST_F(Format, NumericTest) {

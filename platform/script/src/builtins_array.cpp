@@ -4,6 +4,8 @@
 
 #include "dictionary_impl.h"
 
+#include "com/creation.h"
+
 #include <random>
 
 namespace script {
@@ -91,7 +93,11 @@ Variant CreateObject(Interpreter& in, Args& a) {
     if (progId.compare(QLatin1String("Scripting.Dictionary"), Qt::CaseInsensitive) == 0)
         return Variant(makeDictionary());
     DispatchPtr object;
-    if (in.createObject) object = in.createObject(progId);
+    try {
+        object = in.createObject ? in.createObject(progId) : com::CreateObject(progId);
+    } catch (const AutomationError&) {
+        throw ScriptError(kErrCannotCreateObject).about(progId);
+    }
     if (!object) throw ScriptError(kErrCannotCreateObject).about(progId);
     return Variant(object);
 }

@@ -1,7 +1,6 @@
 // Conversions, tests of kind, and arithmetic functions.
 
 #include "builtins_util.h"
-#include "numeric_text.h"
 
 #include "oleaut/convert.h"
 #include "oleaut/dates.h"
@@ -47,7 +46,7 @@ Variant CDate(Interpreter& in, Args& a) {
     if (v.vt() == VT_BSTR) {
         Date d;
         if (ParseDate(v.bstr(), d)) return Variant(d);
-        if (!isNumericText(v.bstr())) throw ScriptError(kErrTypeMismatch);
+        if (!oleaut::IsNumeric(v.bstr())) throw ScriptError(kErrTypeMismatch);
     }
     return convert(v, VT_DATE);
 }
@@ -155,7 +154,7 @@ Variant Oct(Interpreter& in, Args& a) {
 
 Variant IsNumeric(Interpreter& in, Args& a) {
     const Variant v = arg(in, a, 0);
-    if (v.vt() == VT_BSTR) return Variant::fromBool(isNumericText(v.bstr()));
+    if (v.vt() == VT_BSTR) return Variant::fromBool(oleaut::IsNumeric(v.bstr()));
     return Variant::fromBool(isNumericKind(v) && v.vt() != VT_DATE);
 }
 

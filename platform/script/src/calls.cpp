@@ -200,9 +200,9 @@ Variant Interpreter::newInstance(const QString& key, const QString& name) {
     Frame f;
     for (const FieldDecl& fd : it->second->fields) {
         if (fd.decl.bounds.empty() && !fd.decl.isArray) continue;
-        std::vector<SafeArray::Bound> bounds;
-        for (const ExprPtr& b : fd.decl.bounds) bounds.push_back({0, toLong(evalValue(*b, f)) + 1});
-        obj->fields()[fd.decl.key].value = Variant(SafeArray(std::move(bounds)));
+        std::vector<std::int32_t> uppers;
+        for (const ExprPtr& b : fd.decl.bounds) uppers.push_back(toLong(evalValue(*b, f)));
+        obj->fields()[fd.decl.key].value = Variant(makeArray(uppers));
     }
     const auto init = it->second->methods.find(QStringLiteral("CLASS_INITIALIZE"));
     if (init != it->second->methods.end()) {

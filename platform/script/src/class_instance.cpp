@@ -22,6 +22,12 @@ ClassInstance::ClassInstance(ClassPtr cls, Interpreter& owner)
             if (proc->isPublic) addKey(key);
 }
 
+ClassInstance::~ClassInstance() {
+    Interpreter* interp = owner();
+    if (interp && !m_terminated && m_cls->methods.count(QStringLiteral("CLASS_TERMINATE")))
+        interp->scheduleTerminate(m_cls, std::move(m_fields));
+}
+
 DISPID ClassInstance::GetIDsOfNames(const QString& name) {
     const QString key = name.toUpper();
     const auto it = std::find(m_memberKeys.begin(), m_memberKeys.end(), key);

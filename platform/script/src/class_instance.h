@@ -9,6 +9,12 @@ namespace script {
 class ClassInstance : public oleaut::IDispatch {
 public:
     ClassInstance(ClassPtr cls, Interpreter& owner);
+    ~ClassInstance() override;
+    ClassInstance(const ClassInstance&) = delete;
+    ClassInstance& operator=(const ClassInstance&) = delete;
+
+    // Set on the stand-in that runs Class_Terminate, so that it is not terminated again.
+    void markTerminated() { m_terminated = true; }
 
     const ClassPtr& cls() const { return m_cls; }
     Scope& fields() { return m_fields; }
@@ -23,6 +29,7 @@ private:
     std::shared_ptr<bool> m_alive;  // false once the interpreter is gone
     Scope m_fields;
     std::vector<QString> m_memberKeys;  // dispatch id - 1 → member
+    bool m_terminated = false;
 };
 
 }  // namespace script

@@ -1,5 +1,6 @@
 #include "interpreter.h"
 
+#include "class_instance.h"
 #include "parser.h"
 
 #include <QDateTime>
@@ -44,6 +45,7 @@ void Interpreter::execute(const QString& source) {
     Frame top;
     try {
         execBlock(program->body, top);
+        runTerminates();
     } catch (...) {
         if (outermost) m_stackBase = nullptr;
         throw;
@@ -51,11 +53,41 @@ void Interpreter::execute(const QString& source) {
     if (outermost) m_stackBase = nullptr;
 }
 
+void Interpreter::recordError(const ScriptError& e) {
+    err.number = e.number;
+    err.description = e.descriptionText;
+    err.source = e.source;
+}
+
+void Interpreter::scheduleTerminate(ClassPtr cls, Scope fields) {
+    m_pendingTerminates.push_back({std::move(cls), std::move(fields)});
+}
+
+// Class_Terminate runs between statements rather than inside the release that triggered it,
+// which may happen in the middle of an assignment to the very variable the handler touches.
+void Interpreter::runTerminates() {
+    while (!m_pendingTerminates.empty()) {
+        PendingTerminate p = std::move(m_pendingTerminates.back());
+        m_pendingTerminates.pop_back();
+        auto standIn = std::make_shared<ClassInstance>(p.cls, *this);
+        standIn->markTerminated();
+        standIn->fields() = std::move(p.fields);
+        std::vector<Arg> none;
+        try {
+            callProcedure(*p.cls->methods.at(QStringLiteral("CLASS_TERMINATE")), standIn, none);
+        } catch (const ScriptError& e) {
+            if (e.fatal) throw;  // an error inside the handler itself is not the caller's
+        } catch (const AutomationError&) {
+        }
+    }
+}
+
 Interpreter::Flow Interpreter::execBlock(const Block& block, Frame& f) {
     for (const StmtPtr& s : block) {
         Flow flow = Flow::Normal;
         try {
             tick();
+            if (!m_pendingTerminates.empty()) runTerminates();
             flow = execStatement(*s, f);
         } catch (ScriptError& e) {
             if (e.line == 0) {
@@ -63,18 +95,14 @@ Interpreter::Flow Interpreter::execBlock(const Block& block, Frame& f) {
                 e.column = s->column;
             }
             if (!f.resumeNext || e.fatal) throw;
-            err.number = e.number;
-            err.description = e.descriptionText;
-            err.source = e.source;
+            recordError(e);
             continue;
         } catch (const AutomationError& a) {
             ScriptError e = fromAutomation(a);
             e.line = s->line;
             e.column = s->column;
             if (!f.resumeNext) throw e;
-            err.number = e.number;
-            err.description = e.descriptionText;
-            err.source = e.source;
+            recordError(e);
             continue;
         } catch (const std::bad_alloc&) {
             ScriptError e(kErrOutOfMemory);
@@ -82,6 +110,15 @@ Interpreter::Flow Interpreter::execBlock(const Block& block, Frame& f) {
             e.column = s->column;
             e.fatal = true;
             throw e;
+        } catch (const std::exception&) {
+            // A host object that fails outside the automation conventions still ends the run
+            // as an error of the statement, not as an exception through the host's caller.
+            ScriptError e(static_cast<int>(E_FAIL), systemMessage(E_FAIL));
+            e.line = s->line;
+            e.column = s->column;
+            if (!f.resumeNext) throw e;
+            recordError(e);
+            continue;
         }
         if (flow != Flow::Normal) return flow;
     }

@@ -55,6 +55,10 @@ struct Builtin {
 using BuiltinTable = QHash<QString, Builtin>;
 const BuiltinTable& builtins();
 
+// A new array with these upper bounds (lower bounds 0); refuses bounds below -1 (error 9) and
+// arrays too large to hold (error 7).
+oleaut::SafeArray makeArray(const std::vector<std::int32_t>& uppers);
+
 struct NamedItem {
     QString key;
     QString name;
@@ -101,6 +105,8 @@ public:
     Variant invokeClassMember(ClassInstance& obj, const QString& key, WORD flags,
                               std::vector<Arg>& args);
     std::shared_ptr<bool> aliveToken() const { return m_alive; }
+    // A released instance whose class has Class_Terminate: it runs at the next statement.
+    void scheduleTerminate(ClassPtr cls, Scope fields);
 
 private:
     friend class ClassInstance;
@@ -122,6 +128,8 @@ private:
     void execConst(const Stmt& s, Frame& f);
     void execErase(const Stmt& s, Frame& f);
     void tick();
+    void runTerminates();
+    void recordError(const ScriptError& e);
     bool condition(const Expr& e, Frame& f);
 
     // Expressions (evaluate.cpp).
@@ -166,6 +174,11 @@ private:
     bool m_optionExplicit = false;
     oleaut::DispatchPtr m_errObject;
     std::shared_ptr<bool> m_alive;
+    struct PendingTerminate {
+        ClassPtr cls;
+        Scope fields;
+    };
+    std::vector<PendingTerminate> m_pendingTerminates;
 
     std::chrono::steady_clock::time_point m_deadline;
     bool m_hasDeadline = false;

@@ -16,6 +16,7 @@ public:
     explicit Lexer(const QString& s) : m_src(s) {}
 
     std::vector<Token> run() {
+        m_out.reserve(static_cast<std::size_t>(m_src.size() / 3) + 2);
         while (true) {
             bool space = skipBlanks();
             if (atEnd()) break;
@@ -91,7 +92,7 @@ private:
         throw e;
     }
 
-    void push(const Token& t) { m_out.push_back(t); }
+    void push(Token& t) { m_out.push_back(std::move(t)); }
 
     bool atStatementStart() const { return m_out.empty() || m_out.back().kind == Tok::EndOfLine; }
 

@@ -66,7 +66,7 @@ void registerIn(std::map<QString, ProcPtr>& table, const ProcPtr& p, const Parse
 }  // namespace
 
 void Parser::parseProcedure(bool isPublic, bool isDefault, ClassDef* owner) {
-    const Token start = cur();
+    const Token& start = cur();
     auto proc = std::make_shared<Procedure>();
     proc->isPublic = isPublic;
     proc->isDefault = isDefault;
@@ -92,7 +92,7 @@ void Parser::parseProcedure(bool isPublic, bool isDefault, ClassDef* owner) {
     } else {
         expectWord("SUB", kErrExpectedSub);
     }
-    const Token nameTok = cur();
+    const Token& nameTok = cur();
     const Token& n = expectIdentifier();
     proc->key = n.upper;
     proc->name = n.text;
@@ -157,7 +157,7 @@ void Parser::parseProcedure(bool isPublic, bool isDefault, ClassDef* owner) {
 }
 
 void Parser::parseClass() {
-    const Token start = cur();
+    const Token& start = cur();
     next();  // CLASS
     auto cls = std::make_shared<ClassDef>();
     const Token& n = expectIdentifier();

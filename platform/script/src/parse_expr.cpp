@@ -38,7 +38,7 @@ ExprPtr Parser::parseExpr() {
     ExprPtr Parser::fn() {                           \
         ExprPtr l = sub();                           \
         while (isWord(word)) {                       \
-            const Token at = cur();                  \
+            const Token& at = cur();                 \
             next();                                  \
             l = binary(op, std::move(l), sub(), at); \
         }                                            \
@@ -56,7 +56,7 @@ QN_WORD_LEVEL(parseMod, "MOD", Op::Mod, parseIntDiv)
 ExprPtr Parser::parseNot() {
     if (isWord("NOT")) {
         DepthGuard guard(*this);
-        const Token at = cur();
+        const Token& at = cur();
         next();
         ExprPtr e = makeExpr(ExprKind::Unary, at);
         e->op = Op::Not;
@@ -75,7 +75,7 @@ ExprPtr Parser::parseCompare() {
                                      {">", Op::Gt}, {"<=", Op::Le}, {">=", Op::Ge}};
     ExprPtr l = parseConcat();
     while (true) {
-        const Token at = cur();
+        const Token& at = cur();
         if (isWord("IS")) {
             next();
             l = binary(Op::Is, std::move(l), parseConcat(), at);
@@ -97,7 +97,7 @@ ExprPtr Parser::parseCompare() {
 ExprPtr Parser::parseConcat() {
     ExprPtr l = parseAdd();
     while (isOp("&")) {
-        const Token at = cur();
+        const Token& at = cur();
         next();
         l = binary(Op::Concat, std::move(l), parseAdd(), at);
     }
@@ -107,7 +107,7 @@ ExprPtr Parser::parseConcat() {
 ExprPtr Parser::parseAdd() {
     ExprPtr l = parseMod();
     while (isOp("+") || isOp("-")) {
-        const Token at = cur();
+        const Token& at = cur();
         const Op op = isOp("+") ? Op::Add : Op::Sub;
         next();
         l = binary(op, std::move(l), parseMod(), at);
@@ -118,7 +118,7 @@ ExprPtr Parser::parseAdd() {
 ExprPtr Parser::parseIntDiv() {
     ExprPtr l = parseMul();
     while (isOp("\\")) {
-        const Token at = cur();
+        const Token& at = cur();
         next();
         l = binary(Op::IntDiv, std::move(l), parseMul(), at);
     }
@@ -128,7 +128,7 @@ ExprPtr Parser::parseIntDiv() {
 ExprPtr Parser::parseMul() {
     ExprPtr l = parseUnary();
     while (isOp("*") || isOp("/")) {
-        const Token at = cur();
+        const Token& at = cur();
         const Op op = isOp("*") ? Op::Mul : Op::Div;
         next();
         l = binary(op, std::move(l), parseUnary(), at);
@@ -140,7 +140,7 @@ ExprPtr Parser::parseMul() {
 ExprPtr Parser::parseUnary() {
     if (isOp("-") || isOp("+")) {
         DepthGuard guard(*this);
-        const Token at = cur();
+        const Token& at = cur();
         const bool minus = isOp("-");
         next();
         ExprPtr operand = parseUnary();
@@ -156,13 +156,13 @@ ExprPtr Parser::parseUnary() {
 ExprPtr Parser::parsePow() {
     ExprPtr l = parsePostfix(Chain::Expression);
     while (isOp("^")) {
-        const Token at = cur();
+        const Token& at = cur();
         next();
         ExprPtr r;
         if (isOp("-") || isOp("+")) {
             // 2 ^ -1: the exponent may carry its own sign.
             DepthGuard guard(*this);
-            const Token sign = cur();
+            const Token& sign = cur();
             const bool minus = isOp("-");
             next();
             r = parsePostfix(Chain::Expression);
@@ -200,7 +200,7 @@ ExprPtr Parser::parsePostfix(Chain mode) {
     ExprPtr e = parsePrimary();
     while (true) {
         if (isOp(".") && !(mode != Chain::Expression && cur().spaceBefore)) {
-            const Token at = cur();
+            const Token& at = cur();
             next();
             if (cur().kind != Tok::Name) fail(kErrExpectedIdentifier);
             ExprPtr m = makeExpr(ExprKind::Member, at);
@@ -210,7 +210,7 @@ ExprPtr Parser::parsePostfix(Chain mode) {
             next();
             e = std::move(m);
         } else if (isOp("(") && (mode != Chain::Callee || parenContinuesChain())) {
-            const Token at = cur();
+            const Token& at = cur();
             ExprPtr a = makeExpr(ExprKind::Apply, at);
             a->children.push_back(std::move(e));
             for (ExprPtr& arg : parseArgsInParens()) a->children.push_back(std::move(arg));

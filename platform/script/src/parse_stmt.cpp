@@ -101,7 +101,7 @@ StmtPtr Parser::parseStatement() {
 }
 
 StmtPtr Parser::parseAssignOrCall() {
-    const Token at = cur();
+    const Token& at = cur();
     const std::size_t start = m_pos;
     ExprPtr chain = parsePostfix(Chain::StatementStart);
     if (acceptOp("=")) {
@@ -151,7 +151,7 @@ StmtPtr Parser::parseAssignOrCall() {
 }
 
 StmtPtr Parser::parseCallKeyword() {
-    const Token at = cur();
+    const Token& at = cur();
     next();
     StmtPtr s = makeStmt(StmtKind::Call, at);
     s->target = parsePostfix(Chain::Expression);
@@ -162,7 +162,7 @@ StmtPtr Parser::parseCallKeyword() {
 }
 
 StmtPtr Parser::parseSet() {
-    const Token at = cur();
+    const Token& at = cur();
     next();
     StmtPtr s = makeStmt(StmtKind::Assign, at);
     s->isSet = true;
@@ -257,7 +257,7 @@ StmtPtr Parser::parseSelect() {
 }
 
 StmtPtr Parser::parseFor() {
-    const Token at = cur();
+    const Token& at = cur();
     next();
     if (acceptWord("EACH")) {
         StmtPtr s = makeStmt(StmtKind::ForEach, at);
@@ -394,7 +394,7 @@ StmtPtr Parser::parseReDim() {
     next();
     s->preserve = acceptWord("PRESERVE");
     do {
-        Decl d = parseDecl(true);
+        Decl d = parseDecl(false);
         if (d.bounds.empty()) fail(kErrExpectedLParen);
         s->decls.push_back(std::move(d));
     } while (acceptOp(","));

@@ -29,24 +29,42 @@ auto atLine(const Expr& e, F&& fn) {
     }
 }
 
+}  // namespace
+
+// No script of this kind needs arrays this large; refusing them keeps a mistyped bound from
+// taking the host's memory.
+constexpr double kMaxElements = 16.0 * 1024 * 1024;
+
 SafeArray makeArray(const std::vector<std::int32_t>& uppers) {
     std::vector<SafeArray::Bound> bounds;
+    double elements = 1;
     for (std::int32_t ub : uppers) {
         if (ub < -1) throw ScriptError(kErrSubscript);
         bounds.push_back({0, ub + 1});
+        elements *= ub + 1.0;
     }
+    if (elements > kMaxElements) throw ScriptError(kErrOutOfMemory);
     return SafeArray(std::move(bounds));
 }
-
-}  // namespace
 
 bool Interpreter::condition(const Expr& e, Frame& f) {
     return atLine(e, [&] { return toBoolean(evalValue(e, f)); });
 }
 
 Interpreter::Flow Interpreter::execIf(const Stmt& s, Frame& f) {
-    for (const Branch& b : s.branches)
-        if (condition(*b.condition, f)) return execBlock(b.body, f);
+    for (const Branch& b : s.branches) {
+        bool taken = false;
+        try {
+            taken = condition(*b.condition, f);
+        } catch (const ScriptError& e) {
+            // Under On Error Resume Next execution goes on with the next statement, which is
+            // the first of the branch whose condition failed: VBScript enters it.
+            if (!f.resumeNext || e.fatal) throw;
+            recordError(e);
+            taken = true;
+        }
+        if (taken) return execBlock(b.body, f);
+    }
     return execBlock(s.elseBlock, f);
 }
 
@@ -167,6 +185,10 @@ void Interpreter::execReDim(const Stmt& s, Frame& f) {
             for (int i = 0; i + 1 < a.dimensions(); ++i)
                 if (a.ubound(i + 1) != uppers[i]) throw ScriptError(kErrSubscript);
             if (uppers.back() < -1) throw ScriptError(kErrSubscript);
+            if (static_cast<double>(a.size()) / std::max(1, a.bounds().back().count) *
+                    (uppers.back() + 1.0) >
+                kMaxElements)
+                throw ScriptError(kErrOutOfMemory);
             a.resizeLast(uppers.back() - a.lbound(a.dimensions()) + 1);
             continue;
         }

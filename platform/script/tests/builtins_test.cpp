@@ -98,6 +98,7 @@ const Case kDates[] = {
     {"FormatNumber(-3, 2, -1, -1)", "String|(3,00)"},
     {"FormatNumber(1234, 0, -1, 0, 0)", "String|1234"},
     {"FormatPercent(0.256)", "String|25,60%"},
+    {"Right(FormatCurrency(1234.5), 8)", "String|1.234,50"},
     {"IsDate(Now) & (Date <= Now) & (Time < 1)", "String|TrueTrueTrue"},
 };
 

@@ -30,6 +30,8 @@ const Case kErrors[] = {
     {"Sub S(a)\nEnd Sub\nS 1, 2", 450, 3},
     {"x = NoDefinida(1)", 13, 1},
     {"Dim b(2)\nReDim b(3)", 10, 2},
+    {"ReDim a(100000, 100000)", 7, 1},
+    {"ReDim a(-2)", 9, 1},
     {"Const C = 1\nC = 2", 501, 2},
     {"Set d = New NoExiste", 506, 1},
     {"For Each x In 5\nNext", 451, 1},

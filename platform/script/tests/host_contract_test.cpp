@@ -88,9 +88,11 @@ TEST_F(HostContract, EditorObjectMembersAreGlobalNamesInAnyCase) {
     ASSERT_TRUE(run(QStringLiteral("QNEditor"), true,
                     QStringLiteral("x = Variable(\"CLIENTE\")\r\n"
                                    "PonerValorVariable \"SALUDO\", \"Hola \" & x & \"   \"\r\n"
-                                   "qneditor.PonerValorVariable \"OTRA\", QnEditor.Conexion")));
+                                   "qneditor.PonerValorVariable \"OTRA\", QnEditor.Conexion\r\n"
+                                   "QNEditor.Conexion = \"DSN=Otra\"")));
     EXPECT_EQ(editor->variables.value(QStringLiteral("SALUDO")), QStringLiteral("Hola Ana"));
     EXPECT_EQ(editor->variables.value(QStringLiteral("OTRA")), QStringLiteral("DSN=QNVars"));
+    EXPECT_EQ(editor->conexion, QStringLiteral("DSN=Otra"));
 }
 
 TEST_F(HostContract, ErrorAfterTheValueWasSetIsReported) {
@@ -126,6 +128,24 @@ TEST_F(HostContract, TestObjectWithoutGlobalMembers) {
     EXPECT_EQ(errorMember(kDispNumber), Variant(std::int32_t(13)));
     EXPECT_EQ(errorMember(kDispDescription), Variant("No coinciden los tipos: 'Variable'"));
     EXPECT_EQ(errorMember(kDispLine), Variant(std::int32_t(3)));
+}
+
+TEST_F(HostContract, HostFailingOutsideTheConventionsIsAScriptError) {
+    class Broken : public HostObject {
+    public:
+        Variant Invoke(oleaut::DISPID, WORD, const std::vector<Variant>&) override {
+            throw std::runtime_error("roto");
+        }
+    };
+    control = createScriptControl();
+    call(kDispLanguage, oleaut::DISPATCH_PROPERTYPUT, {Variant("VBScript")});
+    call(kDispAddObject, oleaut::DISPATCH_METHOD,
+         {Variant("Roto"), Variant(DispatchPtr(std::make_shared<Broken>()))});
+    EXPECT_THROW(
+        call(kDispExecuteStatement, oleaut::DISPATCH_METHOD, {Variant("x = 1\r\nRoto.Poner 1")}),
+        oleaut::AutomationError);
+    EXPECT_EQ(errorMember(kDispNumber), Variant(static_cast<std::int32_t>(oleaut::E_FAIL)));
+    EXPECT_EQ(errorMember(kDispLine), Variant(std::int32_t(2)));
 }
 
 TEST_F(HostContract, SkeletonThatOnlyDefinesAFunctionRunsNothing) {

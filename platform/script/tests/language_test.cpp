@@ -147,6 +147,12 @@ const Case kStatements[] = {
      "Next\nc.Oculto\nr = Err.Number",
      "Long|438"},
     {"r = Array(1, Array(2, 3))(1)(0)", "Integer|2"},
+    {"On Error Resume Next\nIf 1 / 0 = 1 Then\n r = \"dentro\"\nElse\n r = \"fuera\"\nEnd If",
+     "String|dentro"},
+    {"Dim r\nClass C\n Public N\n Private Sub Class_Terminate\n  r = r & \"fin\" & N\n End "
+     "Sub\nEnd Class\n"
+     "Set c = New C\nc.N = 1\nSet c = Nothing\nr = r & \"!\"",
+     "String|fin1!"},
 };
 
 TEST_F(ScriptTest, Statements) {

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
 #include <QSaveFile>
 #include <QStandardPaths>
 
@@ -18,12 +19,22 @@ QString dataHome() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
 }
 
-void writeText(const QString& path, const QString& text) {
+// Writes the file when its text differs; true when it was written.
+bool writeText(const QString& path, const QString& text) {
+    const QByteArray bytes = text.toUtf8();
+    QFile current(path);
+    if (current.open(QIODevice::ReadOnly) && current.readAll() == bytes) return false;
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return;  // the desktop files are a convenience
-    file.write(text.toUtf8());
-    file.commit();
+    if (!file.open(QIODevice::WriteOnly)) return false;  // the desktop files are a convenience
+    file.write(bytes);
+    return file.commit();
+}
+
+// File managers read MIME types from a database built from the packages.
+void updateMimeDatabase() {
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("update-mime-database"));
+    if (!tool.isEmpty()) QProcess::startDetached(tool, {dataHome() + QStringLiteral("/mime")});
 }
 
 QString xmlEscaped(const QString& text) {
@@ -51,7 +62,7 @@ void writeDesktopFiles(const std::vector<DocumentType>& types, const QString& ex
                     .arg(MimeTypeFor(t.typeId), xmlEscaped(t.typeName), xmlEscaped(t.extension));
     }
     mime += QStringLiteral("</mime-info>\n");
-    writeText(MimePackagePath(), mime);
+    if (writeText(MimePackagePath(), mime)) updateMimeDatabase();
     writeText(DesktopEntryPath(),
               QStringLiteral("[Desktop Entry]\nType=Application\nName=QNEditor\n"
                              "Exec=%1 %f\nMimeType=%2;\nTerminal=false\n")
@@ -105,8 +116,15 @@ void RegisterShellFileTypes(const std::vector<DocumentType>& types, const QStrin
             RegKey::create(Hive::ClassesRoot, t.typeId + QStringLiteral("\\DefaultIcon"))
                 .setString(QString(), executable + u',' + QString::number(t.iconIndex));
         }
-        if (!t.extension.isEmpty())
-            RegKey::create(Hive::ClassesRoot, t.extension).setString(QString(), t.typeId);
+        // An extension that another program's type already holds is left to it; start-up
+        // takes it back on purpose when it repairs the registration.
+        if (!t.extension.isEmpty()) {
+            const auto current = RegKey::open(Hive::ClassesRoot, t.extension);
+            const QString holder =
+                current ? current->queryString(QString()).value_or(QString()) : QString();
+            if (holder.isEmpty() || holder == t.typeId)
+                RegKey::create(Hive::ClassesRoot, t.extension).setString(QString(), t.typeId);
+        }
     }
     writeDesktopFiles(types, executable);
 }
@@ -116,7 +134,7 @@ void UnregisterShellFileTypes(const std::vector<DocumentType>& types) {
         RegKey::deleteTree(Hive::ClassesRoot, t.typeId);
         if (!t.extension.isEmpty()) RegKey::deleteTree(Hive::ClassesRoot, t.extension);
     }
-    QFile::remove(MimePackagePath());
+    if (QFile::remove(MimePackagePath())) updateMimeDatabase();
     QFile::remove(DesktopEntryPath());
 }
 

@@ -1,9 +1,11 @@
 #include "shell/single_instance.h"
 
 #include <QDBusConnectionInterface>
-#include <QDBusInterface>
+#include <QDBusMessage>
 #include <QDBusReply>
 #include <QObject>
+
+#include <limits>
 
 namespace shell {
 
@@ -54,12 +56,18 @@ bool SingleInstance::busAvailable() {
 }
 
 bool SingleInstance::ActivateRunning(const QString& serviceName, const QString& ddeCommand) {
-    QDBusInterface owner(serviceName, QString::fromLatin1(kInstancePath),
-                         QString::fromLatin1(kInstanceInterface), QDBusConnection::sessionBus());
-    if (!owner.isValid()) return false;
-    if (!ddeCommand.isEmpty()) owner.call(QStringLiteral("ComandoShell"), ddeCommand);
-    const QDBusMessage reply = owner.call(QStringLiteral("Activar"));
-    return reply.type() == QDBusMessage::ReplyMessage;
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected() || !bus.interface()->isServiceRegistered(serviceName)) return false;
+    const auto call = [&](const QString& method, const QVariantList& args) {
+        QDBusMessage m =
+            QDBusMessage::createMethodCall(serviceName, QString::fromLatin1(kInstancePath),
+                                           QString::fromLatin1(kInstanceInterface), method);
+        m.setArguments(args);
+        // The owner may be busy with a question to its user: no time-out.
+        return bus.call(m, QDBus::Block, std::numeric_limits<int>::max());
+    };
+    if (!ddeCommand.isEmpty()) call(QStringLiteral("ComandoShell"), {ddeCommand});
+    return call(QStringLiteral("Activar"), {}).type() == QDBusMessage::ReplyMessage;
 }
 
 void SingleInstance::SetActivateHandler(std::function<void()> handler) {

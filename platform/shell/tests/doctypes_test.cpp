@@ -52,6 +52,13 @@ TEST(TiposDeDocumento, RegistroEscribeClavesYArchivosDelEscritorio) {
     EXPECT_FALSE(QFile::exists(shell::DesktopEntryPath()));
 }
 
+TEST(TiposDeDocumento, NoQuitaLaExtensionQueTieneOtroPrograma) {
+    RegKey::create(Hive::ClassesRoot, ".rtf").setString(QString(), "Word.RTF.8");
+    shell::RegisterShellFileTypes(kTipos, "/opt/qn/QNEditor", true, true);
+    EXPECT_EQ(valor(".rtf"), "Word.RTF.8");
+    EXPECT_EQ(valor(".dqn"), "QNEditor.Documento");
+}
+
 TEST(TiposDeDocumento, SondaDeLaRaizDeClasesDejaSuClave) {
     EXPECT_TRUE(shell::ClassRootWritable());
     EXPECT_TRUE(RegKey::exists(Hive::ClassesRoot, "MFCOServ.Document"));

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QDBusConnectionInterface>
-#include <QDBusInterface>
+#include <QDBusMessage>
 #include <QDBusPendingReply>
 
 using shell::SingleInstance;
@@ -48,10 +48,15 @@ TEST(InstanciaUnica, ElPrimeroTieneElNombreYAtiendeAlSegundo) {
                                           QDBusConnectionInterface::DontAllowReplacement);
     EXPECT_NE(intento.value(), QDBusConnectionInterface::ServiceRegistered);
     // ...and asks the first to come forward, handing it the shell command.
-    QDBusInterface primero(kNombre, shell::kInstancePath, shell::kInstanceInterface, otra);
+    const auto llamada = [&](const char* metodo, const QVariantList& args) {
+        QDBusMessage m = QDBusMessage::createMethodCall(kNombre, shell::kInstancePath,
+                                                        shell::kInstanceInterface, metodo);
+        m.setArguments(args);
+        return otra.asyncCall(m);
+    };
     EXPECT_TRUE(esperar(QDBusPendingReply<bool>(
-        primero.asyncCall("ComandoShell", QStringLiteral("[open(\"/tmp/a.dqn\")]")))));
-    QDBusPendingReply<> activar = primero.asyncCall("Activar");
+        llamada("ComandoShell", {QStringLiteral("[open(\"/tmp/a.dqn\")]")}))));
+    QDBusPendingReply<> activar = llamada("Activar", {});
     while (!activar.isFinished()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     EXPECT_FALSE(activar.isError());
     EXPECT_EQ(activaciones, 1);

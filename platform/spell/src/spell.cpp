@@ -25,7 +25,9 @@ Checker& checker() {
     return c;
 }
 
-std::string utf8(const QString& s) { return s.toStdString(); }
+std::string utf8(const QString& s) {
+    return s.toStdString();
+}
 
 void loadUserWords() {
     Checker& c = checker();
@@ -42,7 +44,9 @@ void loadUserWords() {
 
 }  // namespace
 
-void SpellSetDictionaryBase(const QString& base) { checker().base = base; }
+void SpellSetDictionaryBase(const QString& base) {
+    checker().base = base;
+}
 
 int SpellSetup(int, int) {
     Checker& c = checker();
@@ -105,4 +109,6 @@ bool SpellAddWord(const QString& word) {
     return file.commit();
 }
 
-bool SpellIsWordChar(QChar ch) { return ch.isLetterOrNumber() || checker().wordChars.contains(ch); }
+bool SpellIsWordChar(QChar ch) {
+    return ch.isLetterOrNumber() || checker().wordChars.contains(ch);
+}

@@ -1,8 +1,8 @@
 #include "spell/spell.h"
 #include "testsupport/environment.h"
 
-#include <QDir>
 #include <gtest/gtest.h>
+#include <QDir>
 
 TEST(Ortografia, PalabrasSugerenciasYDiccionarioDelUsuario) {
     const QString dict = QDir::home().filePath("DICT25.U");

@@ -149,11 +149,19 @@ void Document::insertPicture(QTextCursor& cursor, int id) {
 
 void Document::addBookmark(const QString& name, int start, int end) {
     removeBookmark(name);
-    QTextCursor range(m_text.get());
-    range.setPosition(std::clamp(start, 0, m_text->characterCount() - 1));
-    range.setPosition(std::clamp(end, range.anchor(), m_text->characterCount() - 1),
-                      QTextCursor::KeepAnchor);
-    m_bookmarks.push_back({name, range});
+    const int last = m_text->characterCount() - 1;
+    start = std::clamp(start, 0, last);
+    end = std::clamp(end, start, last);
+    // Text typed at a bookmark's edge stays outside it; this also lets a reader that appends
+    // at the bookmark's position leave it where it was set. Qt keeps only a cursor's position,
+    // not its anchor, on insertion: each edge has a cursor of its own.
+    auto edge = [&](int position) {
+        QTextCursor cursor(m_text.get());
+        cursor.setPosition(position);
+        cursor.setKeepPositionOnInsert(true);
+        return cursor;
+    };
+    m_bookmarks.push_back({name, edge(start), edge(end)});
 }
 
 bool Document::removeBookmark(const QString& name) {
@@ -167,7 +175,8 @@ bool Document::removeBookmark(const QString& name) {
 std::vector<Bookmark> Document::bookmarks() const {
     std::vector<Bookmark> result;
     for (const BookmarkMark& b : m_bookmarks)
-        result.push_back({b.name, b.range.selectionStart(), b.range.selectionEnd()});
+        result.push_back(
+            {b.name, b.start.position(), std::max(b.start.position(), b.end.position())});
     std::stable_sort(result.begin(), result.end(),
                      [](const Bookmark& a, const Bookmark& b) { return a.start < b.start; });
     return result;

@@ -4,6 +4,7 @@
 
 #include "framework/cmdtarget.h"
 
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
@@ -92,6 +93,7 @@ private:
     std::unique_ptr<registry::Profile> m_profile;
     std::unique_ptr<CRecentFileList> m_pRecentFileList;
     bool m_idleNeeded = true;
+    QMetaObject::Connection m_idleConnections[2];
 };
 
 CWinApp* AfxGetApp();

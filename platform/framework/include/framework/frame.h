@@ -10,6 +10,7 @@
 #include <QMainWindow>
 #include <QMdiSubWindow>
 #include <QStatusBar>
+#include <QToolBar>
 
 #include <cstdint>
 #include <map>
@@ -81,6 +82,20 @@ private:
     std::vector<Pane> m_panes;
 };
 
+// A toolbar whose buttons send command identifiers to their frame; the idle step applies the
+// commands' update handlers (enabled, checked) to the buttons.
+class CToolBar : public QToolBar {
+public:
+    explicit CToolBar(class CFrameWnd* frame);
+    // One button per identifier, 0 for a separator; the text is the command's tooltip.
+    BOOL SetButtons(const UINT* ids, int count);
+    QAction* ButtonForCommand(UINT id) const;
+    void OnUpdateCmdUI(CCmdTarget* target);
+
+private:
+    class CFrameWnd* m_frame;
+};
+
 class CFrameWnd : public QMainWindow, public CCmdTarget {
 public:
     CFrameWnd();
@@ -111,18 +126,25 @@ public:
     QMenu* GetMenuPopup(int index) const;
 
     CStatusBar* GetStatusBar() const { return m_statusBar; }
+    // Toolbars in the order they were added; the first is the one ID_VIEW_TOOLBAR toggles.
+    void AddToolBar(CToolBar* bar);
+    const std::vector<CToolBar*>& toolBars() const { return m_toolBars; }
     void SetStatusBar(CStatusBar* bar);
     // The idle update of the frame's bars.
     virtual void OnUpdateCmdUI();
     virtual void OnUpdateFrameTitle(BOOL bAddToTitle);
     // Brings the frame's last active modal window, or the frame, to the top.
     void BringForward();
+    // Files dropped on the frame are opened as documents.
+    void DragAcceptFiles(BOOL accept = TRUE);
 
     DWORD m_dwStyle = 0;
     QString m_strTitle;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     // Applies the update handlers to the items of `menu` as it opens.
     void updateMenu(QMenu* menu);
 
@@ -134,6 +156,7 @@ private:
     std::map<UINT, std::vector<QMenu*>> m_menus;
     std::vector<QAction*> m_accelActions;
     CStatusBar* m_statusBar = nullptr;
+    std::vector<CToolBar*> m_toolBars;
 };
 
 class CMDIChildWnd : public QMdiSubWindow, public CCmdTarget {

@@ -112,9 +112,9 @@ private:
 
 oleaut::DispatchPtr createScriptControl();
 
-// CreateObject in scripts asks this factory for every program identifier other than
-// "Scripting.Dictionary" (the automation layer installs its class registry here); a null
-// result fails with error 429.
+// CreateObject in scripts makes "Scripting.Dictionary" itself and asks the class registry of the
+// automation layer for every other program identifier; a factory set here takes the registry's
+// place (tests). A null result or a failure is error 429.
 using ObjectFactory = std::function<oleaut::DispatchPtr(const QString& progId)>;
 void setObjectFactory(ObjectFactory factory);
 

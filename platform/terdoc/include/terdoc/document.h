@@ -102,7 +102,8 @@ public:
 private:
     struct BookmarkMark {
         QString name;
-        QTextCursor range;  // anchor = start, position = end; follows edits
+        QTextCursor start;  // follow edits
+        QTextCursor end;
     };
 
     std::unique_ptr<QTextDocument> m_text;

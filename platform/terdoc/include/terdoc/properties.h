@@ -67,6 +67,9 @@ enum Property {
     kTabStopsProperty,
     kListKindProperty,
     kFrameIdProperty,
+    // Tables: column widths on the table, border widths (top, bottom, left, right) on a cell.
+    kColumnWidthsProperty,
+    kCellBordersProperty,
     // Section set-up, on the first paragraph of each section.
     kSectionBreakProperty = QTextFormat::UserProperty + 200,
     kPageWidthProperty,

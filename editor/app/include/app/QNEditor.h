@@ -1,0 +1,87 @@
+#pragma once
+// The editor's application object: start-up, shutdown, the single running instance and the
+// blocking wait that keeps the windows alive.
+
+#include "framework/app.h"
+#include "framework/doctemplate.h"
+#include "framework/frame.h"
+
+#include <QString>
+
+#include <functional>
+
+class CQNEditorCommandLineInfo;
+
+// The classes the start-up creates, given by the program: the frame, document and view layers
+// sit above this one.
+struct CClasesEditor {
+    std::function<framework::CFrameWnd*()> marcoPrincipal;
+    framework::CDocTemplate::DocumentFactory documento;
+    framework::CDocTemplate::FrameFactory marcoHijo;
+    framework::CDocTemplate::ViewFactory vista;
+    // Shows the splash (true) or stops it (false); paints it between start-up steps.
+    std::function<void(bool)> intro;
+    std::function<void()> refrescarIntro;
+};
+
+class CQNEditorApp : public framework::CWinApp {
+public:
+    explicit CQNEditorApp(CClasesEditor clases);
+    ~CQNEditorApp() override;
+
+    BOOL InitInstance() override;
+    int ExitInstance() override;
+
+    // Handles events and idle work until `milisegundos` have passed, or the program is told
+    // to quit (the quit is passed on).
+    void EsperarProcesandoMensajes(DWORD milisegundos);
+
+    // The class-name hook of the main frame's creation.
+    static void PonerClaseVentana(framework::CREATESTRUCT& cs);
+
+    // Data of the application object.
+    QString m_strDirDocs;
+    QString m_strDirInicial;
+    QString m_strDirAplicacion;
+
+    static const char* const kClaseVentana;  // "TALVEN-QNEditor"
+    static const char* const kNombreBus;     // "QNEditor.Documento"
+
+protected:
+    // Steps that stand on other layers; the default is what the program does. Steps whose
+    // layer is not built yet do nothing here.
+    virtual QStringList Parametros();  // the command line without the program's name
+    virtual bool BuscarOtraInstancia(const CQNEditorCommandLineInfo& cmdInfo);  // 1
+    virtual bool RegistrarClaseVentana();                                       // 2
+    virtual bool IniciarOLE();                                                  // 3
+    virtual bool IniciarModuloServidor();                                       // 4
+    virtual void EnumerarConvertidores();                                       // 7
+    virtual void IniciarOrtografia();                                           // 9
+    virtual void ConectarServidorAutomatizacion();                              // 14
+    virtual void RegistrarTiposDocumento();                                     // 15, 27
+    virtual QString VersionControl();                                           // 17
+    virtual void RegistrarServidor();                                           // 19
+    virtual void CrearLectorAnterior();                                         // 20
+    virtual void ActualizarRegistroAutomatizacion();                            // 22
+    virtual void CargarTesauro(const QString& ruta);                            // 28
+    virtual void RevocarServidor();                                             // exit
+    void UnregisterShellFileTypes() override;
+
+    // The start-up's own steps, in the order they run.
+    void ReiniciarParametros();           // 10
+    void CrearPlantillas();               // 13
+    void AplicarBitacora(int nBitacora);  // 16
+    void RepararRegistroShell();          // 27
+    // The extension check of one template: true when its extension key names its type; a key
+    // that names another type is deleted with its subkeys.
+    bool ComprobarExtension(framework::CDocTemplate* plantilla);
+    void RepararIcono(const QString& tipo);
+
+    void MostrarIntro(bool mostrar);
+    void RefrescarIntro();
+
+    CClasesEditor m_clases;
+    bool m_bClaseRegistrada = false;
+};
+
+CQNEditorApp* ObtenerApp();

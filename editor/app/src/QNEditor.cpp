@@ -1,0 +1,281 @@
+#include "app/QNEditor.h"
+
+#include "app/QNEditorCommandLineInfo.h"
+#include "app/QNEditorDocTemplate.h"
+#include "app/ajustes.h"
+#include "app/bitacora.h"
+#include "app/carpetas.h"
+#include "framework/document.h"
+#include "framework/interaction.h"
+#include "framework/resources.h"
+#include "registry/registry.h"
+#include "resources/recursos.h"
+#include "shell/doctypes.h"
+#include "shell/single_instance.h"
+#include "spell/spell.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+using namespace framework;
+using registry::Hive;
+using registry::RegKey;
+
+const char* const CQNEditorApp::kClaseVentana = "TALVEN-QNEditor";
+const char* const CQNEditorApp::kNombreBus = "QNEditor.Documento";
+
+namespace {
+
+constexpr UINT kCmdSugerencias = ID_SUGERENCIAS;
+// The default icon's value is read up to this size.
+constexpr int kMaxIcono = 512;
+
+const QString kConfiguracion = QStringLiteral("Configuración");
+
+}  // namespace
+
+CQNEditorApp* ObtenerApp() {
+    return static_cast<CQNEditorApp*>(AfxGetApp());
+}
+
+CQNEditorApp::CQNEditorApp(CClasesEditor clases)
+    : CWinApp(QStringLiteral("QNEditor")), m_clases(std::move(clases)) {
+    RegistrarRecursos();
+    m_pszAppName = LoadString(IDS_APP_TITLE);
+    InteractionService::setApplicationTitle(m_pszAppName);
+    // The folder pane shows the documents folder, and the signature pane nothing, while no
+    // document handles them.
+    MapUpdate(ID_INDICATOR_CARPETA, [this](CCmdUI* ui) { ui->SetText(m_strDirDocs); });
+    MapUpdate(ID_INDICATOR_FIRMA, [](CCmdUI* ui) { ui->SetText(QString()); });
+}
+
+CQNEditorApp::~CQNEditorApp() = default;
+
+void CQNEditorApp::PonerClaseVentana(CREATESTRUCT& cs) {
+    cs.lpszClass = QString::fromLatin1(kClaseVentana);
+}
+
+BOOL CQNEditorApp::InitInstance() {
+    // The command line is read once, before the instance check, so that a second start can
+    // hand the first the document it was asked to open.
+    CQNEditorCommandLineInfo cmdInfo;
+    ParseCommandLine(Parametros(), cmdInfo);
+
+    if (BuscarOtraInstancia(cmdInfo)) return FALSE;  // 1
+    if (!RegistrarClaseVentana()) return FALSE;      // 2
+    m_bClaseRegistrada = true;
+    if (!IniciarOLE()) {  // 3
+        AfxMessageBox(LoadString(IDP_OLE_INIT_FAILED));
+        return FALSE;
+    }
+    if (!IniciarModuloServidor()) return FALSE;  // 4
+    SetRegistryKey(QStringLiteral("TALVEN"));    // 5
+    LoadStdProfileSettings(4);
+    m_strDirAplicacion = CCarpetas::DirAplicacion();                                        // 6
+    EnumerarConvertidores();                                                                // 7
+    CCarpetas::SetDirDocs(CAjustes::LeerTexto(kConfiguracion, QStringLiteral("DirDocs")));  // 8
+    m_strDirDocs = CCarpetas::DirDocs();
+    IniciarOrtografia();                    // 9
+    ReiniciarParametros();                  // 10
+    LeerBanderasPrograma();                 // 11
+    m_pDocManager = new CGestorDocumentos;  // 12
+    CrearPlantillas();                      // 13
+    ConectarServidorAutomatizacion();       // 14
+
+    CFrameWnd* marco = m_clases.marcoPrincipal ? m_clases.marcoPrincipal() : nullptr;  // 15
+    if (!marco || !marco->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE)) {
+        delete marco;
+        return FALSE;
+    }
+    m_pMainWnd = marco;
+    marco->DragAcceptFiles();
+    shell::SingleInstance::SetCommandHandler([this](const QString& c) { return OnDDECommand(c); });
+    RegistrarTiposDocumento();
+
+    AplicarBitacora(cmdInfo.m_nBitacora);                                             // 16
+    Bitacora("InitInstance: TE Edit Control: %s", qUtf8Printable(VersionControl()));  // 17
+    if (cmdInfo.m_bShowSplash) MostrarIntro(true);                                    // 18
+    RegistrarServidor();                                                              // 19
+    RefrescarIntro();
+    CrearLectorAnterior();                                    // 20
+    if (cmdInfo.m_bRunEmbedded || cmdInfo.m_bRunAutomated) {  // 21
+        MostrarIntro(false);
+        return TRUE;
+    }
+    if (shell::ClassRootWritable()) ActualizarRegistroAutomatizacion();  // 22
+    RefrescarIntro();
+    if (!ProcessShellCommand(cmdInfo)) {  // 23
+        MostrarIntro(false);
+        return FALSE;
+    }
+    RefrescarIntro();
+    marco->setFocus();  // 24
+    if (CAjustes::EsSi(CAjustes::LeerTexto(kConfiguracion, QStringLiteral("Mostrar Sugerencias"),
+                                           kValorSi)) &&  // 25
+        cmdInfo.m_bShowSplash &&
+        cmdInfo.m_strFileName.isEmpty() && cmdInfo.m_nShellCommand != CCommandLineInfo::FileDDE)
+        marco->PostCommand(kCmdSugerencias);
+    marco->showMaximized();  // 26
+    marco->update();
+    marco->BringForward();
+    RefrescarIntro();
+    RepararRegistroShell();                                             // 27
+    CargarTesauro(m_strDirAplicacion + QStringLiteral("Tesauro.tes"));  // 28
+    MostrarIntro(false);                                                // 29
+    return TRUE;
+}
+
+void CQNEditorApp::ReiniciarParametros() {
+    if (CAjustes::LeerEntero(kConfiguracion, QStringLiteral("ReiniciarParams")) >= 1) return;
+    for (const char* valor : {"RevisarOrtografía", "Vista", "Zoom"})
+        CAjustes::Borrar(kConfiguracion, QString::fromUtf8(valor));
+    CAjustes::EscribirEntero(kConfiguracion, QStringLiteral("ReiniciarParams"), 1);
+}
+
+void CQNEditorApp::CrearPlantillas() {
+    // The native template goes first: File New and the file dialog rely on the order.
+    AddDocTemplate(new CMultiDocTemplate(IDR_QNEDITTYPE, m_clases.documento, m_clases.marcoHijo,
+                                         m_clases.vista));
+    AddDocTemplate(new CQNEditorDocTemplate(IDR_RTFTYPE, IDR_QNEDITTYPE, m_clases.documento,
+                                            m_clases.marcoHijo, m_clases.vista));
+}
+
+void CQNEditorApp::AplicarBitacora(int nBitacora) {
+    if (nBitacora == 0) {
+        CAjustes::EscribirTexto(kConfiguracion, QStringLiteral("Bitácora"), kValorSi);
+        AfxMessageBox(QStringLiteral("Bitácora Activada"), MB_ICONINFORMATION);
+    } else if (nBitacora == 1) {
+        CAjustes::EscribirTexto(kConfiguracion, QStringLiteral("Bitácora"), kValorNo);
+        AfxMessageBox(QStringLiteral("Bitácora Desactivada"));
+    }
+    LeerBanderaBitacora();
+}
+
+bool CQNEditorApp::ComprobarExtension(CDocTemplate* plantilla) {
+    QString extension, tipo;
+    if (!plantilla->GetDocString(extension, CDocTemplate::filterExt)) return false;
+    plantilla->GetDocString(tipo, CDocTemplate::regFileTypeId);
+    const auto clave = RegKey::open(Hive::ClassesRoot, extension);
+    if (clave && clave->queryString(QString()) == tipo) return true;
+    RegKey::deleteTree(Hive::ClassesRoot, extension);
+    return false;
+}
+
+void CQNEditorApp::RepararIcono(const QString& tipo) {
+    auto clave = RegKey::open(Hive::ClassesRoot, tipo + QStringLiteral("\\DefaultIcon"));
+    if (!clave) return;
+    QString valor = clave->queryString(QString()).value_or(QString()).left(kMaxIcono);
+    if (valor.isEmpty()) return;
+    valor[valor.size() - 1] = u'1';
+    clave->setString(QString(), valor);
+}
+
+void CQNEditorApp::RepararRegistroShell() {
+    const auto& plantillas = m_pDocManager->templates();
+    bool bien = true;
+    for (const auto& p : plantillas)
+        if (bien && !ComprobarExtension(p.get())) bien = false;
+    if (!bien) RegistrarTiposDocumento();
+    QString tipoRTF;
+    if (plantillas.size() > 1 && plantillas[1]->GetDocString(tipoRTF, CDocTemplate::regFileTypeId))
+        RepararIcono(tipoRTF);
+}
+
+int CQNEditorApp::ExitInstance() {
+    SpellOpenUserDict(nullptr, nullptr);
+    m_bClaseRegistrada = false;
+    RevocarServidor();
+    Bitacora("ExitInstance");
+    return CWinApp::ExitInstance();
+}
+
+void CQNEditorApp::EsperarProcesandoMensajes(DWORD milisegundos) {
+    QElapsedTimer reloj;
+    reloj.start();
+    while (reloj.elapsed() < static_cast<qint64>(milisegundos)) {
+        const int resto = static_cast<int>(milisegundos - reloj.elapsed());
+        if (!PumpMessage(resto > 0 ? resto : 0)) {
+            AfxPostQuitMessage(0);  // the loop that waits for it must see it too
+            return;
+        }
+        RunIdle();
+    }
+}
+
+void CQNEditorApp::MostrarIntro(bool mostrar) {
+    if (m_clases.intro) m_clases.intro(mostrar);
+}
+
+void CQNEditorApp::RefrescarIntro() {
+    if (m_clases.refrescarIntro) m_clases.refrescarIntro();
+}
+
+bool CQNEditorApp::BuscarOtraInstancia(const CQNEditorCommandLineInfo& cmdInfo) {
+    const QString nombre = QString::fromLatin1(kNombreBus);
+    if (shell::SingleInstance::Claim(nombre)) {
+        shell::SingleInstance::SetActivateHandler([this] {
+            if (m_pMainWnd) m_pMainWnd->BringForward();
+        });
+        return false;
+    }
+    // Without a session bus there is nothing to find: this start goes on alone.
+    if (!shell::SingleInstance::busAvailable()) return false;
+    // An automation start is for the client that asked for it; it must not hand anything on.
+    if (cmdInfo.m_bRunAutomated || cmdInfo.m_bRunEmbedded) return false;
+    QString comando;
+    if (cmdInfo.m_nShellCommand == CCommandLineInfo::FileOpen)
+        comando = QStringLiteral("[open(\"%1\")]").arg(cmdInfo.m_strFileName);
+    shell::SingleInstance::ActivateRunning(nombre, comando);
+    return true;
+}
+
+QStringList CQNEditorApp::Parametros() {
+    QStringList params = QCoreApplication::arguments();
+    if (!params.isEmpty()) params.removeFirst();
+    return params;
+}
+
+bool CQNEditorApp::RegistrarClaseVentana() {
+    return true;
+}
+bool CQNEditorApp::IniciarOLE() {
+    return true;
+}
+// The automation server module (identity and type library) is the automation layer's.
+bool CQNEditorApp::IniciarModuloServidor() {
+    return true;
+}
+// The text converters are not built yet.
+void CQNEditorApp::EnumerarConvertidores() {}
+
+void CQNEditorApp::IniciarOrtografia() {
+    // Results are not examined: a missing dictionary only means no spell check.
+    SpellSetup(1, 2);
+    for (int c : {0xE1, 0xE9, 0xED, 0xF3, 0xFA, 0xFC}) SpellAddWordChar(c);
+    char buffer[260] = {};
+    SpellOpenUserDict(CCarpetas::RutaDiccionario().toUtf8().constData(), buffer);
+}
+
+// The automation class and its factory are the automation layer's.
+void CQNEditorApp::ConectarServidorAutomatizacion() {}
+
+void CQNEditorApp::RegistrarTiposDocumento() {
+    shell::RegisterShellFileTypes(shell::DocumentTypesOf(*m_pDocManager), m_pszExeName, true, true);
+}
+
+void CQNEditorApp::UnregisterShellFileTypes() {
+    if (m_pDocManager) shell::UnregisterShellFileTypes(shell::DocumentTypesOf(*m_pDocManager));
+}
+
+// The editing control is not built yet: it gives no version.
+QString CQNEditorApp::VersionControl() {
+    return QString();
+}
+// The application identifier and the type library are the automation layer's.
+void CQNEditorApp::RegistrarServidor() {}
+// The legacy reader is not built yet.
+void CQNEditorApp::CrearLectorAnterior() {}
+void CQNEditorApp::ActualizarRegistroAutomatizacion() {}
+// The thesaurus is not built yet.
+void CQNEditorApp::CargarTesauro(const QString&) {}
+void CQNEditorApp::RevocarServidor() {}

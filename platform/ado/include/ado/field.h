@@ -1,0 +1,38 @@
+#pragma once
+// One column of a record set's current row. A field is a view on its record set: it reads and
+// writes the row that is current when it is used.
+
+#include "ado/enums.h"
+#include "oleaut/variant.h"
+
+#include <QString>
+
+namespace ado {
+
+class Recordset;
+struct RecordsetImpl;
+
+class Field {
+public:
+    Field(RecordsetImpl* recordset, int index) : m_rs(recordset), m_index(index) {}
+
+    QString Name() const;
+    DataTypeEnum Type() const;
+    long DefinedSize() const;
+    long Attributes() const;        // adFldLong for long data
+    long ActualSize() const;        // characters or bytes of the current value
+    oleaut::Variant Value() const;  // Null stays Null; an empty text stays empty
+    // Changing a value starts an edit of the current row (or fills the row being added).
+    void SetValue(const oleaut::Variant& value);
+    // The next piece of a long value, at most `length` characters; Null once it is exhausted
+    // (and for a Null value). Moving to another row starts over.
+    oleaut::Variant GetChunk(long length) const;
+    // The child record set of a shaped row (Type() == adChapter).
+    Recordset Chapter() const;
+
+private:
+    RecordsetImpl* m_rs;
+    int m_index;
+};
+
+}  // namespace ado

@@ -1,0 +1,171 @@
+#include "framework/frame.h"
+
+#include "framework/app.h"
+#include "framework/doctemplate.h"
+#include "framework/document.h"
+
+#include <QCloseEvent>
+#include <QMdiArea>
+
+namespace framework {
+namespace {
+
+Qt::WindowFlags flagsForStyle(DWORD style) {
+    Qt::WindowFlags flags = Qt::SubWindow;
+    if ((style & WS_CAPTION) == WS_CAPTION) flags |= Qt::WindowTitleHint;
+    if (style & WS_SYSMENU) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (style & WS_MINIMIZEBOX) flags |= Qt::WindowMinimizeButtonHint;
+    if (style & WS_MAXIMIZEBOX) flags |= Qt::WindowMaximizeButtonHint;
+    return flags;
+}
+
+}  // namespace
+
+CMDIChildWnd::CMDIChildWnd() = default;
+
+CMDIChildWnd::~CMDIChildWnd() = default;
+
+BOOL CMDIChildWnd::PreCreateWindow(CREATESTRUCT&) {
+    return TRUE;
+}
+
+BOOL CMDIChildWnd::Create(CMDIFrameWnd* parent, CDocument* doc, CView* view) {
+    CREATESTRUCT cs;
+    cs.style = WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE;
+    if (!PreCreateWindow(cs)) return FALSE;
+    m_dwStyle = cs.style;
+    m_pMDIFrame = parent;
+    m_pDocument = doc;
+    m_pView = view;
+    setWidget(view);
+    parent->mdiArea()->addSubWindow(this, flagsForStyle(cs.style));
+    return TRUE;
+}
+
+void CMDIChildWnd::ActivateFrame(int nCmdShow) {
+    BOOL maximized = FALSE;
+    CMDIChildWnd* active = m_pMDIFrame ? m_pMDIFrame->MDIGetActive(&maximized) : nullptr;
+    if (nCmdShow == -1) nCmdShow = (maximized && active != this) ? SW_SHOWMAXIMIZED : SW_SHOW;
+    switch (nCmdShow) {
+        case SW_SHOWMAXIMIZED:
+            showMaximized();
+            break;
+        case SW_SHOWMINIMIZED:
+            showMinimized();
+            break;
+        case SW_RESTORE:
+            showNormal();
+            break;
+        case SW_HIDE:
+            hide();
+            return;
+        default:
+            show();
+            break;
+    }
+    if (m_pMDIFrame) m_pMDIFrame->mdiArea()->setActiveSubWindow(this);
+    if (m_pView) m_pView->setFocus();
+}
+
+CDocument* CMDIChildWnd::GetActiveDocument() const {
+    return m_pView ? m_pView->GetDocument() : nullptr;
+}
+
+void CMDIChildWnd::OnUpdateFrameTitle() {
+    if (CDocument* doc = GetActiveDocument()) setWindowTitle(doc->GetTitle());
+    if (m_pMDIFrame) m_pMDIFrame->OnUpdateFrameTitle(TRUE);
+}
+
+BOOL CMDIChildWnd::OnCmdMsg(UINT nID, int nCode, CCmdUI* pCmdUI) {
+    if (m_pView && m_pView->OnCmdMsg(nID, nCode, pCmdUI)) return TRUE;
+    return DispatchOwn(nID, nCode, pCmdUI);
+}
+
+void CMDIChildWnd::closeEvent(QCloseEvent* event) {
+    CDocument* doc = GetActiveDocument();
+    if (doc && !doc->CanCloseFrame(this)) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    if (doc && doc->views().size() == 1) {
+        doc->OnCloseDocument();  // takes this frame with it
+    } else {
+        if (doc) doc->RemoveView(m_pView);
+        deleteLater();
+    }
+}
+
+CMDIFrameWnd::CMDIFrameWnd() : m_area(new QMdiArea(this)) {
+    setCentralWidget(m_area);
+    MapCommand(ID_WINDOW_CASCADE, [this] { m_area->cascadeSubWindows(); });
+    MapCommand(ID_WINDOW_TILE_HORZ, [this] { m_area->tileSubWindows(); });
+    MapCommand(ID_WINDOW_TILE_VERT, [this] { m_area->tileSubWindows(); });
+    MapCommand(ID_WINDOW_NEW, [this] {
+        CDocument* doc = GetActiveDocument();
+        CDocTemplate* t = doc ? doc->GetDocTemplate() : nullptr;
+        if (!t) return;
+        if (CMDIChildWnd* frame = t->CreateNewFrame(doc)) t->InitialUpdateFrame(frame, doc);
+    });
+    connect(m_area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) {
+        auto* child = dynamic_cast<CMDIChildWnd*>(w);
+        if (child && child->GetActiveView())
+            child->GetActiveView()->OnActivateView(TRUE, child->GetActiveView(), nullptr);
+        UpdateMenuForActive();
+        OnUpdateFrameTitle(TRUE);
+    });
+}
+
+CMDIFrameWnd::~CMDIFrameWnd() {
+    // The children go after this part of the frame: their activation must not reach it.
+    disconnect(m_area, nullptr, this, nullptr);
+}
+
+CMDIChildWnd* CMDIFrameWnd::MDIGetActive(BOOL* maximized) const {
+    auto* child = dynamic_cast<CMDIChildWnd*>(m_area->activeSubWindow());
+    if (!child) {
+        // While the frame itself is inactive, QMdiArea reports no active child.
+        const auto list = m_area->subWindowList(QMdiArea::ActivationHistoryOrder);
+        for (auto it = list.rbegin(); it != list.rend() && !child; ++it)
+            if ((*it)->isVisible()) child = dynamic_cast<CMDIChildWnd*>(*it);
+    }
+    if (maximized) *maximized = child && child->isMaximized();
+    return child;
+}
+
+std::vector<CMDIChildWnd*> CMDIFrameWnd::children() const {
+    std::vector<CMDIChildWnd*> out;
+    for (QMdiSubWindow* w : m_area->subWindowList())
+        if (auto* c = dynamic_cast<CMDIChildWnd*>(w)) out.push_back(c);
+    return out;
+}
+
+CView* CMDIFrameWnd::GetActiveView() const {
+    CMDIChildWnd* child = MDIGetActive();
+    return child ? child->GetActiveView() : nullptr;
+}
+
+BOOL CMDIFrameWnd::OnCmdMsg(UINT nID, int nCode, CCmdUI* pCmdUI) {
+    if (CMDIChildWnd* child = MDIGetActive())
+        if (child->OnCmdMsg(nID, nCode, pCmdUI)) return TRUE;
+    if (DispatchOwn(nID, nCode, pCmdUI)) return TRUE;
+    CWinApp* app = AfxGetApp();
+    return app && app->OnCmdMsg(nID, nCode, pCmdUI);
+}
+
+void CMDIFrameWnd::OnUpdateFrameTitle(BOOL bAddToTitle) {
+    CFrameWnd::OnUpdateFrameTitle(bAddToTitle);
+}
+
+void CMDIFrameWnd::UpdateMenuForActive() {
+    CMDIChildWnd* child = MDIGetActive();
+    CDocument* doc = child ? child->GetActiveDocument() : nullptr;
+    CDocTemplate* t = doc ? doc->GetDocTemplate() : nullptr;
+    if (m_defaultMenu == 0) m_defaultMenu = GetMenuResource();
+    const UINT menu = t && t->m_nMenuShared ? t->m_nMenuShared : m_defaultMenu;
+    if (menu != GetMenuResource()) SetMenuResource(menu);
+    const UINT accel = t && t->m_nAccelTable ? t->m_nAccelTable : m_defaultMenu;
+    SetAcceleratorResource(accel);
+}
+
+}  // namespace framework

@@ -1,0 +1,18 @@
+#pragma once
+// The control's reader of ".docx" files: text, character and paragraph formats, tables, pictures,
+// headers and footers, hyperlinks, bookmarks, tracked changes and fields.
+
+#include <QByteArray>
+
+#include "rtf/rtf.h"
+
+namespace terdoc {
+class Document;
+}
+
+namespace rtf {
+
+// Replaces the document's content by the DOCX package in `data`.
+ReadResult readDocx(const QByteArray& data, terdoc::Document& document);
+
+}  // namespace rtf

@@ -1,0 +1,247 @@
+#include <QTextFrame>
+#include <algorithm>
+
+#include "dttm.h"
+#include "rtf/rtf.h"
+#include "terdoc/objects.h"
+#include "terdoc/properties.h"
+#include "writer_impl.h"
+
+namespace rtf {
+
+using namespace terdoc;
+
+namespace {
+
+constexpr int kDefaultHalfPoints = 24;
+
+// The top-level items of the text in order: paragraphs and tables.
+template <typename Item>
+std::vector<Item> topLevelItems(const QTextDocument& text) {
+    std::vector<Item> items;
+    QTextFrame* root = text.rootFrame();
+    for (auto it = root->begin(); !it.atEnd(); ++it) {
+        if (QTextFrame* frame = it.currentFrame()) {
+            if (auto* table = qobject_cast<QTextTable*>(frame))
+                items.push_back({QTextBlock(), table});
+        } else {
+            items.push_back({it.currentBlock(), nullptr});
+        }
+    }
+    return items;
+}
+
+}  // namespace
+
+QByteArray Writer::run() {
+    collectTables();
+    writeHeader();
+    writeSections();
+    raw("}");
+    return m_out;
+}
+
+void Writer::noteFormat(const QTextCharFormat& format) {
+    QString face = fontFace(format);
+    if (face.isEmpty()) face = QStringLiteral("Arial");
+    if (!m_fontIndex.contains(face)) {
+        m_fontIndex.insert(face, int(m_fonts.size()));
+        m_fonts.append(face);
+    }
+    for (const QBrush& brush : {format.foreground(), format.background()}) {
+        if (brush.style() == Qt::NoBrush) continue;
+        const QRgb rgb = brush.color().rgb();
+        if (!m_colorIndex.contains(rgb)) {
+            m_colors.push_back(rgb);
+            m_colorIndex.insert(rgb, int(m_colors.size()));
+        }
+    }
+    const Revision revision = revisionOf(format);
+    if (revision.kind != RevisionKind::None && !m_authorIndex.contains(revision.author)) {
+        m_authors.append(revision.author);
+        m_authorIndex.insert(revision.author, int(m_authors.size()));  // 0 is "Unknown"
+    }
+}
+
+void Writer::collectTables() {
+    m_fontIndex.insert(QStringLiteral("Arial"), 0);
+    m_fonts.append(QStringLiteral("Arial"));
+    const QTextDocument& text = m_document.text();
+    for (QTextBlock block = text.begin(); block.isValid(); block = block.next()) {
+        if (block.length() <= 1) noteFormat(block.charFormat());
+        for (auto it = block.begin(); !it.atEnd(); ++it) noteFormat(it.fragment().charFormat());
+    }
+    for (const Bookmark& b : m_document.bookmarks()) {
+        m_bookmarks.push_back({b.start, true, b.name});
+        m_bookmarks.push_back({b.end, false, b.name});
+    }
+    std::stable_sort(
+        m_bookmarks.begin(), m_bookmarks.end(),
+        [](const BookmarkEvent& a, const BookmarkEvent& b) { return a.position < b.position; });
+}
+
+CharKey Writer::keyOf(const QTextCharFormat& format) const {
+    CharKey key;
+    QString face = fontFace(format);
+    key.font = m_fontIndex.value(face.isEmpty() ? QStringLiteral("Arial") : face);
+    if (format.hasProperty(QTextFormat::FontPointSize))
+        key.halfPoints = int(format.fontPointSize() * 2 + 0.5);
+    const unsigned bits = styleBits(format);
+    key.bold = bits & kStyleBold;
+    key.italic = bits & kStyleItalic;
+    key.underline = bits & kStyleUnderline;
+    key.ownBits = bits & (kStyleSensitive | kStyleProtected);
+    key.strike = format.fontStrikeOut();
+    key.script = script(format);
+    if (format.foreground().style() != Qt::NoBrush)
+        key.foreground = m_colorIndex.value(format.foreground().color().rgb());
+    if (format.background().style() != Qt::NoBrush)
+        key.highlight = m_colorIndex.value(format.background().color().rgb());
+    const Revision revision = revisionOf(format);
+    if (revision.kind != RevisionKind::None) {
+        key.revision = int(revision.kind);
+        key.author = m_authorIndex.value(revision.author);
+        key.time = packTime(revision.time);
+    }
+    return key;
+}
+
+void Writer::writeHeader() {
+    raw("{");
+    word("rtf", 1);
+    word("ansi");
+    word("ansicpg", 1252);
+    word("deff", 0);
+    word("uc", 1);
+    raw("{");
+    word("fonttbl");
+    for (qsizetype i = 0; i < m_fonts.size(); ++i) {
+        raw("{");
+        word("f", int(i));
+        word("fnil");
+        word("fcharset", 0);
+        text(m_fonts[i] + QLatin1Char(';'));
+        raw("}");
+    }
+    raw("}");
+    raw("{");
+    word("colortbl");
+    raw(";");
+    for (const QRgb rgb : m_colors) {
+        word("red", qRed(rgb));
+        word("green", qGreen(rgb));
+        word("blue", qBlue(rgb));
+        raw(";");
+    }
+    raw("}");
+    writeInfo();
+    if (!m_authors.isEmpty()) {
+        raw("{\\*");
+        word("revtbl");
+        raw("{Unknown;}");
+        for (const QString& author : m_authors) {
+            raw("{");
+            text(author + QLatin1Char(';'));
+            raw("}");
+        }
+        raw("}");
+    }
+    raw("\n");
+}
+
+void Writer::writeInfo() {
+    struct InfoWord {
+        const char* name;
+        int item;
+    };
+    static constexpr InfoWord kInfoWords[] = {{"title", kInfoTitle},
+                                              {"author", kInfoAuthor},
+                                              {"company", kInfoCompany},
+                                              {"doccomm", kInfoDocComment},
+                                              {"comment", kInfoComment}};
+    raw("{");
+    word("info");
+    for (const InfoWord& w : kInfoWords) {
+        const QString value = m_document.info(w.item);
+        if (value.isEmpty()) continue;
+        raw("{");
+        word(w.name);
+        text(value);
+        raw("}");
+    }
+    raw("}");
+}
+
+void Writer::writeSectionSetup(const PageSetup& s) {
+    const PageSetup d;
+    word("sectd");
+    struct SetupWord {
+        const char* name;
+        int PageSetup::*member;
+    };
+    static constexpr SetupWord kSetupWords[] = {
+        {"pgwsxn", &PageSetup::width},           {"pghsxn", &PageSetup::height},
+        {"marglsxn", &PageSetup::marginLeft},    {"margrsxn", &PageSetup::marginRight},
+        {"margtsxn", &PageSetup::marginTop},     {"margbsxn", &PageSetup::marginBottom},
+        {"headery", &PageSetup::headerDistance}, {"footery", &PageSetup::footerDistance},
+    };
+    for (const SetupWord& w : kSetupWords)
+        if (s.*w.member != d.*w.member) word(w.name, s.*w.member);
+    if (s.landscape) word("lndscpsxn");
+    if (s.firstPageNumber) {
+        word("pgnrestart");
+        word("pgnstarts", s.firstPageNumber);
+    }
+}
+
+void Writer::writeSections() {
+    const auto items = topLevelItems<Item>(m_document.text());
+    // Split into sections at the paragraphs that start one.
+    std::vector<size_t> starts;
+    for (size_t i = 0; i < items.size(); ++i)
+        if (i == 0 || (!items[i].table && startsSection(items[i].block))) starts.push_back(i);
+    for (size_t s = 0; s < starts.size(); ++s) {
+        const size_t begin = starts[s];
+        const size_t end = s + 1 < starts.size() ? starts[s + 1] : items.size();
+        const bool lastSection = s + 1 == starts.size();
+        const QTextBlock first = items[begin].table ? QTextBlock() : items[begin].block;
+        writeSectionSetup(first.isValid() ? pageSetupOf(first.blockFormat()) : PageSetup{});
+        for (const unsigned placement : {kParaHeader, kParaFooter}) {
+            bool open = false;
+            for (size_t i = begin; i < end; ++i) {
+                if (items[i].table ||
+                    paragraphAttributes(items[i].block.blockFormat()).placement != placement)
+                    continue;
+                if (!open) {
+                    raw("{");
+                    word(placement == kParaHeader ? "header" : "footer");
+                    open = true;
+                }
+                writeParagraph(items[i].block, "par", false);
+            }
+            if (open) raw("}");
+        }
+        size_t lastBody = end;
+        for (size_t i = begin; i < end; ++i)
+            if (items[i].table || paragraphAttributes(items[i].block.blockFormat()).placement == 0)
+                lastBody = i;
+        for (size_t i = begin; i < end; ++i) {
+            if (items[i].table) {
+                writeTable(items[i].table);
+                continue;
+            }
+            if (paragraphAttributes(items[i].block.blockFormat()).placement != 0) continue;
+            const char* terminator = i != lastBody ? "par" : lastSection ? nullptr : "sect";
+            writeParagraph(items[i].block, terminator, false);
+        }
+        if (lastBody == end && !lastSection) word("sect");
+    }
+    bookmarksUpTo(INT_MAX);
+}
+
+QByteArray write(const Document& document) {
+    Writer writer(document);
+    return writer.run();
+}
+
+}  // namespace rtf
