@@ -109,6 +109,14 @@ void takeFromModel(TerWindow& window) {
     window.page = fromModel(terdoc::pageSetupOf(body.begin().blockFormat()));
     moveOut(body, kParaHeader, *window.header());
     moveOut(body, kParaFooter, *window.footer());
+    // The control keeps bookmarks as places that follow the text.
+    window.bookmarks.clear();
+    for (const terdoc::Bookmark& mark : window.model().bookmarks()) {
+        QTextCursor place(&body);
+        place.setPosition(std::min(mark.start, body.characterCount() - 1));
+        window.bookmarks.push_back({mark.name, place});
+        window.model().removeBookmark(mark.name);
+    }
     window.invalidate();
 }
 
@@ -118,12 +126,15 @@ void putIntoModel(TerWindow& window) {
     QTextBlockFormat format = body.begin().blockFormat();
     terdoc::setPageSetup(format, toModel(window.page));
     first.setBlockFormat(format);
+    for (const Bookmark& mark : window.bookmarks)
+        window.model().addBookmark(mark.name, mark.cursor.position(), mark.cursor.position());
     appendMarked(body, *window.header(), kParaHeader);
     appendMarked(body, *window.footer(), kParaFooter);
 }
 
 void removeFromModel(TerWindow& window) {
     QTextDocument& body = *window.body();
+    for (const Bookmark& mark : window.bookmarks) window.model().removeBookmark(mark.name);
     for (QTextBlock block = body.lastBlock(); block.isValid() && placementOf(block) != 0;) {
         const QTextBlock previous = block.previous();
         QTextCursor range(&body);
