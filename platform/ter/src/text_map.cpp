@@ -19,8 +19,8 @@ void collectFields(const QTextBlock& block, std::vector<FieldSpan>& fields, Fiel
         const QTextFragment fragment = it.fragment();
         auto known = cache.constFind(fragment.charFormatIndex());
         if (known == cache.constEnd())
-            known = cache.insert(fragment.charFormatIndex(),
-                                 terdoc::fieldOf(fragment.charFormat()));
+            known =
+                cache.insert(fragment.charFormatIndex(), terdoc::fieldOf(fragment.charFormat()));
         const std::optional<terdoc::Field>& field = known.value();
         if (!field) continue;
         for (int i = 0; i < fragment.length(); ++i) {

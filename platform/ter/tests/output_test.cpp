@@ -164,3 +164,18 @@ TEST_F(Output, PdfBeginFailsOnAnUnwritablePath) {
 
 }  // namespace
 }  // namespace ter::testing
+
+namespace ter::testing {
+namespace {
+
+TEST_F(Output, FootnotesPrintAtTheFootOfTheirPage) {
+    type("Texto con nota");
+    ASSERT_TRUE(TerInsertFootnote(hwnd, "1", "Fuente: archivo municipal", 0x10, kFootnote, TRUE));
+    ASSERT_TRUE(TerInsertFootnote(hwnd, "i", "Nota del editor", 0x10, kEndnote, TRUE));
+    const QString text = run(QStringLiteral("pdftotext"), {exportPdf(), QStringLiteral("-")});
+    EXPECT_TRUE(text.contains(QStringLiteral("1 Fuente: archivo municipal")));
+    EXPECT_TRUE(text.contains(QStringLiteral("i Nota del editor")));
+}
+
+}  // namespace
+}  // namespace ter::testing
