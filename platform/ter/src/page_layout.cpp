@@ -3,6 +3,8 @@
 #include "field_drawing.h"
 #include "text_map.h"
 
+#include "ter/constants.h"
+#include "terdoc/formats.h"
 #include "terdoc/objects.h"
 #include "terdoc/properties.h"
 
@@ -87,6 +89,27 @@ void PageLayout::collectNotes() {
     }
 }
 
+// Paragraph borders: QTextDocument keeps the flags but draws none.
+void PageLayout::drawBorders(QPainter& painter, const QRectF& clip) const {
+    painter.save();
+    painter.setClipping(false);  // a border at the edge of the text area stands just outside it
+    painter.setPen(QPen(Qt::black, 1));
+    for (QTextBlock block = m_body->begin(); block.isValid(); block = block.next()) {
+        const unsigned borders = terdoc::paragraphAttributes(block.blockFormat()).borders;
+        if (!borders) continue;
+        const QRectF rect = m_body->documentLayout()->blockBoundingRect(block);
+        if (!rect.intersects(clip)) continue;
+        const QTextBlockFormat format = block.blockFormat();
+        const QRectF box = rect.adjusted(format.leftMargin() - 2, format.topMargin() - 1,
+                                         2 - format.rightMargin(), 1 - format.bottomMargin());
+        if (borders & kParaBorderTop) painter.drawLine(box.topLeft(), box.topRight());
+        if (borders & kParaBorderBottom) painter.drawLine(box.bottomLeft(), box.bottomRight());
+        if (borders & kParaBorderLeft) painter.drawLine(box.topLeft(), box.bottomLeft());
+        if (borders & kParaBorderRight) painter.drawLine(box.topRight(), box.bottomRight());
+    }
+    painter.restore();
+}
+
 void PageLayout::drawNotes(QPainter& painter, int page) const {
     QFont font = m_body->defaultFont();
     font.setPointSizeF(std::max(6.0, font.pointSizeF() * 0.75));
@@ -147,6 +170,7 @@ void PageLayout::drawPage(QPainter& painter, int page) const {
     QAbstractTextDocumentLayout::PaintContext context;
     context.clip = clip;
     m_body->documentLayout()->draw(&painter, context);
+    drawBorders(painter, clip);
     painter.restore();
     drawMargin(painter, m_header, headerTop(), page);
     drawMargin(painter, m_footer, -1, page);

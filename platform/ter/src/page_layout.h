@@ -48,6 +48,7 @@ private:
         QString text;
     };
     void collectNotes();
+    void drawBorders(QPainter& painter, const QRectF& clip) const;
     void drawNotes(QPainter& painter, int page) const;
     void drawMargin(QPainter& painter, const QTextDocument& source, double top, int page) const;
     double headerTop() const;
