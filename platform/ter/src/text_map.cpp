@@ -38,25 +38,100 @@ void collectFields(const QTextBlock& block, std::vector<FieldSpan>& fields, Fiel
 }  // namespace
 
 TextMap::TextMap(const QTextDocument& document) : m_document(document) {
-    long ter = 0;
+    rebuild();
+}
+
+TextMap::Line TextMap::scanBlock(const QTextBlock& block, long terStart,
+                                 std::vector<FieldSpan>& fields) const {
+    Line line{
+        block.position(), block.length() - 1, terStart, 0, static_cast<int>(fields.size()), 0};
     FieldCache cache;
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        Line line{
-            block.position(), block.length() - 1, ter, 0, static_cast<int>(m_fields.size()), 0};
-        collectFields(block, m_fields, cache);
-        line.fieldCount = static_cast<int>(m_fields.size()) - line.firstField;
-        long extra = 0;
-        for (int i = line.firstField; i < line.firstField + line.fieldCount; ++i) {
-            FieldSpan& field = m_fields[static_cast<std::size_t>(i)];
-            field.terStart = ter + (field.qtStart - line.qtStart) + extra;
-            field.terEnd = field.terStart + field.name.size() + field.text.size() + 2;
-            extra += (field.terEnd - field.terStart) - (field.qtEnd - field.qtStart);
-        }
-        line.terLength = line.qtLength + extra;
-        m_lines.push_back(line);
-        ter += line.terLength + 1;
+    collectFields(block, fields, cache);
+    line.fieldCount = static_cast<int>(fields.size()) - line.firstField;
+    long extra = 0;
+    for (int i = line.firstField; i < line.firstField + line.fieldCount; ++i) {
+        FieldSpan& field = fields[static_cast<std::size_t>(i)];
+        field.terStart = terStart + (field.qtStart - line.qtStart) + extra;
+        field.terEnd = field.terStart + field.name.size() + field.text.size() + 2;
+        extra += (field.terEnd - field.terStart) - (field.qtEnd - field.qtStart);
+    }
+    line.terLength = line.qtLength + extra;
+    return line;
+}
+
+void TextMap::rebuild() {
+    m_lines.clear();
+    m_fields.clear();
+    long ter = 0;
+    for (QTextBlock block = m_document.begin(); block.isValid(); block = block.next()) {
+        m_lines.push_back(scanBlock(block, ter, m_fields));
+        ter += m_lines.back().terLength + 1;
     }
     m_terLength = std::max(0L, ter - 1);  // the last paragraph mark is not text
+}
+
+int TextMap::qtLength() const {
+    if (m_lines.empty()) return 0;
+    return m_lines.back().qtStart + m_lines.back().qtLength + 1;
+}
+
+int TextMap::lineOfQt(int qtPosition) const {
+    auto it = std::upper_bound(m_lines.begin(), m_lines.end(), qtPosition,
+                               [](int pos, const Line& line) { return pos < line.qtStart; });
+    return it == m_lines.begin() ? 0 : static_cast<int>(it - m_lines.begin()) - 1;
+}
+
+void TextMap::update(int position, int removed, int added) {
+    const int oldTotal = qtLength();
+    const int newTotal = m_document.characterCount();
+    if (m_lines.empty() || position < 0 || position >= oldTotal) return rebuild();
+    // Qt may report a change of the whole document one character longer than it is.
+    const int first = lineOfQt(position);
+    const int last = lineOfQt(std::min(position + removed, oldTotal - 1));
+    const QTextBlock begin = m_document.findBlock(position);
+    const QTextBlock end = m_document.findBlock(std::min(position + added, newTotal - 1));
+    const Line& lastLine = m_lines[static_cast<std::size_t>(last)];
+    const int oldAfter = oldTotal - (lastLine.qtStart + lastLine.qtLength + 1);
+    // A report that does not add up to the document is read whole rather than trusted.
+    if (!begin.isValid() || !end.isValid() ||
+        begin.position() != m_lines[static_cast<std::size_t>(first)].qtStart ||
+        newTotal - (end.position() + end.length()) != oldAfter)
+        return rebuild();
+
+    const int firstField = m_lines[static_cast<std::size_t>(first)].firstField;
+    const int oldFieldEnd = lastLine.firstField + lastLine.fieldCount;
+    const long oldTerEnd = lastLine.terStart + lastLine.terLength + 1;
+    std::vector<Line> lines;
+    std::vector<FieldSpan> fields;
+    long ter = m_lines[static_cast<std::size_t>(first)].terStart;
+    for (QTextBlock block = begin;; block = block.next()) {
+        lines.push_back(scanBlock(block, ter, fields));
+        lines.back().firstField += firstField;
+        ter += lines.back().terLength + 1;
+        if (block == end) break;
+    }
+    const int qtShift = newTotal - oldTotal;
+    const long terShift = ter - oldTerEnd;
+    const int fieldShift = static_cast<int>(fields.size()) - (oldFieldEnd - firstField);
+
+    auto lineAt = m_lines.erase(m_lines.begin() + first, m_lines.begin() + last + 1);
+    lineAt = m_lines.insert(lineAt, lines.begin(), lines.end()) + static_cast<long>(lines.size());
+    for (; lineAt != m_lines.end(); ++lineAt) {
+        lineAt->qtStart += qtShift;
+        lineAt->terStart += terShift;
+        lineAt->firstField += fieldShift;
+    }
+    auto fieldAt = m_fields.erase(m_fields.begin() + firstField, m_fields.begin() + oldFieldEnd);
+    fieldAt = m_fields.insert(fieldAt, std::make_move_iterator(fields.begin()),
+                              std::make_move_iterator(fields.end())) +
+              static_cast<long>(fields.size());
+    for (; fieldAt != m_fields.end(); ++fieldAt) {
+        fieldAt->qtStart += qtShift;
+        fieldAt->qtEnd += qtShift;
+        fieldAt->terStart += terShift;
+        fieldAt->terEnd += terShift;
+    }
+    m_terLength = std::max(0L, m_lines.back().terStart + m_lines.back().terLength);
 }
 
 long TextMap::lineStart(int line) const {
@@ -77,10 +152,8 @@ int TextMap::lineOf(long terPosition) const {
 }
 
 long TextMap::toTer(int qtPosition) const {
-    auto it = std::upper_bound(m_lines.begin(), m_lines.end(), qtPosition,
-                               [](int pos, const Line& line) { return pos < line.qtStart; });
-    if (it == m_lines.begin()) return 0;
-    const Line& line = *(it - 1);
+    if (m_lines.empty() || qtPosition < 0) return 0;
+    const Line& line = m_lines[static_cast<std::size_t>(lineOfQt(qtPosition))];
     const int offset = std::min(qtPosition - line.qtStart, line.qtLength + 1);
     long ter = line.terStart + offset;
     for (int i = line.firstField; i < line.firstField + line.fieldCount; ++i) {

@@ -11,6 +11,7 @@
 
 #include <vector>
 
+class QTextBlock;
 class QTextDocument;
 
 namespace ter {
@@ -28,6 +29,10 @@ struct FieldSpan {
 class TextMap {
 public:
     explicit TextMap(const QTextDocument& document);
+
+    // Follows one change of the document (QTextDocument::contentsChange): only the paragraphs
+    // it touched are read again, so that replacing every field of a long document stays linear.
+    void update(int position, int removed, int added);
 
     long terLength() const { return m_terLength; }
     int lineCount() const { return static_cast<int>(m_lines.size()); }
@@ -54,6 +59,12 @@ private:
         int firstField;  // index into m_fields
         int fieldCount;
     };
+    Line scanBlock(const QTextBlock& block, long terStart, std::vector<FieldSpan>& fields) const;
+    void rebuild();
+    int qtLength() const;
+    int lineOfQt(
+        int qtPosition) const;  // characters of the document, the last paragraph mark included
+
     const QTextDocument& m_document;
     std::vector<Line> m_lines;
     std::vector<FieldSpan> m_fields;

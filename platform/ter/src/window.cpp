@@ -93,8 +93,12 @@ TerWindow* TerWindow::live(HWND hwnd) {
 }
 
 void TerWindow::connectDocument(QTextDocument* document) {
+    connect(document, &QTextDocument::contentsChange, this,
+            [this, document](int position, int removed, int added) {
+                if (m_map && m_mapDocument == document) m_map->update(position, removed, added);
+            });
     connect(document, &QTextDocument::contentsChanged, this, [this] {
-        invalidate();
+        invalidateLayout();
         modified = true;
     });
 }
@@ -147,6 +151,10 @@ PageLayout& TerWindow::layout() {
 
 void TerWindow::invalidate() {
     m_map.reset();
+    invalidateLayout();
+}
+
+void TerWindow::invalidateLayout() {
     m_layout.reset();
     if (m_pageMode && paintEnabled) m_pageView->update();
 }

@@ -74,9 +74,10 @@ public:
     TextEdit* edit() const { return m_edit; }
     QTextCursor cursor() const;
     void setCursor(const QTextCursor& cursor);
-    const TextMap& map();  // of the document being edited, rebuilt after changes
+    const TextMap& map();  // of the document being edited, kept up to date with its changes
     PageLayout& layout();  // pages of the body, rebuilt after changes
-    void invalidate();
+    void invalidate();     // both read again, after the document was replaced
+    void invalidateLayout();
 
     // Edits that must leave the document untouched.
     bool editable() const { return !m_readOnly; }

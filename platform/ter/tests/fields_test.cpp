@@ -1,5 +1,7 @@
 #include "fixture.h"
 
+#include <functional>
+
 namespace ter::testing {
 namespace {
 
@@ -122,6 +124,72 @@ TEST_F(Fields, ReadOnlyRefusesInsertion) {
     SetTerReadOnly(hwnd, TRUE);
     EXPECT_FALSE(TerInsertField(hwnd, "CMP:00000001", "<x>", FALSE));
     EXPECT_EQ(GetTerTextLength(hwnd), 0);
+}
+
+// Every position as line, column and the field it falls in, as the caller sees them.
+std::string positionSpace(HWND hwnd) {
+    std::string out = std::to_string(GetTerTextLength(hwnd)) + ":";
+    char name[100];
+    for (long position = 0; position <= GetTerTextLength(hwnd); ++position) {
+        long line = -1;
+        int col = -1;
+        TerPosToLineCol(hwnd, position, &line, &col);
+        name[0] = '\0';
+        GetTerFieldText(hwnd, position, FIELD_NAME, name, sizeof name);
+        out += " " + std::to_string(line) + "/" + std::to_string(col) + name;
+    }
+    return out;
+}
+
+// The position space follows each edit without being read again from the whole document; a
+// fresh reading after the edit (TerReformat) must give the same answers.
+TEST_F(Fields, PositionsFollowEveryKindOfEdit) {
+    for (int i = 0; i < 3; ++i) {
+        type("linea ");
+        ASSERT_TRUE(TerInsertField(hwnd, QString("QNV:%1").arg(i), "<v>", FALSE));
+        ASSERT_TRUE(SetTerCursorAbsPos(hwnd, GetTerCursorAbsPos(hwnd) + 5 + 3 + 2));
+        type(" fin\r\n");
+    }
+    const struct {
+        const char* edit;
+        std::function<void(HWND)> apply;
+    } kEdits[] = {
+        {"text before a field",
+         [](HWND h) { SetTerCursorAbsPos(h, 2), TerInsertText(h, "xy", FALSE); }},
+        {"field replaced by its value",
+         [](HWND h) {
+             TerFindField(h, FIND_FIRST, "QNV:1", 0, 0);
+             TerDeleteField(h, FALSE);
+             TerInsertText(h, "valor", FALSE);
+         }},
+        {"paragraph split before a field",
+         [](HWND h) { SetTerCursorAbsPos(h, 1), TerInsertText(h, "\r\n", FALSE); }},
+        {"field inserted",
+         [](HWND h) { SetTerCursorAbsPos(h, 0), TerInsertField(h, "QNV:9", "<nuevo>", FALSE); }},
+        {"paragraphs and a field deleted together",
+         [](HWND h) {
+             TerSelectRange(h, 3, kAbsoluteColumn, 30, kAbsoluteColumn, FALSE);
+             TerDeleteSelection(h, FALSE);
+         }},
+        {"format over a field",
+         [](HWND h) {
+             TerSelectRange(h, 0, kAbsoluteColumn, kEndOfText, kAbsoluteColumn, FALSE);
+             SetTerCharStyle(h, 2, TRUE, FALSE);
+             TerDeselect(h, FALSE);
+         }},
+        {"undo", [](HWND h) { TerRunCommand(h, ID_UNDO), TerRunCommand(h, ID_UNDO); }},
+        {"everything deleted",
+         [](HWND h) {
+             TerSelectRange(h, 0, kAbsoluteColumn, kEndOfText, kAbsoluteColumn, FALSE);
+             TerDeleteSelection(h, FALSE);
+         }},
+    };
+    for (const auto& e : kEdits) {
+        e.apply(hwnd);
+        const std::string followed = positionSpace(hwnd);
+        TerReformat(hwnd, FALSE);
+        EXPECT_EQ(followed, positionSpace(hwnd)) << e.edit;
+    }
 }
 
 TEST(FieldHandles, DeadHandleFails) {
