@@ -1,6 +1,5 @@
 #include "page_layout.h"
 
-#include "field_drawing.h"
 #include "text_map.h"
 
 #include "ter/constants.h"
@@ -45,7 +44,7 @@ void setPageValues(QTextDocument& document, int pageNumber, int pageCount) {
 std::unique_ptr<QTextDocument> withPageValues(const QTextDocument& source, double width,
                                               int pageNumber, int pageCount) {
     std::unique_ptr<QTextDocument> copy(source.clone());
-    registerFieldDrawing(*copy);
+    terdoc::registerObjectHandlers(*copy);
     copy->setDocumentMargin(0);
     copy->setTextWidth(width);
     setPageValues(*copy, pageNumber, pageCount);
@@ -58,7 +57,7 @@ PageLayout::PageLayout(const QTextDocument& body, const QTextDocument& header,
                        const QTextDocument& footer, const PageSetup& page)
     : m_page(page), m_body(body.clone()), m_header(header), m_footer(footer) {
     m_contentHeight = std::max(1.0, twipsToPixels(page.contentHeight()));
-    registerFieldDrawing(*m_body);
+    terdoc::registerObjectHandlers(*m_body);
     m_body->setDocumentMargin(0);
     m_body->setPageSize(QSizeF(std::max(1.0, twipsToPixels(page.contentWidth())), m_contentHeight));
     m_pageCount = std::max(1, m_body->pageCount());

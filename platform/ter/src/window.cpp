@@ -1,6 +1,5 @@
 #include "window.h"
 
-#include "field_drawing.h"
 #include "messages.h"
 #include "page_layout.h"
 #include "page_view.h"
@@ -63,7 +62,7 @@ TerWindow::TerWindow(QWidget* parent, DWORD windowStyle, int id)
     for (const MessageText& text : kMessageTexts) m_messages[text.number] = text.text;
     for (QTextDocument* document : {m_header, m_footer}) {
         document->setDefaultFont(m_body->defaultFont());
-        registerFieldDrawing(*document);
+        terdoc::registerObjectHandlers(*document);
     }
     m_body->clearUndoRedoStacks();  // a new document has nothing to undo
     for (QTextDocument* document : {m_body, m_header, m_footer}) connectDocument(document);

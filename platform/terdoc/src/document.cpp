@@ -7,7 +7,7 @@
 #include <QUrl>
 #include <algorithm>
 
-#include "object_handlers.h"
+#include "terdoc/objects.h"
 #include "terdoc/properties.h"
 
 namespace terdoc {

@@ -1,9 +1,10 @@
-#include "object_handlers.h"
-
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QHash>
 #include <QObject>
 #include <QPainter>
+#include <QScreen>
 #include <QTextDocument>
 #include <QTextObjectInterface>
 
@@ -14,6 +15,18 @@ namespace terdoc {
 
 namespace {
 
+QFont fontOf(QTextDocument* document, const QTextFormat& format) {
+    return format.toCharFormat().font().resolve(document->defaultFont());
+}
+
+// The resolution the layout measures text at: its own device's, else the screen's.
+double layoutDpi(QTextDocument* document) {
+    if (const QPaintDevice* device = document->documentLayout()->paintDevice())
+        return device->logicalDpiY();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->logicalDotsPerInchY() : 96.0;
+}
+
 // A field shows its visible text in its own character format; the layout treats it as one
 // inline object, so the caret steps over it.
 class FieldHandler : public QObject, public QTextObjectInterface {
@@ -22,26 +35,43 @@ class FieldHandler : public QObject, public QTextObjectInterface {
 public:
     using QObject::QObject;
     QSizeF intrinsicSize(QTextDocument* document, int, const QTextFormat& format) override {
-        const QFontMetricsF metrics(font(document, format));
-        return {metrics.horizontalAdvance(format.stringProperty(kFieldTextProperty)),
-                metrics.height()};
+        // Every edit lays its paragraph out again; measuring each of its fields anew would be
+        // most of the cost of an edit.
+        const QFont font = fontOf(document, format);
+        const QString text = format.stringProperty(kFieldTextProperty);
+        const QString key = font.key() + QChar(0) + text;
+        auto known = m_sizes.constFind(key);
+        if (known != m_sizes.constEnd()) return known.value();
+        if (m_sizes.size() > 4096) m_sizes.clear();
+        const QFontMetricsF metrics(font);
+        return *m_sizes.insert(key, {metrics.horizontalAdvance(text), metrics.height()});
     }
     void drawObject(QPainter* painter, const QRectF& rect, QTextDocument* document, int,
                     const QTextFormat& format) override {
         painter->save();
-        painter->setFont(font(document, format));
+        // The layout measured the text at its own resolution; a printer or PDF painter draws in
+        // layout units through its transform, so the points are given for that resolution.
+        const QFont font = fontOf(document, format);
+        QFont deviceFont = font;
+        if (font.pointSizeF() > 0 && painter->device())
+            deviceFont.setPointSizeF(font.pointSizeF() * layoutDpi(document) /
+                                     painter->device()->logicalDpiY());
+        painter->setFont(deviceFont);
         const QTextCharFormat chars = format.toCharFormat();
+        if (chars.background().style() != Qt::NoBrush) painter->fillRect(rect, chars.background());
         if (chars.foreground().style() != Qt::NoBrush) painter->setPen(chars.foreground().color());
-        painter->drawText(rect, Qt::AlignLeft | Qt::AlignVCenter,
+        // Drawn from its baseline and unclipped: a device with other font metrics (the PDF) must
+        // not cut the last letter off.
+        const QFontMetricsF metrics(font);
+        const double baseline =
+            rect.top() + (rect.height() - metrics.height()) / 2 + metrics.ascent();
+        painter->drawText(QPointF(rect.left(), baseline),
                           format.stringProperty(kFieldTextProperty));
         painter->restore();
     }
 
 private:
-    static QFont font(QTextDocument* document, const QTextFormat& format) {
-        QFont f = format.toCharFormat().font();
-        return f.resolve(document->defaultFont());
-    }
+    QHash<QString, QSizeF> m_sizes;
 };
 
 // A footnote's anchor takes no room: its reference mark is ordinary text before it.

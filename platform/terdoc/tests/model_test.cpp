@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include <QImage>
+#include <QPainter>
 #include <QTextBlock>
 #include <QTextCursor>
 
@@ -118,6 +122,46 @@ TEST(Model, BookmarksFollowEditsAndInfoKeepsItems) {
     doc.clear();
     EXPECT_TRUE(doc.info(kInfoComment).isEmpty());
     EXPECT_TRUE(doc.bookmarks().empty());
+}
+
+// The horizontal extent of what was drawn on a white image.
+std::pair<int, int> inkColumns(const QImage& image) {
+    int first = image.width(), last = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != qRgb(255, 255, 255))
+                first = std::min(first, x), last = std::max(last, x);
+    return {first, last};
+}
+
+// A field drawn at twelve points on images of one and of four times the screen's resolution,
+// through the transform that maps layout units to the denser one. On the denser image it must
+// cover four times the width: neither sized again for the image's own resolution, nor cut short.
+TEST(FieldDrawing, KeepsItsSizeOnADenserDeviceWhole) {
+    Document doc;
+    doc.text().setDocumentMargin(0);
+    doc.text().setTextWidth(400);
+    QTextCursor cursor(&doc.text());
+    QTextCharFormat base;
+    base.setFontPointSize(12);
+    cursor.setCharFormat(base);
+    insertField(cursor, {FieldKind::Data, "QNV:1", "WWWWWWWW"});
+    int widths[2] = {};
+    for (int scale : {1, 4}) {
+        QImage image(400 * scale, 60 * scale, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        image.setDotsPerMeterX(3780 * scale);
+        image.setDotsPerMeterY(3780 * scale);
+        QPainter painter(&image);
+        painter.scale(scale, scale);
+        doc.text().drawContents(&painter);
+        painter.end();
+        const auto [first, last] = inkColumns(image);
+        ASSERT_GT(last, first) << scale;
+        ASSERT_LT(last, image.width() - 1) << scale;
+        widths[scale == 1 ? 0 : 1] = last - first;
+    }
+    EXPECT_NEAR(widths[1], 4.0 * widths[0], 0.1 * 4 * widths[0]);
 }
 
 }  // namespace

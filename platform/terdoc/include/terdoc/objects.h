@@ -52,6 +52,11 @@ struct Revision {
 Revision revisionOf(const QTextCharFormat& format);
 void setRevision(QTextCharFormat& format, const Revision& revision);
 
+// Lets a document's layout size and draw fields (their visible text) and footnote anchors. The
+// model's own text has them; a copy of it (QTextDocument::clone) or a document of its own, such
+// as a page header, needs them too.
+void registerObjectHandlers(QTextDocument& document);
+
 // The picture of an image character (0 when the character is none).
 int pictureIdOf(const QTextCharFormat& format);
 
