@@ -5,6 +5,8 @@
 
 #include "ter/ter.h"
 
+#include "framework/interaction.h"
+
 #include <QTextDocument>
 #include <QTextTable>
 
@@ -118,7 +120,13 @@ bool splitCell(TerWindow& window) {
 
 bool mergeCells(TerWindow& window) {
     QTextTable* table = currentTable(window);
-    if (!table || !window.editable() || !window.cursor().hasComplexSelection()) return false;
+    if (!table || !window.editable()) return false;
+    if (!window.cursor().hasComplexSelection()) {
+        // Only a block of cells of the table can become one cell.
+        framework::AfxMessageBox(window.message(MSG_BAD_SELECTION),
+                                 framework::MB_OK | framework::MB_ICONEXCLAMATION);
+        return false;
+    }
     table->mergeCells(window.cursor());
     return true;
 }

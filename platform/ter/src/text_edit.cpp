@@ -5,8 +5,10 @@
 #include "framework/interaction.h"
 #include "terdoc/formats.h"
 
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QTextBlock>
+#include <QToolTip>
 
 namespace ter {
 
@@ -98,11 +100,7 @@ void TextEdit::handleKey(QKeyEvent* event) {
                     QTextCursor::KeepAnchor);
             }
         }
-        if (m_owner.selectionTouchesProtected(cursor)) {
-            framework::AfxMessageBox(m_owner.message(MSG_CANNOT_DELETE_PROTECTED),
-                                     framework::MB_OK | framework::MB_ICONEXCLAMATION);
-            return;
-        }
+        if (!m_owner.mayDelete(cursor, MSG_CANNOT_DELETE_PROTECTED)) return;
         m_owner.deleteRange(cursor);
     } else {
         if (typingRefused(m_owner, cursor)) {
@@ -110,7 +108,7 @@ void TextEdit::handleKey(QKeyEvent* event) {
                                      framework::MB_OK | framework::MB_ICONEXCLAMATION);
             return;
         }
-        if (cursor.hasSelection()) m_owner.deleteRange(cursor);
+        if (cursor.hasSelection() && !m_owner.deleteSelectionChecked(cursor)) return;
         if (enter) {
             cursor.insertBlock();
         } else {
@@ -133,6 +131,17 @@ void TextEdit::mousePressEvent(QMouseEvent* event) {
     QTextEdit::mousePressEvent(event);
     if (event->button() == Qt::LeftButton && (event->modifiers() & Qt::ControlModifier))
         m_owner.activateLinkAt(cursorForPosition(event->position().toPoint()).position());
+}
+
+bool TextEdit::viewportEvent(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) return QTextEdit::viewportEvent(event);
+    auto* help = static_cast<QHelpEvent*>(event);
+    const QString tip = m_owner.changeTip(cursorForPosition(help->pos()).position());
+    if (tip.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(help->globalPos(), tip, viewport());
+    return true;
 }
 
 void TextEdit::contextMenuEvent(QContextMenuEvent* event) {

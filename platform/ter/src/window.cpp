@@ -14,11 +14,15 @@
 #include <QContextMenuEvent>
 #include <QDateTime>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QScrollArea>
 #include <QStackedLayout>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 
+#include <algorithm>
 #include <unordered_set>
 
 namespace ter {
@@ -46,6 +50,17 @@ QTextCharFormat plainFormat(QTextCharFormat format) {
 QString userName() {
     const QString name = qEnvironmentVariable("USER");
     return name.isEmpty() ? QStringLiteral("Usuario") : name;
+}
+
+// A selection that holds a whole frame, which goes with all its content.
+bool holdsFrame(const QTextCursor& cursor) {
+    for (QTextFrame* frame : cursor.document()->rootFrame()->childFrames()) {
+        if (qobject_cast<QTextTable*>(frame)) continue;
+        if (frame->firstPosition() > cursor.selectionStart() &&
+            frame->lastPosition() < cursor.selectionEnd())
+            return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -169,14 +184,21 @@ bool TerWindow::selectionTouchesProtected(const QTextCursor& cursor) const {
     return false;
 }
 
-bool TerWindow::deleteSelectionChecked(QTextCursor& cursor) {
-    if (!cursor.hasSelection()) return true;
-    if (m_readOnly) return false;
+bool TerWindow::mayDelete(const QTextCursor& cursor, int protectedMessage) {
     if (selectionTouchesProtected(cursor)) {
-        framework::AfxMessageBox(message(MSG_SELECTION_PROTECTED),
+        framework::AfxMessageBox(message(protectedMessage),
                                  framework::MB_OK | framework::MB_ICONEXCLAMATION);
         return false;
     }
+    if (!holdsFrame(cursor)) return true;
+    return framework::AfxMessageBox(message(MSG_DELETE_FRAME),
+                                    framework::MB_YESNO | framework::MB_ICONQUESTION) ==
+           framework::IDYES;
+}
+
+bool TerWindow::deleteSelectionChecked(QTextCursor& cursor) {
+    if (!cursor.hasSelection()) return true;
+    if (m_readOnly || !mayDelete(cursor, MSG_SELECTION_PROTECTED)) return false;
     deleteRange(cursor);
     return true;
 }
@@ -217,6 +239,17 @@ void TerWindow::deleteRange(QTextCursor& cursor) {
     deleted.setForeground(QColor(200, 0, 0));
     cursor.mergeCharFormat(deleted);
     cursor.clearSelection();
+}
+
+QString TerWindow::changeTip(int qtPosition) const {
+    QTextCursor probe(document());
+    probe.setPosition(std::clamp(qtPosition + 1, 0, document()->characterCount() - 1));
+    const terdoc::Revision revision = terdoc::revisionOf(probe.charFormat());
+    if (revision.kind == terdoc::RevisionKind::None) return {};
+    const int label =
+        revision.kind == terdoc::RevisionKind::Insertion ? MSG_INSERTED_BY : MSG_DELETED_BY;
+    return message(label) + revision.author + QStringLiteral("\n") +
+           QLocale().toString(revision.time, QLocale::ShortFormat);
 }
 
 QString TerWindow::message(int number) const {

@@ -43,6 +43,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    bool viewportEvent(QEvent* event) override;  // the tooltip of a tracked change
     QMimeData* createMimeDataFromSelection() const override;
 
 private:
@@ -82,12 +83,16 @@ public:
     // Edits that must leave the document untouched.
     bool editable() const { return !m_readOnly; }
     bool selectionTouchesProtected(const QTextCursor& cursor) const;
-    bool deleteSelectionChecked(QTextCursor& cursor);  // messages through the interaction service
+    // Whether the selection may go: protected text is refused with protectedMessage, a whole
+    // frame is asked about. A selection never cuts a table: the cursor widens it to the table.
+    bool mayDelete(const QTextCursor& cursor, int protectedMessage);
+    bool deleteSelectionChecked(QTextCursor& cursor);  // mayDelete, then deleteRange
     void insertPlainText(QTextCursor& cursor, const QString& text);
     void deleteRange(QTextCursor& cursor);  // honours change tracking
 
     // The control's texts and notifications.
     QString message(int number) const;
+    QString changeTip(int qtPosition) const;  // who made the tracked change there, and when
     void setMessage(int number, const QString& text) { m_messages[number] = text; }
     LRESULT notify(UINT message, WPARAM wParam, LPARAM lParam);
     void notifyChange();

@@ -2,6 +2,11 @@
 
 #include "testsupport/responder.h"
 
+#include <QApplication>
+#include <QHelpEvent>
+#include <QTextEdit>
+#include <QToolTip>
+
 namespace ter::testing {
 namespace {
 
@@ -63,6 +68,26 @@ TEST_F(Changes, RejectAllRestoresTheOriginal) {
     EXPECT_EQ(allText(), "Hola ");
     EXPECT_EQ(responder.messageTexts().first(),
               "¿Está seguro que desea rechazar todos los cambios?");
+}
+
+// Hovering a change names who made it, in the texts the host gave the control.
+TEST_F(Changes, TooltipNamesTheKindOfChange) {
+    SetTerMessageText(hwnd, MSG_INSERTED_BY, "Añadido por: ");
+    QWidget* window = TerWidget(hwnd);
+    window->show();
+    auto* edit = window->findChild<QTextEdit*>();
+    const struct {
+        int position;  // of the character hovered
+        QString tip;
+    } kCases[] = {{2, "Borrado por: "}, {6, "Añadido por: "}};
+    for (const auto& c : kCases) {
+        QTextCursor cursor(edit->document());
+        cursor.setPosition(c.position);
+        const QPoint point = edit->cursorRect(cursor).center() + QPoint(2, 0);
+        QHelpEvent event(QEvent::ToolTip, point, edit->viewport()->mapToGlobal(point));
+        QApplication::sendEvent(edit->viewport(), &event);
+        EXPECT_EQ(QToolTip::text().left(c.tip.size()), c.tip) << c.position;
+    }
 }
 
 }  // namespace
