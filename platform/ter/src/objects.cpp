@@ -170,6 +170,8 @@ BOOL SetTerPictureSize(HWND hwnd, int picture, int width, int height) {
     format.setWidth(width);
     format.setHeight(height);
     found.setCharFormat(format);
+    // The file formats save the model's size of the picture.
+    window->model().setPictureSize(picture, pixelsToTwips(width), pixelsToTwips(height));
     return TRUE;
 }
 

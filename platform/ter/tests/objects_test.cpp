@@ -25,6 +25,16 @@ TEST_F(Objects, PicturesFromFilesWithTheirSize) {
     ASSERT_TRUE(SetTerPictureSize(hwnd, picture, 160, 80));
     ASSERT_TRUE(GetTerPictureInfo(hwnd, picture, &rect));
     EXPECT_EQ(rect.right - rect.left, 160);
+    // The new size is the one saved.
+    SetTerSaveFormat(hwnd, SAVE_RTF);
+    long length = 0;
+    HGLOBAL block = TerSaveToMemory(hwnd, &length);
+    ASSERT_NE(block, nullptr);
+    ASSERT_TRUE(TerLoadFromMemory(hwnd, block, length, "", FALSE));
+    GlobalFree(block);
+    ASSERT_TRUE(GetTerPictureInfo(hwnd, picture, &rect));
+    EXPECT_EQ(rect.right - rect.left, 160);
+    EXPECT_EQ(rect.bottom - rect.top, 80);
     EXPECT_FALSE(GetTerPictureInfo(hwnd, picture + 1, &rect));
     EXPECT_EQ(TerInsertPictureFile(hwnd, dir.filePath("no.png"), 1, 0, FALSE), 0);
     EXPECT_EQ(GetTerTextLength(hwnd), 1);

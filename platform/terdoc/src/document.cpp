@@ -133,6 +133,13 @@ void Document::setPicture(int id, const Picture& picture) {
     m_text->addResource(QTextDocument::ImageResource, QUrl(pictureResourceName(id)), image);
 }
 
+void Document::setPictureSize(int id, int width, int height) {
+    const auto it = m_pictures.find(id);
+    if (it == m_pictures.end()) return;
+    it->second.width = width;
+    it->second.height = height;
+}
+
 const Picture* Document::picture(int id) const {
     const auto it = m_pictures.find(id);
     return it == m_pictures.end() ? nullptr : &it->second;

@@ -88,6 +88,8 @@ public:
     const Picture* picture(int id) const;
     // Replaces a picture's bytes or size; the characters that show it keep their own size.
     void setPicture(int id, const Picture& picture);
+    // Changes the size a picture is shown and saved at (twips); its bytes stay as they are.
+    void setPictureSize(int id, int width, int height);
     // Inserts the picture at the cursor, at its shown size.
     void insertPicture(QTextCursor& cursor, int id);
 
