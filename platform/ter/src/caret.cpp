@@ -135,7 +135,7 @@ BOOL TerPointToLineCol(HWND hwnd, int, int x, int y, long* line, int* col) {
     TerWindow* window = control(hwnd);
     if (!window || !line || !col) return FALSE;
     if (!window->pageMode()) {
-        const int qt = window->edit()->cursorForPosition(QPoint(x, y)).position();
+        const int qt = window->edit()->positionAt(QPoint(x, y));
         toLineCol(*window, window->map().toTer(qt), line, col);
         return TRUE;
     }

@@ -123,20 +123,23 @@ void TextEdit::handleKey(QKeyEvent* event) {
 }
 
 void TextEdit::mouseDoubleClickEvent(QMouseEvent* event) {
-    QTextEdit::mouseDoubleClickEvent(event);
+    QMouseEvent mapped = unzoomed(*event);
+    QTextEdit::mouseDoubleClickEvent(&mapped);
     m_owner.mouseNotification(kMouseDoubleClick, event->position().toPoint());
 }
 
 void TextEdit::mousePressEvent(QMouseEvent* event) {
-    QTextEdit::mousePressEvent(event);
+    QMouseEvent mapped = unzoomed(*event);
+    QTextEdit::mousePressEvent(&mapped);
+    if (zoomed()) viewport()->update();
     if (event->button() == Qt::LeftButton && (event->modifiers() & Qt::ControlModifier))
-        m_owner.activateLinkAt(cursorForPosition(event->position().toPoint()).position());
+        m_owner.activateLinkAt(positionAt(event->position().toPoint()));
 }
 
 bool TextEdit::viewportEvent(QEvent* event) {
     if (event->type() != QEvent::ToolTip) return QTextEdit::viewportEvent(event);
     auto* help = static_cast<QHelpEvent*>(event);
-    const QString tip = m_owner.changeTip(cursorForPosition(help->pos()).position());
+    const QString tip = m_owner.changeTip(positionAt(help->pos()));
     if (tip.isEmpty())
         QToolTip::hideText();
     else

@@ -133,6 +133,7 @@ void TerWindow::setTarget(Target target) {
     if (m_target == target) return;
     m_target = target;
     m_edit->setDocument(document());
+    m_edit->setZoom(m_zoom / 100.0);
     m_edit->setReadOnly(m_readOnly);
     invalidate();
 }
@@ -302,6 +303,7 @@ void TerWindow::setPageMode(bool on) {
 
 void TerWindow::setZoom(int percent) {
     m_zoom = percent;
+    m_edit->setZoom(percent / 100.0);
     m_pageView->updateSize();
 }
 

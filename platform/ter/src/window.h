@@ -11,6 +11,7 @@
 
 #include <QHash>
 #include <QMap>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QString>
 #include <QTextCursor>
@@ -37,17 +38,30 @@ class TextEdit : public QTextEdit {
 public:
     explicit TextEdit(TerWindow& owner);
     void handleKey(QKeyEvent* event);  // the page view forwards its keys here
+    // The normal view at a zoom: the text is laid out for the viewport's width at that zoom and
+    // drawn scaled; points of the viewport are mapped back to the text.
+    void setZoom(double factor);
+    int positionAt(QPoint viewportPoint) const;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     bool viewportEvent(QEvent* event) override;  // the tooltip of a tracked change
     QMimeData* createMimeDataFromSelection() const override;
 
 private:
+    bool zoomed() const { return m_zoom != 1.0; }
+    QMouseEvent unzoomed(const QMouseEvent& event) const;
+    void fitToZoom();
+
     TerWindow& m_owner;
+    double m_zoom = 1.0;
 };
 
 enum class Target { Body, Header, Footer };
