@@ -8,6 +8,8 @@
 #include <QTextDocument>
 #include <QTextObjectInterface>
 
+#include <utility>
+
 #include "terdoc/objects.h"
 #include "terdoc/properties.h"
 
@@ -39,7 +41,7 @@ public:
         // most of the cost of an edit.
         const QFont font = fontOf(document, format);
         const QString text = format.stringProperty(kFieldTextProperty);
-        const QString key = font.key() + QChar(0) + text;
+        const std::pair<QFont, QString> key(font, text);
         auto known = m_sizes.constFind(key);
         if (known != m_sizes.constEnd()) return known.value();
         if (m_sizes.size() > 4096) m_sizes.clear();
@@ -71,7 +73,7 @@ public:
     }
 
 private:
-    QHash<QString, QSizeF> m_sizes;
+    QHash<std::pair<QFont, QString>, QSizeF> m_sizes;
 };
 
 // A footnote's anchor takes no room: its reference mark is ordinary text before it.
