@@ -58,10 +58,6 @@ void invalidArgument(const char* source) {
                                             "intervalo permitido o están en conflicto con otros."));
 }
 
-void readOnly() {
-    throw AutomationError(DISP_E_MEMBERNOTFOUND);
-}
-
 Variant itemsOf(std::int32_t count, const std::function<DispatchPtr(std::int32_t)>& item) {
     std::vector<Variant> items;
     items.reserve(std::size_t(std::max(count, 0)));

@@ -39,7 +39,6 @@ QString textOr(const Variant& v, const QString& fallback = {});
 std::int32_t numberOr(const Variant& v, std::int32_t fallback);
 
 [[noreturn]] void invalidArgument(const char* source);
-[[noreturn]] void readOnly();
 
 // The collections' enumeration for For Each: their items as an array.
 Variant itemsOf(std::int32_t count, const std::function<DispatchPtr(std::int32_t)>& item);

@@ -5,6 +5,7 @@
 #include "script/dictionary.h"
 #include "script/script_control.h"
 
+#include "com/creation.h"
 #include "oleaut/convert.h"
 
 #include <QDir>
@@ -177,8 +178,7 @@ TEST_F(AdodbScript, AParameterisedCommandSendsAQuoteAsData) {
                        "cmd.Parameters.Append cmd.CreateParameter(\"nombre\", 202, 1, 40)\n"
                        "p.Value = 7\n"
                        "cmd(\"nombre\") = \"O'Brien\"\n"
-                       "cmd.Execute afectadas\n"
-                       "Salida.Item(\"afectadas\") = afectadas\n"
+                       "cmd.Execute\n"
                        "Set buscar = CreateObject(\"ADODB.Command\")\n"
                        "buscar.ActiveConnection = cn\n"
                        "buscar.CommandText = \"SELECT id FROM personas WHERE nombre = ?\"\n"
@@ -194,6 +194,23 @@ TEST_F(AdodbScript, AParameterisedCommandSendsAQuoteAsData) {
     EXPECT_EQ(oleaut::toI4(out("id")), 7);
     EXPECT_EQ(out("inyectado"), Variant::fromBool(true));
     EXPECT_EQ(out("otraVez"), Variant::fromBool(true));
+}
+
+TEST_F(AdodbScript, AFieldHeldAloneKeepsItsRowsAndTheServerLoadedUntilReleased) {
+    run(
+        QStringLiteral("Set cn = CreateObject(\"ADODB.Connection\")\n"
+                       "cn.Open \"%1\"\n"
+                       "Set f = cn.Execute(\"SELECT nombre FROM personas ORDER BY id\").Fields(0)\n"
+                       "Set cn = Nothing"));
+    com::CoFreeUnusedLibraries();
+    EXPECT_EQ(com::loadedLibraryCount(), 1);
+    run(QStringLiteral("Salida.Item(\"v\") = f.Value"));
+    EXPECT_EQ(text("v"), "Ana");
+
+    // Once the script lets go of it, nothing of the server is alive any more.
+    control.Reset();
+    com::CoFreeUnusedLibraries();
+    EXPECT_EQ(com::loadedLibraryCount(), 0);
 }
 
 }  // namespace
