@@ -105,9 +105,15 @@ const com::DispatchTable<FieldsObject>& FieldsObject::dispatchTable() {
 }
 
 DispatchPtr FieldsObject::Item(Variant index) {
-    const ado::Field field = index.vt() == oleaut::VT_BSTR ? m_rs.Fields(index.bstr())
-                                                           : m_rs.Fields(oleaut::toI4(index));
-    return std::make_shared<FieldObject>(m_owner, m_rs, field);
+    std::int32_t column = 0;
+    if (index.vt() == oleaut::VT_BSTR) {
+        const QString name = m_rs.Fields(index.bstr()).Name();  // fails for an unknown name
+        while (m_rs.Fields(column).Name() != name) ++column;
+    } else {
+        column = oleaut::toI4(index);
+        m_rs.Fields(column);  // fails outside the collection
+    }
+    return std::make_shared<FieldObject>(m_owner, m_rs, column);
 }
 
 Variant FieldsObject::NewEnum() {

@@ -72,26 +72,29 @@ private:
     ado::Recordset m_rs;
 };
 
-// A field reads the row that is current when it is used; it keeps its record set alive.
+// A field reads the row that is current when it is used; it keeps its record set alive. Its
+// column is looked up again on every use, so that a field held across a Close or a new Open
+// fails with the record set's error instead of reading a column that is gone.
 class FieldObject : public Object<FieldObject> {
 public:
-    FieldObject(DispatchPtr owner, ado::Recordset rs, ado::Field field)
-        : m_owner(std::move(owner)), m_rs(std::move(rs)), m_field(field) {}
+    FieldObject(DispatchPtr owner, ado::Recordset rs, std::int32_t index)
+        : m_owner(std::move(owner)), m_rs(std::move(rs)), m_index(index) {}
     static const com::DispatchTable<FieldObject>& dispatchTable();
 
-    Variant Value() const { return m_field.Value(); }
-    void SetValue(Variant value) { m_field.SetValue(value); }
-    QString Name() const { return m_field.Name(); }
-    std::int32_t Type() const { return m_field.Type(); }
-    std::int32_t DefinedSize() const { return std::int32_t(m_field.DefinedSize()); }
-    std::int32_t ActualSize() const { return std::int32_t(m_field.ActualSize()); }
-    std::int32_t Attributes() const { return std::int32_t(m_field.Attributes()); }
-    Variant GetChunk(std::int32_t length) const { return m_field.GetChunk(length); }
+    Variant Value() const { return field().Value(); }
+    void SetValue(Variant value) { field().SetValue(value); }
+    QString Name() const { return field().Name(); }
+    std::int32_t Type() const { return field().Type(); }
+    std::int32_t DefinedSize() const { return std::int32_t(field().DefinedSize()); }
+    std::int32_t ActualSize() const { return std::int32_t(field().ActualSize()); }
+    std::int32_t Attributes() const { return std::int32_t(field().Attributes()); }
+    Variant GetChunk(std::int32_t length) const { return field().GetChunk(length); }
 
 private:
+    ado::Field field() const { return m_rs.Fields(m_index); }
     DispatchPtr m_owner;
     ado::Recordset m_rs;
-    ado::Field m_field;
+    std::int32_t m_index;
 };
 
 }  // namespace adodb

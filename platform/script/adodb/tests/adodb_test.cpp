@@ -129,6 +129,13 @@ TEST_F(AdodbScript, FailuresReachErrWithTheirNumberAndDescription) {
         {"Set rs = cn.Execute(\"SELECT id FROM personas\") : x = rs(\"falta\")", 3265, "colección"},
         {"Set rs = cn.Execute(\"SELECT id FROM personas WHERE id = 9\") : x = rs(\"id\")", 3021,
          ""},
+        {"Set rs = cn.Execute(\"SELECT id FROM personas\") : Set f = rs(\"id\") : rs.Close : "
+         "x = f.Value",
+         3704, "cerrado"},
+        {"Set rs = CreateObject(\"ADODB.Recordset\") : rs.Open \"SELECT id, nombre FROM "
+         "personas\", "
+         "cn : Set f = rs(1) : rs.Close : rs.Open \"SELECT id FROM personas\", cn : x = f.Value",
+         3265, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.statement);
