@@ -195,11 +195,13 @@ TEST_F(AdodbScript, AParameterisedCommandSendsAQuoteAsData) {
                        "Salida.Item(\"id\") = rs(\"id\")\n"
                        "buscar.Parameters(0).Value = \"x' OR '1'='1\"\n"
                        "Salida.Item(\"inyectado\") = buscar.Execute.EOF\n"
+                       "Salida.Item(\"porArreglo\") = buscar.Execute(, Array(\"O'Brien\"))(0)\n"
                        "Set rs = CreateObject(\"ADODB.Recordset\")\n"
                        "rs.Open buscar\n"
                        "Salida.Item(\"otraVez\") = rs.EOF"));
     EXPECT_EQ(oleaut::toI4(out("id")), 7);
     EXPECT_EQ(out("inyectado"), Variant::fromBool(true));
+    EXPECT_EQ(oleaut::toI4(out("porArreglo")), 7);
     EXPECT_EQ(out("otraVez"), Variant::fromBool(true));
 }
 
