@@ -5,6 +5,7 @@
 #include "com/dispatch_table.h"
 #include "com/inproc_server.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace adodb {

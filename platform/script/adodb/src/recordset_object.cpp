@@ -20,7 +20,7 @@ const com::DispatchTable<RecordsetObject>& RecordsetObject::dispatchTable() {
             com::method<kRecordsetMembers, "Open", &C::Open>(),
             com::method<kRecordsetMembers, "Close", &C::Close>(),
             com::method<kRecordsetMembers, "State", &C::State>(),
-            com::method<kRecordsetMembers, "EOF", &C::EOF_>(),
+            com::method<kRecordsetMembers, "EOF", &C::adoEOF>(),
             com::method<kRecordsetMembers, "BOF", &C::BOF>(),
             com::method<kRecordsetMembers, "MoveFirst", &C::MoveFirst>(),
             com::method<kRecordsetMembers, "MoveNext", &C::MoveNext>(),

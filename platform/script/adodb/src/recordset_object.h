@@ -17,7 +17,7 @@ public:
               Variant options);
     void Close() { m_rs.Close(); }
     std::int32_t State() const { return m_rs.State(); }
-    bool EOF_() const { return m_rs.adoEOF(); }
+    bool adoEOF() const { return m_rs.adoEOF(); }
     bool BOF() const { return m_rs.BOF(); }
     void MoveFirst() { m_rs.MoveFirst(); }
     void MoveNext() { m_rs.MoveNext(); }
