@@ -1,0 +1,110 @@
+#pragma once
+// The reader of a ".docx" package into the control's document model.
+
+#include <QTextCursor>
+#include <QXmlStreamReader>
+#include <map>
+#include <tuple>
+#include <vector>
+
+#include "docx_package.h"
+#include "docx_props.h"
+#include "rtf/rtf.h"
+#include "terdoc/document.h"
+#include "terdoc/objects.h"
+
+class QTextList;
+
+namespace rtf::docx {
+
+struct SectionInfo {
+    terdoc::PageSetup setup;
+    QString header, footer;  // relationship ids of the default header and footer
+};
+
+// A field spread over runs: begin, instruction, separate, result, end.
+struct ComplexField {
+    int stage = 0;   // 0 none, 1 instruction, 2 result
+    int nested = 0;  // fields opened inside this one, read as part of it
+    QString instruction;
+    QString result;
+    terdoc::FieldKind kind = terdoc::FieldKind::Data;
+    QString name;
+    bool object = false;  // becomes a field of the model; otherwise its result is plain text
+};
+
+class Reader {
+public:
+    Reader(Package& package, terdoc::Document& document);
+    ReadResult run();
+
+private:
+    // docx_reader.cpp: the parts, sections and paragraphs.
+    // The main part's related part of a type, or where packages usually keep it.
+    QString relatedPart(const char* type, const char* fallback) const;
+    void readNumbering();
+    void scanSections(const QByteArray& body);
+    void readSectionProps(QXmlStreamReader& xml, SectionInfo& info);
+    void startSection();
+    void readPart(const QString& relationId, unsigned placement);
+    bool enter(QXmlStreamReader& xml);  // false: nested too deep, the element is skipped
+    // The block elements inside the current one; one block element (paragraph, table, content
+    // control).
+    void readContainer(QXmlStreamReader& xml, const Relations& rels, unsigned placement);
+    void readBlock(QXmlStreamReader& xml, const Relations& rels, unsigned placement);
+    void readParagraph(QXmlStreamReader& xml, const Relations& rels, unsigned placement);
+    void startParagraph();
+    void applyParagraph();
+    void placeList(const QTextBlock& block, terdoc::ListKind kind);
+    void noteXmlError(const QXmlStreamReader& xml, const QString& part);
+
+    // docx_runs.cpp: runs, fields, links, pictures.
+    void readInline(QXmlStreamReader& xml, const Relations& rels);
+    void readChildren(QXmlStreamReader& xml, const Relations& rels);
+    void readRun(QXmlStreamReader& xml, const Relations& rels);
+    void readSimpleField(QXmlStreamReader& xml, const Relations& rels);
+    void readRevision(QXmlStreamReader& xml, const Relations& rels);
+    void readDrawing(QXmlStreamReader& xml, const Relations& rels);
+    void fieldChar(const QString& type);
+    void pageBreak();
+    void insertText(const QString& text);
+    void insertField(terdoc::FieldKind kind, const QString& name, const QString& text);
+    QTextCharFormat charFormat() const;
+
+    // docx_tables.cpp
+    void readTable(QXmlStreamReader& xml, const Relations& rels, unsigned placement);
+
+    Package& m_package;
+    terdoc::Document& m_document;
+    QTextCursor m_cursor;
+    ReadResult m_result{true, {}};
+    Styles m_styles;
+    Relations m_bodyRelations;
+    std::map<QString, bool> m_numberingIsBullet;  // numbering instance id -> bullet
+    std::vector<SectionInfo> m_sections;
+    size_t m_section = 0;
+    bool m_sectionStarted = false;  // the next paragraph is the first of a section
+    bool m_blockUsed = false;       // the cursor's paragraph already holds one of the file's
+    int m_depth = 0;
+    // Reading a table's cells. (Qt's frame of a position is not up to date inside the edit
+    // block that the whole reading is.)
+    bool m_inTable = false;
+
+    // The paragraph being read.
+    terdoc::ParagraphAttributes m_attributes;
+    bool m_paragraphApplied = false;
+    RunProps m_paragraphRun;  // the paragraph style's run properties
+    RunProps m_markRun;       // the paragraph mark's, for an empty paragraph
+    RunProps m_run;           // the run being read
+    QString m_href;
+    terdoc::Revision m_revision;
+    ComplexField m_field;
+
+    std::map<QString, std::pair<QString, int>> m_openBookmarks;  // id -> name, start
+    std::map<std::tuple<QString, int, int>, int> m_pictures;     // part, width, height -> id
+    QTextList* m_lastList = nullptr;
+    int m_lastListBlock = -1;
+    terdoc::ListKind m_lastListKind = terdoc::ListKind::None;
+};
+
+}  // namespace rtf::docx
