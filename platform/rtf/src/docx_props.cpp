@@ -220,6 +220,32 @@ void ParaProps::applyTo(terdoc::ParagraphAttributes& a) const {
     a.pageBreakBefore = pageBreakBefore.value_or(false);
 }
 
+void Borders::overlay(const Borders& over) {
+    for (int i = 0; i < Count; ++i) take(side[i], over.side[i]);
+}
+
+Borders readBorders(QXmlStreamReader& xml) {
+    struct Name {
+        const char* name;
+        Borders::Side side;
+    };
+    static constexpr Name kNames[] = {{"top", Borders::Top},         {"bottom", Borders::Bottom},
+                                      {"left", Borders::Left},       {"start", Borders::Left},
+                                      {"right", Borders::Right},     {"end", Borders::Right},
+                                      {"insideH", Borders::InsideH}, {"insideV", Borders::InsideV}};
+    Borders borders;
+    while (xml.readNextStartElement()) {
+        const QString v = attribute(xml, "val");
+        const bool none = v == QLatin1String("none") || v == QLatin1String("nil");
+        // Eighths of a point; the thinnest border still shows.
+        const int width = none ? 0 : std::clamp(intAttribute(xml, "sz", 4) * 5 / 2, 1, 255);
+        for (const Name& n : kNames)
+            if (xml.name() == QLatin1String(n.name)) borders.side[n.side] = width;
+        xml.skipCurrentElement();
+    }
+    return borders;
+}
+
 RunProps readRunProps(QXmlStreamReader& xml) {
     RunProps p;
     while (xml.readNextStartElement()) {
@@ -307,6 +333,13 @@ void Styles::readStyle(QXmlStreamReader& xml) {
             style.run = readRunProps(xml);
         } else if (name == QLatin1String("pPr")) {
             style.para = readParaProps(xml, nullptr, nullptr, nullptr);
+        } else if (name == QLatin1String("tblPr")) {
+            while (xml.readNextStartElement()) {
+                if (xml.name() == QLatin1String("tblBorders"))
+                    style.borders = readBorders(xml);
+                else
+                    xml.skipCurrentElement();
+            }
         } else {
             if (name == QLatin1String("basedOn")) style.basedOn = attribute(xml, "val");
             xml.skipCurrentElement();
@@ -317,6 +350,8 @@ void Styles::readStyle(QXmlStreamReader& xml) {
         m_paragraphStyles[id] = std::move(style);
     } else if (type == QLatin1String("character")) {
         m_characterStyles[id] = std::move(style);
+    } else if (type == QLatin1String("table")) {
+        m_tableStyles[id] = std::move(style);
     }
 }
 
@@ -357,6 +392,12 @@ RunProps Styles::characterRun(const QString& styleId) const {
     RunProps r;
     for (const Style* s : chain(m_characterStyles, styleId)) r.overlay(s->run);
     return r;
+}
+
+Borders Styles::tableBorders(const QString& styleId) const {
+    Borders b;
+    for (const Style* s : chain(m_tableStyles, styleId)) b.overlay(s->borders);
+    return b;
 }
 
 }  // namespace rtf::docx

@@ -42,6 +42,14 @@ struct ParaProps {
     void applyTo(terdoc::ParagraphAttributes& attributes) const;
 };
 
+// Border widths in twips, 0 for none, of a table or cell: top, bottom, left, right, and for a
+// table the inner horizontal and vertical ones.
+struct Borders {
+    enum Side { Top, Bottom, Left, Right, InsideH, InsideV, Count };
+    std::optional<int> side[Count];
+    void overlay(const Borders& over);
+};
+
 // The element's attribute by its local name.
 QString attribute(const QXmlStreamReader& xml, const char* name);
 // A whole number attribute, clamped to what the model holds; `fallback` when absent or bad.
@@ -53,6 +61,8 @@ int emuAttributeAsTwips(const QXmlStreamReader& xml, const char* name);
 // Inside <pPr>, `sectionEnd` is set when the paragraph closes a section and `mark` receives the
 // paragraph mark's run properties.
 RunProps readRunProps(QXmlStreamReader& xml);
+// Of a <tblBorders> or <tcBorders> element.
+Borders readBorders(QXmlStreamReader& xml);
 ParaProps readParaProps(QXmlStreamReader& xml, bool* sectionEnd, RunProps* mark, QString* style);
 
 // The styles part: defaults, paragraph and character styles with their inheritance.
@@ -64,12 +74,14 @@ public:
     ParaProps paragraph(const QString& styleId) const;
     RunProps paragraphRun(const QString& styleId) const;
     RunProps characterRun(const QString& styleId) const;
+    Borders tableBorders(const QString& styleId) const;
 
 private:
     struct Style {
         QString basedOn;
         ParaProps para;
         RunProps run;
+        Borders borders;  // of a table style
     };
     void readStyle(QXmlStreamReader& xml);
     // A known paragraph style, or the default one.
@@ -83,6 +95,7 @@ private:
     QString m_defaultParagraphStyle;
     std::map<QString, Style> m_paragraphStyles;
     std::map<QString, Style> m_characterStyles;
+    std::map<QString, Style> m_tableStyles;
 };
 
 }  // namespace rtf::docx

@@ -73,6 +73,7 @@ private:
 
     // docx_tables.cpp
     void readTable(QXmlStreamReader& xml, const Relations& rels, unsigned placement);
+    Borders tableBorders(QXmlStreamReader& xml) const;  // of a <tblPr>
 
     Package& m_package;
     terdoc::Document& m_document;

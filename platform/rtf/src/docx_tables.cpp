@@ -20,6 +20,7 @@ struct CellInfo {
     bool continues = false;  // a vertically merged cell below the one that starts the merge
     bool restarts = false;
     int valign = 0;  // 0 top, 1 centre, 2 bottom
+    Borders borders;
 };
 
 void readCellProps(QXmlStreamReader& xml, CellInfo& cell) {
@@ -35,7 +36,10 @@ void readCellProps(QXmlStreamReader& xml, CellInfo& cell) {
             const QString v = attribute(xml, "val");
             cell.valign = v == QLatin1String("center") ? 1 : v == QLatin1String("bottom") ? 2 : 0;
         }
-        xml.skipCurrentElement();
+        if (name == QLatin1String("tcBorders"))
+            cell.borders = readBorders(xml);
+        else
+            xml.skipCurrentElement();
     }
 }
 
@@ -62,16 +66,38 @@ QTextTable* newTable(QTextCursor& cursor, const QVariantList& widths) {
     return cursor.insertTable(1, std::max<int>(1, int(widths.size())), format);
 }
 
-void finishCells(QTextTable& table, const std::vector<CellInfo>& cells) {
-    constexpr QTextCharFormat::VerticalAlignment kAlign[] = {
-        QTextCharFormat::AlignTop, QTextCharFormat::AlignMiddle, QTextCharFormat::AlignBottom};
-    for (const CellInfo& c : cells) {
-        if (!c.valign) continue;
-        QTextTableCell cell = table.cellAt(c.row, c.column);
-        QTextTableCellFormat f = cell.format().toTableCellFormat();
-        f.setVerticalAlignment(kAlign[c.valign]);
-        cell.setFormat(f);
-    }
+// A cell's borders: its own, else the table's outer ones on the table's edges and its inner
+// ones elsewhere.
+void setCellBorders(QTextTable& table, const CellInfo& c, const Borders& outer) {
+    QTextTableCell cell = table.cellAt(c.row, c.column);
+    const int lastRow = cell.row() + cell.rowSpan();
+    const int lastColumn = cell.column() + cell.columnSpan();
+    const std::optional<int> sides[4] = {
+        c.borders.side[Borders::Top] ? c.borders.side[Borders::Top]
+        : c.row == 0                 ? outer.side[Borders::Top]
+                                     : outer.side[Borders::InsideH],
+        c.borders.side[Borders::Bottom] ? c.borders.side[Borders::Bottom]
+        : lastRow >= table.rows()       ? outer.side[Borders::Bottom]
+                                        : outer.side[Borders::InsideH],
+        c.borders.side[Borders::Left] ? c.borders.side[Borders::Left]
+        : c.column == 0               ? outer.side[Borders::Left]
+                                      : outer.side[Borders::InsideV],
+        c.borders.side[Borders::Right]  ? c.borders.side[Borders::Right]
+        : lastColumn >= table.columns() ? outer.side[Borders::Right]
+                                        : outer.side[Borders::InsideV]};
+    const int w[4] = {sides[0].value_or(0), sides[1].value_or(0), sides[2].value_or(0),
+                      sides[3].value_or(0)};
+    if (!(w[0] || w[1] || w[2] || w[3])) return;
+    QTextTableCellFormat f = cell.format().toTableCellFormat();
+    f.setProperty(kCellBordersProperty, QVariantList{w[0], w[1], w[2], w[3]});
+    f.setTopBorder(twipsToLayout(w[0]));
+    f.setBottomBorder(twipsToLayout(w[1]));
+    f.setLeftBorder(twipsToLayout(w[2]));
+    f.setRightBorder(twipsToLayout(w[3]));
+    cell.setFormat(f);
+}
+
+void finishCells(QTextTable& table, const std::vector<CellInfo>& cells, const Borders& outer) {
     std::set<std::pair<int, int>> continuing;
     for (const CellInfo& c : cells)
         if (c.continues) continuing.insert({c.row, c.column});
@@ -83,9 +109,36 @@ void finishCells(QTextTable& table, const std::vector<CellInfo>& cells) {
         const int span = std::min(c.span, table.columns() - c.column);
         if (span > 1 || down > 1) table.mergeCells(c.row, c.column, down, span);
     }
+    constexpr QTextCharFormat::VerticalAlignment kAlign[] = {
+        QTextCharFormat::AlignTop, QTextCharFormat::AlignMiddle, QTextCharFormat::AlignBottom};
+    for (const CellInfo& c : cells) {
+        if (c.continues) continue;
+        if (c.valign) {
+            QTextTableCell cell = table.cellAt(c.row, c.column);
+            QTextTableCellFormat f = cell.format().toTableCellFormat();
+            f.setVerticalAlignment(kAlign[c.valign]);
+            cell.setFormat(f);
+        }
+        setCellBorders(table, c, outer);
+    }
 }
 
 }  // namespace
+
+Borders Reader::tableBorders(QXmlStreamReader& xml) const {
+    QString style;
+    Borders direct;
+    while (xml.readNextStartElement()) {
+        if (xml.name() == QLatin1String("tblStyle")) style = attribute(xml, "val");
+        if (xml.name() == QLatin1String("tblBorders"))
+            direct = readBorders(xml);
+        else
+            xml.skipCurrentElement();
+    }
+    Borders borders = m_styles.tableBorders(style);
+    borders.overlay(direct);
+    return borders;
+}
 
 void Reader::readTable(QXmlStreamReader& xml, const Relations& rels, unsigned placement) {
     if (m_inTable) {
@@ -101,6 +154,7 @@ void Reader::readTable(QXmlStreamReader& xml, const Relations& rels, unsigned pl
         applyParagraph();
     }
     QVariantList widths;
+    Borders borders;
     std::vector<CellInfo> cells;
     QTextTable* table = nullptr;
     int row = -1;
@@ -108,6 +162,10 @@ void Reader::readTable(QXmlStreamReader& xml, const Relations& rels, unsigned pl
         const auto name = xml.name();
         if (name == QLatin1String("tblGrid") && !table) {
             widths = gridWidths(xml);
+            continue;
+        }
+        if (name == QLatin1String("tblPr") && !table) {
+            borders = tableBorders(xml);
             continue;
         }
         if (name != QLatin1String("tr")) {
@@ -146,7 +204,7 @@ void Reader::readTable(QXmlStreamReader& xml, const Relations& rels, unsigned pl
     }
     if (!table) return;
     if (table->rows() > row + 1) table->removeRows(row + 1, table->rows() - row - 1);
-    finishCells(*table, cells);
+    finishCells(*table, cells, borders);
     m_cursor.setPosition(table->lastPosition() + 1);
     m_blockUsed = false;
 }

@@ -298,6 +298,29 @@ TEST(Docx, TablesWithMergedCells) {
     EXPECT_TRUE(all.selectedText().endsWith(QString("c99") + QChar::ParagraphSeparator + "c100"));
 }
 
+TEST(Docx, CellBordersFromTheTableStyleAndTheCell) {
+    const QByteArray styles = xmlPart("styles", R"(
+<w:style w:type="table" w:styleId="Rejilla"><w:tblPr><w:tblBorders>
+ <w:top w:val="single" w:sz="8"/><w:left w:val="single" w:sz="8"/><w:bottom w:val="single" w:sz="8"/><w:right w:val="single" w:sz="8"/>
+ <w:insideH w:val="single" w:sz="4"/><w:insideV w:val="single" w:sz="4"/></w:tblBorders></w:tblPr></w:style>)");
+    const QByteArray body = R"(<w:tbl><w:tblPr><w:tblStyle w:val="Rejilla"/></w:tblPr>
+<w:tblGrid><w:gridCol w:w="1000"/><w:gridCol w:w="1000"/></w:tblGrid>
+<w:tr><w:tc><w:p/></w:tc><w:tc><w:tcPr><w:tcBorders><w:top w:val="nil"/></w:tcBorders></w:tcPr><w:p/></w:tc></w:tr>
+<w:tr><w:tc><w:p/></w:tc><w:tc><w:p/></w:tc></w:tr></w:tbl>)";
+    Document doc;
+    readOk(docx(body, {{"word/styles.xml", styles}}, relation("rIdS", "styles", "styles.xml")),
+           doc);
+    QTextTable* table =
+        qobject_cast<QTextTable*>(QTextCursor(doc.text().begin().next()).currentFrame());
+    ASSERT_TRUE(table);
+    const auto borders = [&](int row, int column) {
+        return table->cellAt(row, column).format().property(kCellBordersProperty).toList();
+    };
+    EXPECT_EQ(borders(0, 0), (QVariantList{20, 10, 20, 10}));  // top, bottom, left, right
+    EXPECT_EQ(borders(0, 1), (QVariantList{0, 10, 10, 20}));
+    EXPECT_EQ(borders(1, 1), (QVariantList{10, 20, 10, 20}));
+}
+
 TEST(Docx, PicturesWithTheirSize) {
     const QByteArray drawing =
         R"(<w:p><w:r><w:drawing><wp:inline><wp:extent cx="914400" cy="457200"/><a:graphic><a:graphicData><a:blip r:embed="rIdImg"/></a:graphicData></a:graphic></wp:inline></w:drawing></w:r>)"
