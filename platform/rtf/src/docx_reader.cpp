@@ -41,6 +41,7 @@ ReadResult Reader::run() {
             readContainer(xml, m_bodyRelations, 0);
         }
     }
+    flushBookmarks();
     noteXmlError(xml, main);
     if (m_result.ok && m_package.overBudget()) m_result = {false, m_package.error()};
     return m_result;

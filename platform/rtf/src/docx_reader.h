@@ -67,6 +67,7 @@ private:
     void readDrawing(QXmlStreamReader& xml, const Relations& rels);
     void fieldChar(const QString& type);
     void pageBreak();
+    void flushBookmarks();
     void insertText(const QString& text);
     void insertField(terdoc::FieldKind kind, const QString& name, const QString& text);
     QTextCharFormat charFormat() const;
@@ -102,7 +103,13 @@ private:
     ComplexField m_field;
 
     std::map<QString, std::pair<QString, int>> m_openBookmarks;  // id -> name, start
-    std::map<std::tuple<QString, int, int>, int> m_pictures;     // part, width, height -> id
+    // Bookmarks go into the model once the text is in: the model follows each one's edges
+    // through every insertion, which would make reading quadratic. The reader only appends, so
+    // positions taken before stay right; only merging table cells moves text, and flushes them
+    // first.
+    std::vector<terdoc::Bookmark> m_pendingBookmarks;
+    int m_bookmarkCount = 0;
+    std::map<std::tuple<QString, int, int>, int> m_pictures;  // part, width, height -> id
     QTextList* m_lastList = nullptr;
     int m_lastListBlock = -1;
     terdoc::ListKind m_lastListKind = terdoc::ListKind::None;

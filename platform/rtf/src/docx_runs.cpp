@@ -10,6 +10,10 @@ using namespace terdoc;
 
 namespace {
 
+// Adding a bookmark to the model looks for one of the same name among those there; past this
+// many, more would make the reading quadratic.
+constexpr int kMaxBookmarks = 10000;
+
 // The kind of picture from its first bytes; metafiles, which carry no reliable signature, from
 // the part's extension.
 std::optional<PictureType> pictureType(const QByteArray& data, const QString& name) {
@@ -59,6 +63,11 @@ bool classify(const QString& instruction, FieldKind& kind, QString& name, QStrin
 }
 
 }  // namespace
+
+void Reader::flushBookmarks() {
+    for (const Bookmark& b : m_pendingBookmarks) m_document.addBookmark(b.name, b.start, b.end);
+    m_pendingBookmarks.clear();
+}
 
 QTextCharFormat Reader::charFormat() const {
     QTextCharFormat f = m_run.charFormat();
@@ -143,13 +152,16 @@ void Reader::readInline(QXmlStreamReader& xml, const Relations& rels) {
     } else if (name == QLatin1String("ins") || name == QLatin1String("del")) {
         readRevision(xml, rels);
     } else if (name == QLatin1String("bookmarkStart")) {
-        m_openBookmarks[attribute(xml, "id")] = {attribute(xml, "name"), m_cursor.position()};
+        if (m_bookmarkCount < kMaxBookmarks)
+            m_openBookmarks[attribute(xml, "id")] = {attribute(xml, "name"), m_cursor.position()};
         xml.skipCurrentElement();
     } else if (name == QLatin1String("bookmarkEnd")) {
         const auto open = m_openBookmarks.find(attribute(xml, "id"));
         if (open != m_openBookmarks.end()) {
-            m_document.addBookmark(open->second.first, open->second.second, m_cursor.position());
+            m_pendingBookmarks.push_back(
+                {open->second.first, open->second.second, m_cursor.position()});
             m_openBookmarks.erase(open);
+            ++m_bookmarkCount;
         }
         xml.skipCurrentElement();
     } else if (name == QLatin1String("smartTag") || name == QLatin1String("sdt") ||

@@ -204,6 +204,9 @@ void Reader::readTable(QXmlStreamReader& xml, const Relations& rels, unsigned pl
     }
     if (!table) return;
     if (table->rows() > row + 1) table->removeRows(row + 1, table->rows() - row - 1);
+    const bool merges = std::any_of(cells.begin(), cells.end(),
+                                    [](const CellInfo& c) { return c.span > 1 || c.restarts; });
+    if (merges) flushBookmarks();
     finishCells(*table, cells, borders);
     m_cursor.setPosition(table->lastPosition() + 1);
     m_blockUsed = false;

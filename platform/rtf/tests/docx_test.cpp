@@ -262,7 +262,7 @@ TEST(Docx, TablesWithMergedCells) {
  <w:tr><w:tc><w:tcPr><w:gridSpan w:val="2"/></w:tcPr><w:p><w:r><w:t>Ancha</w:t></w:r></w:p></w:tc></w:tr>
  <w:tr><w:tc><w:tcPr><w:vMerge w:val="restart"/><w:vAlign w:val="center"/></w:tcPr><w:p><w:r><w:t>Alta</w:t></w:r></w:p></w:tc>
   <w:tc><w:tbl><w:tr><w:tc><w:p><w:r><w:t>dentro</w:t></w:r></w:p></w:tc></w:tr></w:tbl></w:tc></w:tr>
- <w:tr><w:tc><w:tcPr><w:vMerge/></w:tcPr><w:p/></w:tc><w:tc><w:p><w:r><w:t>B3</w:t></w:r></w:p></w:tc></w:tr>
+ <w:tr><w:tc><w:tcPr><w:vMerge/></w:tcPr><w:p/></w:tc><w:tc><w:p><w:bookmarkStart w:id="7" w:name="celda"/><w:r><w:t>B3</w:t></w:r><w:bookmarkEnd w:id="7"/></w:p></w:tc></w:tr>
 </w:tbl><w:p><w:r><w:t>entre</w:t></w:r></w:p><w:tbl>)" +
         wideRow + "<w:tr><w:tc><w:p/></w:tc></w:tr></w:tbl>" +
         R"(<w:sectPr><w:pgSz w:w="11906" w:h="16838"/></w:sectPr>)";
@@ -285,6 +285,12 @@ TEST(Docx, TablesWithMergedCells) {
     EXPECT_EQ(table->cellAt(1, 1).firstCursorPosition().block().text(), "dentro");
     EXPECT_EQ(table->cellAt(2, 1).firstCursorPosition().block().text(), "B3");
     EXPECT_EQ(doc.text().findBlock(table->lastPosition() + 1).text(), "entre");
+    // A bookmark in a cell still marks its text once the cells are merged.
+    ASSERT_EQ(doc.bookmarks().size(), 1u);
+    QTextCursor marked(&doc.text());
+    marked.setPosition(doc.bookmarks()[0].start);
+    marked.setPosition(doc.bookmarks()[0].end, QTextCursor::KeepAnchor);
+    EXPECT_EQ(marked.selectedText(), "B3");
 
     // Cells beyond the control's column count join the last one.
     QTextTable* wide =
