@@ -4,4 +4,5 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 scripts/build.sh
+scripts/crear-qnvars.sh
 exec "${BUILD_DIR:-build}/editor/QNEditor" "$@"

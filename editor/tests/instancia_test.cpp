@@ -1,7 +1,7 @@
 // Two starts of the editor on one session bus.
 
-#include "private_bus.h"
 #include "testsupport/environment.h"
+#include "testsupport/private_bus.h"
 
 #include <gtest/gtest.h>
 #include <QDBusConnection>
@@ -26,8 +26,7 @@ bool esperar(const std::function<bool()>& condicion, int ms = 10000) {
 }  // namespace
 
 TEST(InstanciaUnica, ElSegundoArranqueTraeAlPrimeroYTermina) {
-    PrivateBus bus;
-    ASSERT_TRUE(bus.ok());
+    ASSERT_TRUE(testsupport::startPrivateBus());
     testsupport::TempEnvironment entorno;
     const QString carta = entorno.home() + "/carta.dqn";
     ASSERT_TRUE(testsupport::writeFile(carta, QByteArray()));

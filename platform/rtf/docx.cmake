@@ -7,7 +7,7 @@ target_sources(platform_rtf PRIVATE
   src/docx_package.cpp
   src/docx_props.cpp
   src/docx_reader.cpp
-  src/docx_runs.cpp
+  src/docx_inline.cpp
   src/docx_tables.cpp)
 target_link_libraries(platform_rtf PRIVATE Qt6::Xml PkgConfig::LIBZIP)
 

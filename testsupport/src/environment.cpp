@@ -20,6 +20,8 @@ TempEnvironment::TempEnvironment() {
     set("XDG_DATA_HOME", dataHome());
     set("XDG_CACHE_HOME", cacheHome());
     set("XDG_RUNTIME_DIR", runtimeDir());
+    // unixODBC finds the user's data sources through the password database, not HOME.
+    set("ODBCINI", home() + QStringLiteral("/.odbc.ini"));
 }
 
 TempEnvironment::~TempEnvironment() {

@@ -35,6 +35,7 @@ constexpr CAjuste kTabla[] = {
     {"Configuración", "Vista", T::Entero, nullptr},
     {"Configuración", "Zoom", T::Entero, nullptr},
     {"Configuración", "Autocorregir", T::SiNo, "No"},
+    {"Configuración", "ClaveCodificación", T::Entero, "167"},
     {"Conexión", "QNVarsCon", T::Texto, ""},
     {"Conexión", "QNVarsUsr", T::Texto, ""},
     {"Conexión", "QNVarsPwd", T::Texto, ""},

@@ -28,6 +28,8 @@ ConnectionImpl::~ConnectionImpl() {
 }
 
 void ConnectionImpl::close() {
+    for (detail::Statement* s : std::vector(statements)) s->release();
+    statements.clear();
     if (dbc != SQL_NULL_HDBC) {
         if (open) SQLDisconnect(dbc);
         SQLFreeHandle(SQL_HANDLE_DBC, dbc);

@@ -12,6 +12,10 @@
 
 namespace ado {
 
+namespace detail {
+class Statement;
+}
+
 struct ConnectionImpl {
     ~ConnectionImpl();
 
@@ -22,6 +26,8 @@ struct ConnectionImpl {
     bool shaping = false;  // the data-shaping provider is in front of the driver
     QString identifierQuote;
     std::vector<ErrorInfo> errors;
+    // Statements still holding a handle on this connection; closing lets them go first.
+    std::vector<detail::Statement*> statements;
 
     void close();
     void requireOpen(const QString& source);

@@ -119,10 +119,18 @@ Statement::Statement(std::shared_ptr<ConnectionImpl> connection)
     if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, m_connection->dbc, &m_handle)))
         m_connection->raise(
             diagnostics(SQL_HANDLE_DBC, m_connection->dbc, kErrorProvider, kSourceProvider));
+    m_connection->statements.push_back(this);
 }
 
 Statement::~Statement() {
-    if (m_handle != SQL_NULL_HSTMT) SQLFreeHandle(SQL_HANDLE_STMT, m_handle);
+    release();
+}
+
+void Statement::release() {
+    if (m_handle == SQL_NULL_HSTMT) return;
+    SQLFreeHandle(SQL_HANDLE_STMT, m_handle);
+    m_handle = SQL_NULL_HSTMT;
+    std::erase(m_connection->statements, this);
 }
 
 void Statement::fail(HRESULT code) {
@@ -252,6 +260,10 @@ std::vector<ColumnInfo> Statement::describe() {
 }
 
 bool Statement::fetch() {
+    if (m_handle == SQL_NULL_HSTMT)
+        m_connection->raise(kErrorObjectClosed, QStringLiteral("ADODB.Recordset"),
+                            QStringLiteral("No se permite realizar la operación si el objeto está "
+                                           "cerrado."));
     SQLRETURN rc = SQLFetch(m_handle);
     if (rc == SQL_NO_DATA) return false;
     if (!SQL_SUCCEEDED(rc)) fail(kErrorInCommand);

@@ -59,6 +59,8 @@ public:
     long rowCount();
     std::vector<ColumnInfo> describe();
     bool fetch();  // false once the rows are exhausted
+    // Frees the handle before its connection closes; a later fetch fails as on a closed object.
+    void release();
     // The value of a column of the fetched row; long data is read in pieces and joined.
     oleaut::Variant get(int column, const ColumnInfo& info);
 

@@ -62,8 +62,8 @@ TEST_P(Lectura, SinFilasAmbosExtremos) {
 
 TEST_P(Lectura, TextoLargoSeLeeEntero) {
     QString largo;
-    for (int i = 0; i < 700; ++i) largo += QStringLiteral("ñá%1 ").arg(i % 10);
-    ASSERT_GT(largo.size(), 1024);
+    for (int i = 0; i < 2500; ++i) largo += QStringLiteral("ñá%1 ").arg(i % 10);
+    ASSERT_GT(largo.size(), 8192);  // several pieces of the driver as well
     Command cmd;
     cmd.SetActiveConnection(cn);
     cmd.SetCommandText(QStringLiteral("UPDATE personas SET nota = ? WHERE id = 1"));
@@ -144,7 +144,6 @@ TEST_P(Lectura, SentenciaFallidaDaEstadoSqlYTexto) {
 QN_ON_EACH_SERVER(Lectura);
 
 TEST(Conexion, FuenteInexistenteFallaConEstadoDelAdministrador) {
-    adotest::useOwnOdbcIni();
     Connection cn;
     cn.SetConnectionString(QStringLiteral("DSN=NoExiste;"));
     try {
@@ -166,6 +165,27 @@ TEST(Conexion, ProveedorDesconocido) {
     } catch (const DatabaseError& e) {
         EXPECT_EQ(e.code(), kErrorProviderNotFound);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Conexion, CerrarConFilasSinLeerNoDejaManejadoresSueltos) {
+    adotest::TestDatabase db(adotest::Server::SQLite);
+    db.run({QStringLiteral("CREATE TABLE n (i INTEGER)"),
+            QStringLiteral("INSERT INTO n VALUES (1)"),
+            QStringLiteral("INSERT INTO n VALUES (2)")});
+    ado::Connection cn = db.connect();
+    ado::Recordset rs;
+    rs.Open(QStringLiteral("SELECT i FROM n"), cn, ado::adOpenKeyset, ado::adLockReadOnly);
+    EXPECT_EQ(oleaut::toI4(rs.Fields(0).Value()), 1);
+    cn.Close();
+    // The row already read stays; the rows the driver had not given are no longer reachable.
+    EXPECT_EQ(oleaut::toI4(rs.Fields(0).Value()), 1);
+    EXPECT_THROW(rs.MoveLast(), ado::DatabaseError);
+    cn.Open();
+    EXPECT_THROW(rs.MoveNext(), ado::DatabaseError);
 }
 
 }  // namespace

@@ -40,12 +40,7 @@ bool serverAvailable(Server server) {
     return server == Server::SQLite || !env("QN_TEST_PG_PORT").isEmpty();
 }
 
-void useOwnOdbcIni() {
-    qputenv("ODBCINI", QFile::encodeName(QDir::homePath() + QStringLiteral("/.odbc.ini")));
-}
-
 TestDatabase::TestDatabase(Server server) : m_server(server) {
-    useOwnOdbcIni();
     if (server == Server::SQLite) {
         m_name = QDir::homePath() + QStringLiteral("/prueba.db");
         m_connectionString = QStringLiteral("DRIVER=SQLite3;Database=%1;").arg(m_name);

@@ -9,11 +9,16 @@
 #include <QString>
 #include <QStringList>
 
+#include <ostream>
+
 namespace adotest {
 
 enum class Server { SQLite, PostgreSQL };
 
 const char* serverName(Server server);
+inline void PrintTo(Server server, std::ostream* os) {
+    *os << serverName(server);
+}
 bool serverAvailable(Server server);
 
 class TestDatabase {
@@ -42,6 +47,5 @@ private:
 
 // Points unixODBC's user data sources at the test's private HOME: unixODBC reads the home
 // folder from the password database, not from HOME.
-void useOwnOdbcIni();
 
 }  // namespace adotest

@@ -3,7 +3,7 @@
 
 #include "com/class_registry.h"
 #include "com/creation.h"
-#include "private_bus.h"
+#include "testsupport/private_bus.h"
 #include "test_objects.h"
 
 #include "testsupport/environment.h"
@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
                              QStringLiteral(TEST_SERVER_PATH),
                              {},
                              {}});
-    if (!comtest::startPrivateBus()) return 1;
+    if (!testsupport::startPrivateBus()) return 1;
     g_object = com::CoCreateInstance(comtest::CLSID_Servidor);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

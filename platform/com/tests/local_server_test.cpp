@@ -4,7 +4,7 @@
 #include "com/local_server.h"
 #include "com/class_registry.h"
 #include "com/creation.h"
-#include "private_bus.h"
+#include "testsupport/private_bus.h"
 #include "test_objects.h"
 
 #include <QDBusConnectionInterface>
@@ -33,7 +33,7 @@ protected:
                                              QStringLiteral(TEST_SERVER_PATH),
                                              {},
                                              {}}));
-        ASSERT_TRUE(comtest::startPrivateBus());
+        ASSERT_TRUE(testsupport::startPrivateBus());
     }
 
     static bool serverRunning() {
@@ -73,14 +73,14 @@ TEST_F(LocalServerTest, AClientThatDiesReleasesItsObjectsAndTheServerEnds) {
     ASSERT_TRUE(serverRunning());
     client.kill();
     client.waitForFinished();
-    EXPECT_TRUE(comtest::waitFor([] { return !serverRunning(); }));
+    EXPECT_TRUE(testsupport::waitFor([] { return !serverRunning(); }));
 }
 
 TEST_F(LocalServerTest, ReleasingTheLastObjectEndsTheServer) {
     oleaut::DispatchPtr object = create();
     ASSERT_TRUE(serverRunning());
     object.reset();
-    EXPECT_TRUE(comtest::waitFor([] { return !serverRunning(); }));
+    EXPECT_TRUE(testsupport::waitFor([] { return !serverRunning(); }));
 }
 
 TEST_F(LocalServerTest, CallsByIdentifierAndByNameInAnyCaseReachTheSameMember) {
@@ -153,7 +153,7 @@ TEST_F(LocalServerTest, AHandlerMayCallBackIntoTheServerWhileItWaits) {
     EXPECT_EQ(notif->m_cierres, 1);
     EXPECT_EQ(object->Invoke(9, DISPATCH_METHOD, {}), Variant(std::int16_t(0)));
     // The server released its proxy: the client's object is no longer held remotely.
-    EXPECT_TRUE(comtest::waitFor([&] { return notif.use_count() == 1; }));
+    EXPECT_TRUE(testsupport::waitFor([&] { return notif.use_count() == 1; }));
 }
 
 TEST_F(LocalServerTest, FailuresReachTheCallerAsAutomationErrors) {

@@ -58,7 +58,7 @@ private:
     void placeList(const QTextBlock& block, terdoc::ListKind kind);
     void noteXmlError(const QXmlStreamReader& xml, const QString& part);
 
-    // docx_runs.cpp: runs, fields, links, pictures.
+    // docx_inline.cpp: runs, fields, links, pictures.
     void readInline(QXmlStreamReader& xml, const Relations& rels);
     void readChildren(QXmlStreamReader& xml, const Relations& rels);
     void readRun(QXmlStreamReader& xml, const Relations& rels);

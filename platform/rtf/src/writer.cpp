@@ -13,8 +13,6 @@ using namespace terdoc;
 
 namespace {
 
-constexpr int kDefaultHalfPoints = 24;
-
 // The top-level items of the text in order: paragraphs and tables.
 template <typename Item>
 std::vector<Item> topLevelItems(const QTextDocument& text) {

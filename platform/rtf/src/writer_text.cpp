@@ -78,7 +78,7 @@ void Writer::setChars(const QTextCharFormat& format) {
     m_current = key;
     word("plain");
     word("f", key.font);
-    if (key.halfPoints != 24) word("fs", key.halfPoints);
+    if (key.halfPoints != CharKey{}.halfPoints) word("fs", key.halfPoints);
     if (key.bold) word("b");
     if (key.italic) word("i");
     if (key.underline) word("ul");
@@ -201,15 +201,20 @@ void Writer::writeFragmentText(const QTextFragment& fragment) {
     const QString href = format.isAnchor() ? format.anchorHref() : QString();
     const QString value = fragment.text();
     const bool object = format.isImageFormat() || format.objectType() != QTextFormat::NoObject;
+    bool formatted = false;
     for (qsizetype i = 0; i < value.size(); ++i) {
         const int position = fragment.position() + int(i);
         if (m_nextBookmark < m_bookmarks.size() &&
             m_bookmarks[m_nextBookmark].position <= position) {
             setHref(QString());
             bookmarksUpTo(position);
+            formatted = false;
         }
-        setHref(href);
-        setChars(format);
+        if (!formatted) {
+            setHref(href);
+            setChars(format);
+            formatted = true;
+        }
         if (object)
             writeObject(format);
         else

@@ -14,8 +14,8 @@ struct Case {
     const char* text;  // what must be read, or nullptr when anything goes
 };
 
-QByteArray repeated(const char* piece, int times) {
-    return QByteArray(piece).repeated(times);
+QByteArray repeated(const char* text, int times) {
+    return QByteArray(text).repeated(times);
 }
 
 std::vector<Case> cases() {

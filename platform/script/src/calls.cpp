@@ -12,6 +12,8 @@ namespace {
 // run may use, and the nesting of procedure calls.
 constexpr std::ptrdiff_t kStackBudget = 2 * 1024 * 1024;
 constexpr int kMaxCallDepth = 3000;
+// A host call this long is taken for the host's own time (see hostInvoke).
+constexpr auto kLongCall = std::chrono::milliseconds(500);
 
 struct DepthCount {
     explicit DepthCount(int& d) : depth(d) { ++depth; }
@@ -99,11 +101,32 @@ Variant Interpreter::callDispatch(IDispatch& object, const QString& name, WORD f
     const DISPID id = object.GetIDsOfNames(name);
     if (id == DISPID_UNKNOWN) throw ScriptError(kErrNoSuchMember).about(name);
     try {
+        return hostInvoke(object, id, flags, values);
+    } catch (ScriptError& e) {
+        if (e.number == kErrNoSuchMember) e.about(name);
+        throw;
+    }
+}
+
+// A call that keeps the host busy for long (a question to the user, a slow query) is the host's
+// time, not the script's: it does not count towards the time limit, which is there to stop
+// scripts that loop. Quick calls count, so a loop of them still ends.
+Variant Interpreter::hostInvoke(IDispatch& object, DISPID id, WORD flags,
+                                const std::vector<Variant>& values) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    struct Credit {
+        Interpreter& in;
+        Clock::time_point start;
+        ~Credit() {
+            const Clock::duration spent = Clock::now() - start;
+            if (spent >= kLongCall) in.m_deadline += spent;
+        }
+    } credit{*this, start};
+    try {
         return object.Invoke(id, flags, values);
     } catch (const AutomationError& a) {
-        ScriptError e = fromAutomation(a);
-        if (e.number == kErrNoSuchMember) e.about(name);
-        throw e;
+        throw fromAutomation(a);
     }
 }
 

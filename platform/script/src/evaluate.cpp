@@ -73,13 +73,9 @@ Variant Interpreter::defaultValue(const Variant& v) {
         return defaultValue(invokeClassMember(*ci, ci->cls()->defaultMember->key,
                                               DISPATCH_METHOD | DISPATCH_PROPERTYGET, none));
     }
-    try {
-        const Variant r =
-            v.dispatch()->Invoke(DISPID_VALUE, DISPATCH_METHOD | DISPATCH_PROPERTYGET, {});
-        return isObject(r) ? defaultValue(r) : r;
-    } catch (const AutomationError& e) {
-        throw fromAutomation(e);
-    }
+    const Variant r =
+        hostInvoke(*v.dispatch(), DISPID_VALUE, DISPATCH_METHOD | DISPATCH_PROPERTYGET, {});
+    return isObject(r) ? defaultValue(r) : r;
 }
 
 Variant Interpreter::evalBinary(const Expr& e, Frame& f) {
@@ -105,11 +101,7 @@ Variant Interpreter::evalName(const Expr& e, Frame& f) {
     if (const NamedItem* item = findItem(e.key)) return Variant(item->object);
     DISPID id = DISPID_UNKNOWN;
     if (const NamedItem* item = findGlobalMember(e.name, id)) {
-        try {
-            return item->object->Invoke(id, DISPATCH_METHOD | DISPATCH_PROPERTYGET, {});
-        } catch (const AutomationError& a) {
-            throw fromAutomation(a);
-        }
+        return hostInvoke(*item->object, id, DISPATCH_METHOD | DISPATCH_PROPERTYGET, {});
     }
     const auto b = builtins().constFind(e.key);
     if (b != builtins().cend()) return callBuiltin(*b, e.name, none);
@@ -165,12 +157,8 @@ Variant Interpreter::index(const Variant& container, std::vector<Arg>& args, con
         }
         std::vector<Variant> values;
         for (Arg& a : args) values.push_back(a.value);
-        try {
-            return container.dispatch()->Invoke(DISPID_VALUE,
-                                                DISPATCH_METHOD | DISPATCH_PROPERTYGET, values);
-        } catch (const AutomationError& e) {
-            throw fromAutomation(e);
-        }
+        return hostInvoke(*container.dispatch(), DISPID_VALUE,
+                          DISPATCH_METHOD | DISPATCH_PROPERTYGET, values);
     }
     if (args.empty()) return container;
     throw ScriptError(kErrTypeMismatch).about(name);
@@ -198,11 +186,7 @@ Variant Interpreter::evalApply(const Expr& e, Frame& f, bool asStatement) {
     if (const NamedItem* item = findGlobalMember(callee.name, id)) {
         std::vector<Variant> values;
         for (Arg& a : args) values.push_back(a.value);
-        try {
-            return item->object->Invoke(id, DISPATCH_METHOD | DISPATCH_PROPERTYGET, values);
-        } catch (const AutomationError& a) {
-            throw fromAutomation(a);
-        }
+        return hostInvoke(*item->object, id, DISPATCH_METHOD | DISPATCH_PROPERTYGET, values);
     }
     const auto b = builtins().constFind(key);
     if (b != builtins().cend()) return callBuiltin(*b, callee.name, args);
@@ -284,11 +268,7 @@ void Interpreter::assignTo(const Expr& target, Variant value, bool isSet, Frame&
             throw ScriptError(kErrIllegalAssignment).about(target.name);
         DISPID id = DISPID_UNKNOWN;
         if (const NamedItem* item = findGlobalMember(target.name, id)) {
-            try {
-                item->object->Invoke(id, put, {value});
-            } catch (const AutomationError& a) {
-                throw fromAutomation(a);
-            }
+            hostInvoke(*item->object, id, put, {value});
             return;
         }
         if (builtins().contains(target.key))
@@ -335,11 +315,7 @@ void Interpreter::assignTo(const Expr& target, Variant value, bool isSet, Frame&
         std::vector<Variant> values;
         for (Arg& a : args) values.push_back(a.value);
         values.push_back(value);
-        try {
-            holder.dispatch()->Invoke(DISPID_VALUE, put, values);
-        } catch (const AutomationError& a) {
-            throw fromAutomation(a);
-        }
+        hostInvoke(*holder.dispatch(), DISPID_VALUE, put, values);
         return;
     }
     if (f.me &&
@@ -352,11 +328,7 @@ void Interpreter::assignTo(const Expr& target, Variant value, bool isSet, Frame&
         std::vector<Variant> values;
         for (Arg& a : args) values.push_back(a.value);
         values.push_back(value);
-        try {
-            item->object->Invoke(id, put, values);
-        } catch (const AutomationError& a) {
-            throw fromAutomation(a);
-        }
+        hostInvoke(*item->object, id, put, values);
         return;
     }
     if (m_optionExplicit) throw ScriptError(kErrUndefinedVariable).about(callee.name);

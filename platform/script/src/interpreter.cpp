@@ -21,7 +21,7 @@ void Interpreter::setDeadline(std::chrono::milliseconds timeout) {
 }
 
 void Interpreter::tick() {
-    if ((++m_ticks & 0xFF) != 0 || !m_hasDeadline) return;
+    if ((++m_ticks & 0x3F) != 0 || !m_hasDeadline) return;
     if (std::chrono::steady_clock::now() >= m_deadline) {
         ScriptError e(kErrTimeout);
         e.fatal = true;

@@ -161,6 +161,8 @@ private:
                        std::vector<Arg>& args);
     Variant callDispatch(oleaut::IDispatch& object, const QString& name, WORD flags,
                          const std::vector<Variant>& values);
+    Variant hostInvoke(oleaut::IDispatch& object, oleaut::DISPID id, WORD flags,
+                       const std::vector<Variant>& values);
     Variant callBuiltin(const Builtin& b, const QString& name, std::vector<Arg>& args);
     Variant newInstance(const QString& key, const QString& name);
     bool classMember(ClassInstance& obj, const QString& key, bool insideClass, Slot*& field,

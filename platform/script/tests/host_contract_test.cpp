@@ -6,6 +6,9 @@
 
 #include <QMap>
 
+#include <chrono>
+#include <thread>
+
 namespace script::test {
 namespace {
 
@@ -113,6 +116,30 @@ TEST_F(HostContract, RunawayLoopEndsAfterTheTimeout) {
                      QStringLiteral("PonerValorVariable \"V\", \"1\"\r\nDo While True\r\nLoop")));
     EXPECT_EQ(errorMember(kDispNumber), Variant(static_cast<std::int32_t>(0x80004004u)));
     EXPECT_EQ(errorMember(kDispLine), Variant(std::int32_t(2)));
+}
+
+TEST_F(HostContract, TimeTheHostSpendsAskingTheUserIsNotTheScripts) {
+    // A member that keeps the host busy, as a question to the user does.
+    class Slow : public HostObject {
+    public:
+        Variant Invoke(oleaut::DISPID id, WORD flags, const std::vector<Variant>& args) override {
+            std::this_thread::sleep_for(std::chrono::milliseconds(600));
+            return HostObject::Invoke(id, flags, args);
+        }
+    };
+    auto slow = std::make_shared<Slow>();
+    call(kDispLanguage, oleaut::DISPATCH_PROPERTYPUT, {Variant("VBScript")});
+    call(kDispTimeout, oleaut::DISPATCH_PROPERTYPUT, {Variant(std::int32_t(400))});
+    call(kDispAddObject, oleaut::DISPATCH_METHOD, {Variant("Lento"), Variant(DispatchPtr(slow))});
+    call(kDispAddObject, oleaut::DISPATCH_METHOD,
+         {Variant("Rapido"), Variant(DispatchPtr(std::make_shared<HostObject>()))});
+    call(kDispExecuteStatement, oleaut::DISPATCH_METHOD,
+         {Variant("Lento.Poner 1\r\nLento.Poner 2\r\nFor i = 1 To 1000 : x = x + i : Next")});
+    EXPECT_EQ(slow->last, Variant(std::int16_t(2)));
+    // A loop of quick calls is still the script's time.
+    EXPECT_THROW(call(kDispExecuteStatement, oleaut::DISPATCH_METHOD,
+                      {Variant("Do\r\n  Rapido.Poner 1\r\nLoop")}),
+                 oleaut::AutomationError);
 }
 
 TEST_F(HostContract, TestObjectWithoutGlobalMembers) {

@@ -147,6 +147,14 @@ const Case kStatements[] = {
      "Next\nc.Oculto\nr = Err.Number",
      "Long|438"},
     {"r = Array(1, Array(2, 3))(1)(0)", "Integer|2"},
+    {"x = 7\nSelect Case True\nCase x > 10\n r = \"grande\"\nCase x > 5\n r = \"medio\"\nEnd "
+     "Select",
+     "String|medio"},
+    {"Function Hoy\n Hoy = \"h\"\nEnd Function\nr = Hoy & Split(\"a;b\", \";\")(1) & "
+     "UBound(Array())",
+     "String|hb-1"},
+    {"Dim a: a = 5: r = a * 2 ' comentario", "Integer|10"},
+    {"If Not IsEmpty(x) And x <> \"\" Then r = 1 Else r = 2", "Integer|2"},
     {"On Error Resume Next\nIf 1 / 0 = 1 Then\n r = \"dentro\"\nElse\n r = \"fuera\"\nEnd If",
      "String|dentro"},
     {"Dim r\nClass C\n Public N\n Private Sub Class_Terminate\n  r = r & \"fin\" & N\n End "

@@ -1,5 +1,5 @@
 #include "shell/single_instance.h"
-#include "private_bus.h"
+#include "testsupport/private_bus.h"
 
 #include <gtest/gtest.h>
 #include <QCoreApplication>
@@ -14,9 +14,8 @@ namespace {
 const QString kNombre = QStringLiteral("QNEditor.Documento");
 
 // Another process's connection to the same bus.
-QDBusConnection otraConexion(const PrivateBus& bus) {
-    return QDBusConnection::connectToBus(QString::fromLatin1(bus.address()),
-                                         QStringLiteral("otra"));
+QDBusConnection otraConexion() {
+    return QDBusConnection::connectToBus(testsupport::privateBusAddress(), QStringLiteral("otra"));
 }
 
 template <typename T>
@@ -28,8 +27,7 @@ T esperar(QDBusPendingReply<T> reply) {
 }  // namespace
 
 TEST(InstanciaUnica, ElPrimeroTieneElNombreYAtiendeAlSegundo) {
-    PrivateBus bus;
-    ASSERT_TRUE(bus.ok());
+    ASSERT_TRUE(testsupport::startPrivateBus());
     int activaciones = 0;
     QStringList ordenes;
     SingleInstance::SetActivateHandler([&] { ++activaciones; });
@@ -41,7 +39,7 @@ TEST(InstanciaUnica, ElPrimeroTieneElNombreYAtiendeAlSegundo) {
     EXPECT_EQ(SingleInstance::OwnedName(), kNombre);
     EXPECT_TRUE(SingleInstance::Connection().interface()->isServiceRegistered(kNombre));
 
-    QDBusConnection otra = otraConexion(bus);
+    QDBusConnection otra = otraConexion();
     // The second start cannot take the name...
     const auto intento =
         otra.interface()->registerService(kNombre, QDBusConnectionInterface::DontQueueService,
@@ -64,7 +62,6 @@ TEST(InstanciaUnica, ElPrimeroTieneElNombreYAtiendeAlSegundo) {
 }
 
 TEST(InstanciaUnica, SinDuenoNadieContesta) {
-    PrivateBus bus;
-    ASSERT_TRUE(bus.ok());
+    ASSERT_TRUE(testsupport::startPrivateBus());
     EXPECT_FALSE(SingleInstance::ActivateRunning(kNombre));
 }

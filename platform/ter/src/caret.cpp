@@ -173,7 +173,6 @@ BOOL TerMoveToBoundary(HWND hwnd, int unit, int end, BOOL repaint) {
 BOOL TerRefreshCursor(HWND hwnd, BOOL full) {
     TerWindow* window = control(hwnd);
     if (!window) return FALSE;
-    window->snapOutOfField();
     if (full) window->repaintNow();
     return TRUE;
 }
@@ -264,7 +263,6 @@ HGLOBAL GetTerSelectedText(HWND hwnd, long* length) {
 BOOL TerInsertText(HWND hwnd, const QString& text, BOOL repaint) {
     TerWindow* window = control(hwnd);
     if (!window || !window->editable()) return FALSE;
-    window->snapOutOfField();
     QTextCursor cursor = window->cursor();
     if (cursor.hasSelection() && !window->deleteSelectionChecked(cursor)) return FALSE;
     QString normalised = text;

@@ -90,7 +90,6 @@ bool toggleOption(TerWindow& w) {
 template <QTextCursor::MoveOperation Move>
 bool moveCaret(TerWindow& w) {
     w.edit()->moveCursor(Move);
-    w.snapOutOfField();
     return true;
 }
 

@@ -30,7 +30,6 @@ int fieldItem(const FieldSpan* field, int item, char* buffer, int size) {
 BOOL TerInsertField(HWND hwnd, const QString& name, const QString& text, BOOL repaint) {
     TerWindow* window = control(hwnd);
     if (!window || !window->editable() || name.isEmpty()) return FALSE;
-    window->snapOutOfField();
     QTextCursor cursor = window->cursor();
     cursor.clearSelection();
     const int start = cursor.position();

@@ -3,9 +3,13 @@
 #include "field_drawing.h"
 #include "text_map.h"
 
+#include "ter/constants.h"
+#include "terdoc/formats.h"
+#include "terdoc/objects.h"
 #include "terdoc/properties.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -60,6 +64,74 @@ PageLayout::PageLayout(const QTextDocument& body, const QTextDocument& header,
     m_pageCount = std::max(1, m_body->pageCount());
     setPageValues(*m_body, -1, m_pageCount);  // the body shows the number of pages
     m_pageCount = std::max(1, m_body->pageCount());
+    collectNotes();
+}
+
+// Footnotes go to the foot of their page, endnotes to the foot of the last page. A note's mark is
+// the superscript text just before its anchor.
+void PageLayout::collectNotes() {
+    for (QTextBlock block = m_body->begin(); block.isValid(); block = block.next()) {
+        QString superscript;
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QTextCharFormat format = fragment.charFormat();
+            const auto note = terdoc::footnoteOf(format);
+            if (!note) {
+                superscript = format.verticalAlignment() == QTextCharFormat::AlignSuperScript
+                                  ? fragment.text()
+                                  : QString();
+                continue;
+            }
+            const int page = note->endnote ? m_pageCount - 1 : pageOfPosition(fragment.position());
+            m_notes.push_back({page, note->endnote, superscript, note->text});
+            superscript.clear();
+        }
+    }
+}
+
+// Paragraph borders: QTextDocument keeps the flags but draws none.
+void PageLayout::drawBorders(QPainter& painter, const QRectF& clip) const {
+    painter.save();
+    painter.setClipping(false);  // a border at the edge of the text area stands just outside it
+    painter.setPen(QPen(Qt::black, 1));
+    for (QTextBlock block = m_body->begin(); block.isValid(); block = block.next()) {
+        const unsigned borders = terdoc::paragraphAttributes(block.blockFormat()).borders;
+        if (!borders) continue;
+        const QRectF rect = m_body->documentLayout()->blockBoundingRect(block);
+        if (!rect.intersects(clip)) continue;
+        const QTextBlockFormat format = block.blockFormat();
+        const QRectF box = rect.adjusted(format.leftMargin() - 2, format.topMargin() - 1,
+                                         2 - format.rightMargin(), 1 - format.bottomMargin());
+        if (borders & kParaBorderTop) painter.drawLine(box.topLeft(), box.topRight());
+        if (borders & kParaBorderBottom) painter.drawLine(box.bottomLeft(), box.bottomRight());
+        if (borders & kParaBorderLeft) painter.drawLine(box.topLeft(), box.bottomLeft());
+        if (borders & kParaBorderRight) painter.drawLine(box.topRight(), box.bottomRight());
+    }
+    painter.restore();
+}
+
+void PageLayout::drawNotes(QPainter& painter, int page) const {
+    QFont font = m_body->defaultFont();
+    font.setPointSizeF(std::max(6.0, font.pointSizeF() * 0.75));
+    // Drawn through the painter's transform in layout units, whatever the device.
+    if (painter.device())
+        font.setPointSizeF(font.pointSizeF() * 96.0 / painter.device()->logicalDpiY());
+    const double left = twipsToPixels(m_page.left);
+    double y = twipsToPixels(m_page.top) + m_contentHeight + 4;
+    bool first = true;
+    painter.save();
+    painter.setFont(font);
+    const double lineHeight = QFontMetricsF(font, painter.device()).height();
+    for (const Note& note : m_notes) {
+        if (note.page != page) continue;
+        if (first) {
+            painter.drawLine(QPointF(left, y), QPointF(left + 96, y));
+            first = false;
+        }
+        y += lineHeight;
+        painter.drawText(QPointF(left, y), note.mark + QLatin1Char(' ') + note.text);
+    }
+    painter.restore();
 }
 
 PageLayout::~PageLayout() = default;
@@ -98,9 +170,11 @@ void PageLayout::drawPage(QPainter& painter, int page) const {
     QAbstractTextDocumentLayout::PaintContext context;
     context.clip = clip;
     m_body->documentLayout()->draw(&painter, context);
+    drawBorders(painter, clip);
     painter.restore();
     drawMargin(painter, m_header, headerTop(), page);
     drawMargin(painter, m_footer, -1, page);
+    drawNotes(painter, page);
 }
 
 int PageLayout::pageOfBlock(int blockNumber) const {

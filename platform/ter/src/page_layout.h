@@ -9,7 +9,10 @@
 #include <QRectF>
 #include <QSizeF>
 
+#include <QString>
+
 #include <memory>
+#include <vector>
 
 class QPainter;
 class QTextDocument;
@@ -38,6 +41,15 @@ public:
     PageRegion hit(int page, QPointF paperPoint, int* qtPosition) const;
 
 private:
+    struct Note {
+        int page;
+        bool endnote;
+        QString mark;
+        QString text;
+    };
+    void collectNotes();
+    void drawBorders(QPainter& painter, const QRectF& clip) const;
+    void drawNotes(QPainter& painter, int page) const;
     void drawMargin(QPainter& painter, const QTextDocument& source, double top, int page) const;
     double headerTop() const;
     double footerTop(const QTextDocument& footer) const;
@@ -48,6 +60,7 @@ private:
     const QTextDocument& m_footer;
     double m_contentHeight;
     int m_pageCount = 1;
+    std::vector<Note> m_notes;
 };
 
 }  // namespace ter

@@ -107,7 +107,6 @@ void PageView::mousePressEvent(QMouseEvent* event) {
     QTextCursor cursor = m_owner.cursor();
     cursor.setPosition(position);
     m_owner.setCursor(cursor);
-    m_owner.snapOutOfField();
     if (event->modifiers() & Qt::ControlModifier) m_owner.activateLinkAt(position);
     update();
 }

@@ -63,7 +63,6 @@ bool select(TerWindow& window, int fromRow, int fromCol, int toRow, int toCol, B
 int insertTable(HWND hwnd, int rows, int cols, bool fullWidth, BOOL repaint) {
     TerWindow* window = control(hwnd);
     if (!window || !window->editable() || rows < 1 || cols < 1) return 0;
-    window->snapOutOfField();
     QTextCursor cursor = window->cursor();
     if (cursor.hasSelection() && !window->deleteSelectionChecked(cursor)) return 0;
     QTextTableFormat format;

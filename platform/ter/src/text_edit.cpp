@@ -82,7 +82,6 @@ void TextEdit::handleKey(QKeyEvent* event) {
     const bool typing = !text.isEmpty() && text.at(0).isPrint();
     if (!backspace && !del && !enter && !typing) {
         QTextEdit::keyPressEvent(event);
-        m_owner.snapOutOfField();
         return;
     }
     if (!m_owner.editable()) return;

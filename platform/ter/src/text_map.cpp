@@ -1,5 +1,6 @@
 #include "text_map.h"
 
+#include <QHash>
 #include <QTextBlock>
 #include <QTextDocument>
 
@@ -9,11 +10,18 @@ namespace ter {
 
 namespace {
 
+// Fields of the formats met so far, by format index: a document has few formats and many runs.
+using FieldCache = QHash<int, std::optional<terdoc::Field>>;
+
 // Collects the fields of one block; each field is one object character.
-void collectFields(const QTextBlock& block, std::vector<FieldSpan>& fields) {
+void collectFields(const QTextBlock& block, std::vector<FieldSpan>& fields, FieldCache& cache) {
     for (auto it = block.begin(); !it.atEnd(); ++it) {
         const QTextFragment fragment = it.fragment();
-        const auto field = terdoc::fieldOf(fragment.charFormat());
+        auto known = cache.constFind(fragment.charFormatIndex());
+        if (known == cache.constEnd())
+            known =
+                cache.insert(fragment.charFormatIndex(), terdoc::fieldOf(fragment.charFormat()));
+        const std::optional<terdoc::Field>& field = known.value();
         if (!field) continue;
         for (int i = 0; i < fragment.length(); ++i) {
             FieldSpan span;
@@ -31,10 +39,11 @@ void collectFields(const QTextBlock& block, std::vector<FieldSpan>& fields) {
 
 TextMap::TextMap(const QTextDocument& document) : m_document(document) {
     long ter = 0;
+    FieldCache cache;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         Line line{
             block.position(), block.length() - 1, ter, 0, static_cast<int>(m_fields.size()), 0};
-        collectFields(block, m_fields);
+        collectFields(block, m_fields, cache);
         line.fieldCount = static_cast<int>(m_fields.size()) - line.firstField;
         long extra = 0;
         for (int i = line.firstField; i < line.firstField + line.fieldCount; ++i) {

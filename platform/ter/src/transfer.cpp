@@ -1,7 +1,12 @@
 // Transfer of the whole document to and from memory and files, and the document information.
 
 #include "buffers.h"
+#include "model_sync.h"
 #include "window.h"
+
+#include "framework/interaction.h"
+#include "rtf/docx.h"
+#include "rtf/rtf.h"
 
 #include "ter/ter.h"
 #include "terdoc/objects.h"
@@ -93,20 +98,37 @@ bool loadBytes(TerWindow& window, const QByteArray& bytes, int format) {
         window.model().clear();
         return true;
     }
-    const bool looksHtml = bytes.trimmed().startsWith('<');
-    if (format == SAVE_HTML || (format == SAVE_DEFAULT && looksHtml)) {
-        resetContent(window);
+    // The default format takes what the bytes are: RTF, a DOCX package or HTML.
+    if (format == SAVE_DEFAULT) {
+        format = bytes.startsWith("{\\rtf")        ? SAVE_RTF
+                 : bytes.startsWith("PK")          ? SAVE_DOCX
+                 : bytes.trimmed().startsWith('<') ? SAVE_HTML
+                                                   : SAVE_RTF;
+    }
+    if (format == SAVE_RTF && !bytes.startsWith("{\\rtf")) return false;  // not RTF at all
+    resetContent(window);
+    if (format == SAVE_HTML) {
+        window.model().clear();
         window.body()->setHtml(QString::fromUtf8(bytes));
         return true;
     }
-    // RTF (3) and DOCX (7) go through the document reader, which this build does not hold yet.
-    return false;
+    const rtf::ReadResult result = format == SAVE_DOCX ? rtf::readDocx(bytes, window.model())
+                                                       : rtf::read(bytes, window.model());
+    takeFromModel(window);
+    if (!result.ok) {
+        // What could be read stays; the user hears that the file is damaged.
+        framework::AfxMessageBox(window.message(MSG_CORRUPT_FORMAT),
+                                 framework::MB_OK | framework::MB_ICONEXCLAMATION);
+    }
+    return true;
 }
 
 QByteArray saveBytes(TerWindow& window, int format, bool* ok) {
-    *ok = format == SAVE_HTML;
+    *ok = format == SAVE_HTML || format == SAVE_RTF || format == SAVE_DEFAULT;
+    if (format == SAVE_HTML) return toHtml(window, dataUri);
+    // DOCX is read only; the default format writes RTF.
     if (!*ok) return {};
-    return toHtml(window, dataUri);
+    return withControlInModel(window, [&] { return rtf::write(window.model()); });
 }
 
 }  // namespace

@@ -77,8 +77,9 @@ TerWindow::TerWindow(QWidget* parent, DWORD windowStyle, int id)
     m_stack->setContentsMargins(0, 0, 0, 0);
     m_stack->addWidget(m_edit);
     m_stack->addWidget(scroll);
+    // A field is one character of the document: the caret can stand before or after it, never
+    // inside, so the caret needs no correcting.
     connect(m_edit, &QTextEdit::cursorPositionChanged, this, [this] {
-        snapOutOfField();
         if (m_pageMode) m_pageView->update();
     });
 }
@@ -209,17 +210,6 @@ void TerWindow::deleteRange(QTextCursor& cursor) {
     deleted.setForeground(QColor(200, 0, 0));
     cursor.mergeCharFormat(deleted);
     cursor.clearSelection();
-}
-
-void TerWindow::snapOutOfField() {
-    QTextCursor current = cursor();
-    const FieldSpan* field = map().fieldAtQt(current.position());
-    if (!field || current.position() == field->qtStart) return;
-    const bool toEnd = current.position() - field->qtStart > field->qtEnd - current.position();
-    const int target = toEnd ? field->qtEnd : field->qtStart;
-    current.setPosition(target,
-                        current.hasSelection() ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor);
-    setCursor(current);
 }
 
 QString TerWindow::message(int number) const {

@@ -84,7 +84,6 @@ public:
     bool deleteSelectionChecked(QTextCursor& cursor);  // messages through the interaction service
     void insertPlainText(QTextCursor& cursor, const QString& text);
     void deleteRange(QTextCursor& cursor);  // honours change tracking
-    void snapOutOfField();
 
     // The control's texts and notifications.
     QString message(int number) const;

@@ -127,3 +127,36 @@ TEST_F(Commands, PageFieldsAndPageBreak) {
 
 }  // namespace
 }  // namespace ter::testing
+
+namespace ter::testing {
+namespace {
+
+// The host's set-up at first display, in its order, each command only when enabled.
+TEST_F(Commands, FirstDisplaySequenceEndsInTheBodyInPageLayout) {
+    type("Documento");
+    SetTerModified(hwnd, FALSE);
+    auto run = [&](int command) {
+        if (GetTerCommandEnable(hwnd, command) == kCommandEnabled) TerRunCommand(hwnd, command);
+    };
+    for (int command :
+         {ID_WORD_WRAP, ID_PAGE_MODE, ID_SMART_QUOTES, ID_SHOW_HIDDEN, ID_FIELD_NAMES})
+        run(command);
+    ASSERT_NE(GetTerCommandCheck(hwnd, ID_TRACK_CHANGES), kCommandChecked);
+    TerSelectRange(hwnd, 0, kAbsoluteColumn, kEndOfText, kAbsoluteColumn, FALSE);
+    SetTerCharStyle(hwnd, kStyleProtected, FALSE, FALSE);
+    TerDeselect(hwnd, FALSE);
+    ASSERT_TRUE(TerEditHeaderFooter(hwnd, TRUE, TRUE));
+    ASSERT_TRUE(TerEditHeaderFooter(hwnd, FALSE, TRUE));
+    ASSERT_TRUE(TerMoveToBoundary(hwnd, 0, 0, TRUE));
+    EXPECT_EQ(GetTerCommandState(hwnd, ID_EDIT_HDR_FTR), 1);  // still on: the command turns it off
+    run(ID_EDIT_HDR_FTR);
+    run(ID_DOC_BEGIN);
+    EXPECT_EQ(GetTerCommandState(hwnd, ID_EDIT_HDR_FTR), 0);
+    EXPECT_EQ(GetTerCommandCheck(hwnd, ID_PAGE_MODE), kCommandChecked);
+    EXPECT_EQ(GetTerCursorAbsPos(hwnd), 0);
+    EXPECT_EQ(allText(), "Documento");
+    EXPECT_EQ(TerGetPageCount(hwnd), 1);
+}
+
+}  // namespace
+}  // namespace ter::testing

@@ -164,3 +164,42 @@ TEST_F(Output, PdfBeginFailsOnAnUnwritablePath) {
 
 }  // namespace
 }  // namespace ter::testing
+
+namespace ter::testing {
+namespace {
+
+TEST_F(Output, FootnotesPrintAtTheFootOfTheirPage) {
+    type("Texto con nota");
+    ASSERT_TRUE(TerInsertFootnote(hwnd, "1", "Fuente: archivo municipal", 0x10, kFootnote, TRUE));
+    ASSERT_TRUE(TerInsertFootnote(hwnd, "i", "Nota del editor", 0x10, kEndnote, TRUE));
+    const QString text = run(QStringLiteral("pdftotext"), {exportPdf(), QStringLiteral("-")});
+    EXPECT_TRUE(text.contains(QStringLiteral("1 Fuente: archivo municipal")));
+    EXPECT_TRUE(text.contains(QStringLiteral("i Nota del editor")));
+}
+
+}  // namespace
+}  // namespace ter::testing
+
+namespace ter::testing {
+namespace {
+
+TEST_F(Output, ParagraphBordersAreDrawn) {
+    type("Con borde");
+    auto ink = [&] {
+        QImage image(816, 1056, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        TerPrintPage(hwnd, &painter, RECT{0, 0, 816, 1056}, 0, TRUE);
+        painter.end();
+        int dark = 0;
+        for (int y = 90; y < 96; ++y)  // just above the text
+            for (int x = 113; x < 700; ++x) dark += qGray(image.pixel(x, y)) < 128;
+        return dark;
+    };
+    EXPECT_EQ(ink(), 0);
+    ASSERT_TRUE(SetTerParaFmt(hwnd, kParaBorderTop, TRUE, FALSE));
+    EXPECT_GT(ink(), 500);
+}
+
+}  // namespace
+}  // namespace ter::testing

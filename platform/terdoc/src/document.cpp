@@ -121,12 +121,16 @@ std::vector<Section> Document::sections() const {
 
 int Document::addPicture(const Picture& picture) {
     const int id = m_pictures.empty() ? 1 : m_pictures.rbegin()->first + 1;
+    setPicture(id, picture);
+    return id;
+}
+
+void Document::setPicture(int id, const Picture& picture) {
     m_pictures[id] = picture;
     QImage image;
     const bool drawable = picture.type != PictureType::Wmf && picture.type != PictureType::Emf;
     if (!drawable || !image.loadFromData(picture.data)) image = placeholder(picture);
     m_text->addResource(QTextDocument::ImageResource, QUrl(pictureResourceName(id)), image);
-    return id;
 }
 
 const Picture* Document::picture(int id) const {

@@ -1,5 +1,5 @@
 #pragma once
-// A private set of XDG folders and HOME for one test, so that settings, registrations and data
+// A private set of XDG folders, HOME and ODBC user data sources for one test, so that settings, registrations and data
 // never leak between tests or into the machine.
 
 #include <QString>

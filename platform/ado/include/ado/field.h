@@ -19,9 +19,10 @@ public:
     QString Name() const;
     DataTypeEnum Type() const;
     long DefinedSize() const;
-    long Attributes() const;        // adFldLong for long data
-    long ActualSize() const;        // characters or bytes of the current value
-    oleaut::Variant Value() const;  // Null stays Null; an empty text stays empty
+    long Attributes() const;  // adFldLong for long data
+    long ActualSize() const;  // characters or bytes of the current value
+    // Null stays Null; an empty text stays empty. A chapter field gives Empty: see Chapter().
+    oleaut::Variant Value() const;
     // Changing a value starts an edit of the current row (or fills the row being added).
     void SetValue(const oleaut::Variant& value);
     // The next piece of a long value, at most `length` characters; Null once it is exhausted

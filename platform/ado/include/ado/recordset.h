@@ -5,7 +5,8 @@
 // The rows are read from the driver as the cursor moves forward and kept, so that every cursor
 // type can move both ways. A table record set (opened on a table name, or with adCmdTable) that
 // is not read-only can add, change and delete rows; each change is stored when Update is called
-// (or when the cursor moves off an edited row) and commits by itself. Filter and Sort narrow and
+// (or when the cursor moves off an edited row) and commits by itself, whatever the lock type
+// (batch-optimistic record sets included: nothing waits for a batch). Filter and Sort narrow and
 // order the rows already read without a new query.
 
 #include "ado/command.h"

@@ -86,6 +86,8 @@ public:
 
     int addPicture(const Picture& picture);
     const Picture* picture(int id) const;
+    // Replaces a picture's bytes or size; the characters that show it keep their own size.
+    void setPicture(int id, const Picture& picture);
     // Inserts the picture at the cursor, at its shown size.
     void insertPicture(QTextCursor& cursor, int id);
 

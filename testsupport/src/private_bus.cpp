@@ -1,4 +1,4 @@
-#include "private_bus.h"
+#include "testsupport/private_bus.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -9,7 +9,7 @@
 
 #include "testsupport/environment.h"
 
-namespace comtest {
+namespace testsupport {
 
 namespace {
 
@@ -50,17 +50,26 @@ public:
         m_daemon.waitForFinished(2000);
     }
     bool ok() const { return !m_address.isEmpty(); }
+    const QString& address() const { return m_address; }
 
 private:
     QProcess m_daemon;
     QString m_address;
 };
 
+Bus& bus() {
+    static Bus instance;
+    return instance;
+}
+
 }  // namespace
 
 bool startPrivateBus() {
-    static Bus bus;
-    return bus.ok();
+    return bus().ok();
+}
+
+QString privateBusAddress() {
+    return bus().address();
 }
 
 bool waitFor(const std::function<bool()>& condition, int milliseconds) {
@@ -73,4 +82,4 @@ bool waitFor(const std::function<bool()>& condition, int milliseconds) {
     return true;
 }
 
-}  // namespace comtest
+}  // namespace testsupport

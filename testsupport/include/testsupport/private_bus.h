@@ -7,13 +7,16 @@
 
 #include <functional>
 
-namespace comtest {
+namespace testsupport {
 
 // Starts the bus on first use and points DBUS_SESSION_BUS_ADDRESS at it; false when it could not
 // be started.
 bool startPrivateBus();
 
+// The private bus's address, for a second connection that stands for another process.
+QString privateBusAddress();
+
 // Waits, serving events, until the condition holds or the time runs out.
 bool waitFor(const std::function<bool()>& condition, int milliseconds = 5000);
 
-}  // namespace comtest
+}  // namespace testsupport
