@@ -6,6 +6,7 @@ endif()
 target_sources(platform_rtf PRIVATE
   src/docx_package.cpp
   src/docx_props.cpp
+  src/docx_styles.cpp
   src/docx_reader.cpp
   src/docx_inline.cpp
   src/docx_tables.cpp)

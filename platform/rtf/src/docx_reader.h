@@ -9,6 +9,7 @@
 
 #include "docx_package.h"
 #include "docx_props.h"
+#include "docx_styles.h"
 #include "rtf/rtf.h"
 #include "terdoc/document.h"
 #include "terdoc/objects.h"
