@@ -8,13 +8,6 @@ using namespace oleaut;
 
 namespace {
 
-bool isLiteralExpr(const Expr& e) {
-    if (e.kind == ExprKind::Literal) return true;
-    if ((e.kind == ExprKind::Unary && e.op == Op::Neg) || e.kind == ExprKind::Paren)
-        return isLiteralExpr(*e.children[0]);
-    return false;
-}
-
 ClassInstance* asInstance(const Variant& v) {
     return isObject(v) ? dynamic_cast<ClassInstance*>(v.dispatch().get()) : nullptr;
 }
