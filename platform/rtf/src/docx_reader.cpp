@@ -240,22 +240,7 @@ void Reader::applyParagraph() {
         m_sectionStarted = false;
     }
     m_cursor.setBlockFormat(format);
-    placeList(m_cursor.block(), m_attributes.list);
-}
-
-void Reader::placeList(const QTextBlock& block, ListKind kind) {
-    if (kind == ListKind::None) return;
-    if (m_lastList && m_lastListKind == kind && m_lastListBlock == block.blockNumber() - 1) {
-        m_lastList->add(block);
-    } else {
-        QTextListFormat format;
-        format.setStyle(kind == ListKind::Bullet ? QTextListFormat::ListDisc
-                                                 : QTextListFormat::ListDecimal);
-        format.setIndent(0);
-        m_lastList = m_cursor.createList(format);
-        m_lastListKind = kind;
-    }
-    m_lastListBlock = block.blockNumber();
+    m_lists.place(m_cursor.block(), m_attributes.list);
 }
 
 }  // namespace rtf::docx

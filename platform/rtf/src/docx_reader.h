@@ -10,6 +10,7 @@
 #include "docx_package.h"
 #include "docx_props.h"
 #include "docx_styles.h"
+#include "list_placer.h"
 #include "rtf/rtf.h"
 #include "terdoc/document.h"
 #include "terdoc/objects.h"
@@ -56,7 +57,6 @@ private:
     void readParagraph(QXmlStreamReader& xml, const Relations& rels, unsigned placement);
     void startParagraph();
     void applyParagraph();
-    void placeList(const QTextBlock& block, terdoc::ListKind kind);
     void noteXmlError(const QXmlStreamReader& xml, const QString& part);
 
     // docx_inline.cpp: runs, fields, links, pictures.
@@ -111,9 +111,7 @@ private:
     std::vector<terdoc::Bookmark> m_pendingBookmarks;
     int m_bookmarkCount = 0;
     std::map<std::tuple<QString, int, int>, int> m_pictures;  // part, width, height -> id
-    QTextList* m_lastList = nullptr;
-    int m_lastListBlock = -1;
-    terdoc::ListKind m_lastListKind = terdoc::ListKind::None;
+    ListPlacer m_lists;
 };
 
 }  // namespace rtf::docx
