@@ -13,6 +13,7 @@
 #include "shell/doctypes.h"
 #include "shell/single_instance.h"
 #include "spell/spell.h"
+#include "ter/ter.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -267,9 +268,8 @@ void CQNEditorApp::UnregisterShellFileTypes() {
     if (m_pDocManager) shell::UnregisterShellFileTypes(shell::DocumentTypesOf(*m_pDocManager));
 }
 
-// The editing control is not built yet: it gives no version.
 QString CQNEditorApp::VersionControl() {
-    return QString();
+    return ter::GetTerVersion();
 }
 // The application identifier and the type library are the automation layer's.
 void CQNEditorApp::RegistrarServidor() {}

@@ -8,8 +8,8 @@ namespace ado {
 
 namespace {
 
-const detail::ColumnInfo& info(RecordsetImpl* rs, int index) {
-    rs->requireOpen();
+const detail::ColumnInfo& info(const std::shared_ptr<RecordsetImpl>& rs, int index) {
+    rs->requireColumn(index);
     return rs->columns[std::size_t(index)];
 }
 
@@ -32,6 +32,7 @@ long Field::Attributes() const {
 }
 
 long Field::ActualSize() const {
+    info(m_rs, m_index);
     const oleaut::Variant& v = m_rs->value(m_index);
     if (v.isNull()) return 0;
     if (v.isArray()) return long(v.array().size());
@@ -49,6 +50,7 @@ void Field::SetValue(const oleaut::Variant& value) {
 }
 
 oleaut::Variant Field::GetChunk(long length) const {
+    info(m_rs, m_index);
     const oleaut::Variant& v = m_rs->value(m_index);
     if (v.isNull()) return v;
     const QString text = oleaut::toBstr(v);

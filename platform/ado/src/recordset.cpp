@@ -166,6 +166,16 @@ void RecordsetImpl::requireOpen() const {
               QStringLiteral("No se permite realizar la operación si el objeto está cerrado."));
 }
 
+void RecordsetImpl::requireColumn(long index) const {
+    requireOpen();
+    if (index < 0 || index >= long(columns.size())) raiseItemNotFound();
+}
+
+void RecordsetImpl::raiseItemNotFound() const {
+    raise(kErrorItemNotFound, QStringLiteral("No se encontró el elemento en la colección "
+                                             "que corresponde al nombre o al ordinal pedido."));
+}
+
 void RecordsetImpl::raise(HRESULT code, const QString& description) const {
     if (connection) connection->raise(code, kSource, description);
     throw DatabaseError(code, kSource, description);
@@ -257,22 +267,15 @@ long Recordset::FieldCount() const {
 }
 
 Field Recordset::Fields(long index) const {
-    m_impl->requireOpen();
-    if (index < 0 || index >= long(m_impl->columns.size()))
-        m_impl->raise(kErrorItemNotFound,
-                      QStringLiteral("No se encontró el elemento en la colección "
-                                     "que corresponde al nombre o al ordinal pedido."));
-    return Field(m_impl.get(), int(index));
+    m_impl->requireColumn(index);
+    return Field(m_impl, int(index));
 }
 
 Field Recordset::Fields(const QString& name) const {
     m_impl->requireOpen();
     const int index = m_impl->columnIndex(name);
-    if (index < 0)
-        m_impl->raise(kErrorItemNotFound,
-                      QStringLiteral("No se encontró el elemento en la colección "
-                                     "que corresponde al nombre o al ordinal pedido."));
-    return Field(m_impl.get(), index);
+    if (index < 0) m_impl->raiseItemNotFound();
+    return Field(m_impl, index);
 }
 
 bool Recordset::HasField(const QString& name) const {

@@ -76,6 +76,9 @@ struct RecordsetImpl {
     void findKeyColumns();
 
     void requireOpen() const;
+    // Open, with a column of that index: a field kept across a new Open may point past the end.
+    void requireColumn(long index) const;
+    [[noreturn]] void raiseItemNotFound() const;
     [[noreturn]] void raise(HRESULT code, const QString& description) const;
 };
 

@@ -53,6 +53,23 @@ TEST_P(Lectura, FilasCamposYNuloDistintoDeVacio) {
     EXPECT_THROW(rs.Fields(QStringLiteral("falta")), DatabaseError);
 }
 
+TEST_P(Lectura, CampoGuardadoTrasCerrarOReabrirFallaSinRomper) {
+    Recordset rs = abrir(QStringLiteral("SELECT id, nombre, apellido FROM personas ORDER BY id"));
+    Field apellido = rs.Fields(2);
+    rs.Close();
+    for (auto leer : {+[](const Field& f) { f.Value(); }, +[](const Field& f) { f.ActualSize(); },
+                      +[](const Field& f) { f.GetChunk(10); }})
+        EXPECT_THROW(leer(apellido), DatabaseError);
+    rs.Open(QStringLiteral("SELECT id FROM personas"), cn, adOpenKeyset, adLockBatchOptimistic,
+            adOptionUnspecified);
+    try {
+        apellido.Value();
+        ADD_FAILURE() << "a column that is no longer there was read";
+    } catch (const DatabaseError& e) {
+        EXPECT_EQ(e.code(), kErrorItemNotFound);
+    }
+}
+
 TEST_P(Lectura, SinFilasAmbosExtremos) {
     Recordset rs = abrir(QStringLiteral("SELECT * FROM personas WHERE id = 99"));
     EXPECT_TRUE(rs.BOF());

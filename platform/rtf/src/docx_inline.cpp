@@ -1,54 +1,76 @@
 #include <QImage>
 #include <QTextBlock>
-#include <QTextTable>
-#include <algorithm>
-#include <set>
 
 #include "docx_reader.h"
-#include "rtf/docx.h"
-#include "terdoc/properties.h"
+#include "terdoc/formats.h"
 
 namespace rtf::docx {
 
-RunProps DocxReader::readRunProps(QXmlStreamReader& xml) {
-    RunProps p;
-    while (xml.readNextStartElement()) {
-        const auto name = xml.name();
-        if (name == QLatin1String("b")) p.bold = onAttr(xml);
-        if (name == QLatin1String("i")) p.italic = onAttr(xml);
-        if (name == QLatin1String("u")) p.underline = onAttr(xml);
-        if (name == QLatin1String("strike") || name == QLatin1String("dstrike"))
-            p.strike = onAttr(xml);
-        if (name == QLatin1String("vertAlign")) {
-            const QString v = attr(xml, "val");
-            p.script = v == "superscript" ? Script::Super
-                       : v == "subscript" ? Script::Sub
-                                          : Script::Normal;
-        }
-        if (name == QLatin1String("color") && attr(xml, "val") != QLatin1String("auto"))
-            p.foreground = QColor('#' + attr(xml, "val"));
-        if (name == QLatin1String("highlight")) p.background = highlightColour(attr(xml, "val"));
-        if (name == QLatin1String("shd") && !p.background.isValid() &&
-            attr(xml, "fill") != QLatin1String("auto"))
-            p.background = QColor('#' + attr(xml, "fill"));
-        if (name == QLatin1String("sz")) p.halfPoints = std::clamp(intAttr(xml, "val"), 0, 3276);
-        if (name == QLatin1String("rFonts")) p.font = attr(xml, "ascii");
-        skip(xml);
-    }
-    return p;
+using namespace terdoc;
+
+namespace {
+
+// Adding a bookmark to the model looks for one of the same name among those there; past this
+// many, more would make the reading quadratic.
+constexpr int kMaxBookmarks = 10000;
+
+// The kind of picture from its first bytes; metafiles, which carry no reliable signature, from
+// the part's extension.
+std::optional<PictureType> pictureType(const QByteArray& data, const QString& name) {
+    struct Signature {
+        const char* bytes;
+        PictureType type;
+    };
+    static constexpr Signature kSignatures[] = {{"\x89PNG", PictureType::Png},
+                                                {"\xFF\xD8", PictureType::Jpeg},
+                                                {"GIF8", PictureType::Gif},
+                                                {"BM", PictureType::Bmp},
+                                                {"\xD7\xCD\xC6\x9A", PictureType::Wmf}};
+    for (const Signature& s : kSignatures)
+        if (data.startsWith(s.bytes)) return s.type;
+    const QString extension = name.section(QLatin1Char('.'), -1).toLower();
+    if (extension == QLatin1String("wmf")) return PictureType::Wmf;
+    if (extension == QLatin1String("emf")) return PictureType::Emf;
+    return std::nullopt;
 }
 
-QTextCharFormat DocxReader::charFormat() const {
-    QTextCharFormat f = Document::defaultCharFormat();
-    if (!m_run.font.isEmpty()) setFontFace(f, m_run.font);
-    if (m_run.halfPoints > 1) f.setFontPointSize(m_run.halfPoints / 2.0);
-    if (m_run.bold) f.setFontWeight(QFont::Bold);
-    if (m_run.italic) f.setFontItalic(true);
-    if (m_run.underline) f.setFontUnderline(true);
-    if (m_run.strike) f.setFontStrikeOut(true);
-    setScript(f, m_run.script);
-    if (m_run.foreground.isValid()) f.setForeground(m_run.foreground);
-    if (m_run.background.isValid()) f.setBackground(m_run.background);
+// What a field instruction makes: a field of the model (true, with its kind and name), or plain
+// text with the hyperlink's target when it is one.
+bool classify(const QString& instruction, FieldKind& kind, QString& name, QString& href) {
+    const QString text = instruction.trimmed();
+    const QString keyword = text.section(QLatin1Char(' '), 0, 0).toUpper();
+    const QString rest = text.section(QLatin1Char(' '), 1).trimmed();
+    if (keyword == QLatin1String("DATAFIELD")) {
+        kind = FieldKind::Data;
+        name = rest.left(kMaxFieldName);
+        return true;
+    }
+    if (keyword == QLatin1String("PAGE") || keyword == QLatin1String("NUMPAGES")) {
+        kind = keyword == QLatin1String("PAGE") ? FieldKind::PageNumber : FieldKind::PageCount;
+        return true;
+    }
+    if (keyword == QLatin1String("HYPERLINK")) {
+        QString target = rest;
+        const bool local = target.startsWith(QLatin1String("\\l "));
+        if (local) target = target.mid(3).trimmed();
+        if (target.startsWith(QLatin1Char('"')))
+            target = target.mid(1).section(QLatin1Char('"'), 0, 0);
+        else
+            target = target.section(QLatin1Char(' '), 0, 0);
+        href = (local ? QStringLiteral("#") : QString()) + target;
+    }
+    return false;
+}
+
+}  // namespace
+
+void Reader::flushBookmarks() {
+    for (const Bookmark& b : m_pendingBookmarks) m_document.addBookmark(b.name, b.start, b.end);
+    m_pendingBookmarks.clear();
+}
+
+QTextCharFormat Reader::charFormat() const {
+    QTextCharFormat f = m_run.charFormat();
     if (!m_href.isEmpty()) {
         f.setAnchor(true);
         f.setAnchorHref(m_href);
@@ -57,197 +79,207 @@ QTextCharFormat DocxReader::charFormat() const {
     return f;
 }
 
-void DocxReader::insertText(const QString& text) {
-    if (m_field.stage == 1) return;
+void Reader::insertText(const QString& text) {
+    if (m_field.stage == 1) return;  // text of an instruction
     if (m_field.stage == 2 && m_field.object) {
-        m_field.result += text;
+        if (m_field.result.size() < kMaxFieldText) m_field.result += text;
         return;
     }
     m_cursor.insertText(text, charFormat());
 }
 
-void DocxReader::insertField(FieldKind kind, const QString& name, const QString& text) {
-    m_cursor.insertText(QString(kObjectChar), fieldFormat({kind, name, text}, charFormat()));
+void Reader::insertField(FieldKind kind, const QString& name, const QString& text) {
+    m_cursor.insertText(QString(kObjectChar),
+                        fieldFormat({kind, name, text.left(kMaxFieldText)}, charFormat()));
 }
 
-bool classify(const QString& instruction, FieldKind& kind, QString& name, QString& href) {
-    const QString text = instruction.trimmed();
-    const QString keyword = text.section(' ', 0, 0).toUpper();
-    const QString rest = text.section(' ', 1);
-    if (keyword == "DATAFIELD") {
-        kind = FieldKind::Data;
-        name = rest;
-        return true;
-    }
-    if (keyword == "PAGE" || keyword == "NUMPAGES") {
-        kind = keyword == "PAGE" ? FieldKind::PageNumber : FieldKind::PageCount;
-        return true;
-    }
-    if (keyword == "HYPERLINK") {
-        QString target = rest.trimmed();
-        const bool local = target.startsWith("\\l ");
-        if (local) target = target.mid(3).trimmed();
-        if (target.startsWith('"')) target = target.mid(1).section('"', 0, 0);
-        href = (local ? "#" : "") + target;
-    }
-    return false;
+void Reader::pageBreak() {
+    // The break ends the block; the rest of the paragraph starts a new page with its format.
+    ParagraphAttributes rest = m_attributes;
+    rest.pageBreakBefore = true;
+    rest.list = ListKind::None;
+    QTextBlockFormat format;
+    setParagraphAttributes(format, rest);
+    m_cursor.insertBlock(format, charFormat());
 }
 
-void DocxReader::fieldChar(const QString& type) {
-    if (type == "begin") {
-        m_field = {1};
-    } else if (type == "separate" && m_field.stage == 1) {
-        m_field.stage = 2;
-        QString name, href;
-        m_field.object = classify(m_field.instruction, m_field.kind, name, href);
-        m_field.instruction = name;
+void Reader::fieldChar(const QString& type) {
+    ComplexField& f = m_field;
+    if (type == QLatin1String("begin")) {
+        if (f.stage)
+            ++f.nested;
+        else
+            f = {1};
+        return;
+    }
+    if (f.nested) {
+        if (type == QLatin1String("end")) --f.nested;
+        return;
+    }
+    if ((type == QLatin1String("separate") || type == QLatin1String("end")) && f.stage == 1) {
+        QString href;
+        f.object = classify(f.instruction, f.kind, f.name, href);
         if (!href.isEmpty()) m_href = href;
-    } else if (type == "end" && m_field.stage) {
-        if (m_field.stage == 1) {  // no result part
-            QString name, href;
-            m_field.object = classify(m_field.instruction, m_field.kind, name, href);
-            m_field.instruction = name;
-        }
-        const ComplexField field = m_field;
-        m_field = {};
-        if (field.object) insertField(field.kind, field.instruction, field.result);
+        f.stage = 2;
+    }
+    if (type == QLatin1String("end") && f.stage) {
+        const ComplexField field = f;
+        f = {};
+        if (field.object) insertField(field.kind, field.name, field.result);
         m_href.clear();
     }
 }
 
-void DocxReader::readInline(QXmlStreamReader& xml, const Relations& rels, const RunProps&) {
-    if (++m_depth > kMaxDepth) {
-        skip(xml);
-        --m_depth;
-        return;
-    }
+void Reader::readChildren(QXmlStreamReader& xml, const Relations& rels) {
+    while (xml.readNextStartElement()) readInline(xml, rels);
+}
+
+void Reader::readInline(QXmlStreamReader& xml, const Relations& rels) {
+    if (!enter(xml)) return;
     const auto name = xml.name();
     if (name == QLatin1String("r")) {
         readRun(xml, rels);
     } else if (name == QLatin1String("hyperlink")) {
-        const auto target = rels.find(attr(xml, "id"));
-        const QString anchor = attr(xml, "anchor");
-        m_href = target != rels.end() ? target->second
+        const auto target = rels.find(attribute(xml, "id"));
+        const QString anchor = attribute(xml, "anchor");
+        m_href = target != rels.end() ? target->second.target
                  : anchor.isEmpty()   ? QString()
-                                      : "#" + anchor;
-        while (xml.readNextStartElement()) readInline(xml, rels, {});
+                                      : QLatin1Char('#') + anchor;
+        readChildren(xml, rels);
         m_href.clear();
     } else if (name == QLatin1String("fldSimple")) {
-        FieldKind kind;
-        QString fieldName, href;
-        if (classify(attr(xml, "instr"), kind, fieldName, href)) {
-            m_field = {2, {}, {}, kind, true};
-            while (xml.readNextStartElement()) readInline(xml, rels, {});
-            const ComplexField field = m_field;
-            m_field = {};
-            insertField(kind, fieldName, field.result);
-        } else {
-            m_href = href;
-            while (xml.readNextStartElement()) readInline(xml, rels, {});
-            m_href.clear();
-        }
+        readSimpleField(xml, rels);
     } else if (name == QLatin1String("ins") || name == QLatin1String("del")) {
-        const Revision saved = m_revision;
-        m_revision = {
-            name == QLatin1String("ins") ? RevisionKind::Insertion : RevisionKind::Deletion,
-            attr(xml, "author"), QDateTime::fromString(attr(xml, "date"), Qt::ISODate)};
-        if (m_revision.time.isValid()) m_revision.time = m_revision.time.toLocalTime();
-        while (xml.readNextStartElement()) readInline(xml, rels, {});
-        m_revision = saved;
+        readRevision(xml, rels);
     } else if (name == QLatin1String("bookmarkStart")) {
-        m_openBookmarks[attr(xml, "id")] = {attr(xml, "name"), m_cursor.position()};
-        skip(xml);
+        if (m_bookmarkCount < kMaxBookmarks)
+            m_openBookmarks[attribute(xml, "id")] = {attribute(xml, "name"), m_cursor.position()};
+        xml.skipCurrentElement();
     } else if (name == QLatin1String("bookmarkEnd")) {
-        const auto open = m_openBookmarks.find(attr(xml, "id"));
+        const auto open = m_openBookmarks.find(attribute(xml, "id"));
         if (open != m_openBookmarks.end()) {
-            m_document.addBookmark(open->second.first, open->second.second, m_cursor.position());
+            m_pendingBookmarks.push_back(
+                {open->second.first, open->second.second, m_cursor.position()});
             m_openBookmarks.erase(open);
+            ++m_bookmarkCount;
         }
-        skip(xml);
+        xml.skipCurrentElement();
     } else if (name == QLatin1String("smartTag") || name == QLatin1String("sdt") ||
                name == QLatin1String("sdtContent") || name == QLatin1String("customXml")) {
-        while (xml.readNextStartElement()) readInline(xml, rels, {});
+        readChildren(xml, rels);
     } else {
-        skip(xml);
+        xml.skipCurrentElement();
     }
     --m_depth;
 }
 
-void DocxReader::readRun(QXmlStreamReader& xml, const Relations& rels) {
-    const RunProps paragraphRun = m_run;
+void Reader::readSimpleField(QXmlStreamReader& xml, const Relations& rels) {
+    FieldKind kind = FieldKind::Data;
+    QString fieldName, href;
+    if (m_field.stage || !classify(attribute(xml, "instr"), kind, fieldName, href)) {
+        // Not one the model holds: its result stays as text, a link's with its target.
+        const QString outer = m_href;
+        if (!href.isEmpty()) m_href = href;
+        readChildren(xml, rels);
+        m_href = outer;
+        return;
+    }
+    m_field = {2, 0, {}, {}, kind, fieldName, true};
+    readChildren(xml, rels);
+    const ComplexField field = m_field;
+    m_field = {};
+    insertField(kind, fieldName, field.result);
+}
+
+void Reader::readRevision(QXmlStreamReader& xml, const Relations& rels) {
+    const Revision outer = m_revision;
+    m_revision = {
+        xml.name() == QLatin1String("ins") ? RevisionKind::Insertion : RevisionKind::Deletion,
+        attribute(xml, "author"), QDateTime::fromString(attribute(xml, "date"), Qt::ISODate)};
+    if (m_revision.time.isValid()) m_revision.time = m_revision.time.toLocalTime();
+    readChildren(xml, rels);
+    m_revision = outer;
+}
+
+void Reader::readRun(QXmlStreamReader& xml, const Relations& rels) {
+    m_run = m_paragraphRun;
     while (xml.readNextStartElement()) {
         const auto name = xml.name();
         if (name == QLatin1String("rPr")) {
-            m_run = readRunProps(xml);
+            const RunProps direct = readRunProps(xml);
+            if (!direct.style.isEmpty()) m_run.overlay(m_styles.characterRun(direct.style));
+            m_run.overlay(direct);
         } else if (name == QLatin1String("t") || name == QLatin1String("delText")) {
             insertText(xml.readElementText());
         } else if (name == QLatin1String("instrText")) {
-            if (m_field.stage == 1)
-                m_field.instruction += xml.readElementText();
-            else
-                skip(xml);
+            const QString text = xml.readElementText();
+            if (m_field.stage == 1 && !m_field.nested && m_field.instruction.size() < 4096)
+                m_field.instruction += text;
         } else if (name == QLatin1String("fldChar")) {
-            fieldChar(attr(xml, "fldCharType"));
-            skip(xml);
+            fieldChar(attribute(xml, "fldCharType"));
+            xml.skipCurrentElement();
         } else if (name == QLatin1String("tab")) {
             insertText(QStringLiteral("\t"));
-            skip(xml);
+            xml.skipCurrentElement();
         } else if (name == QLatin1String("br") || name == QLatin1String("cr")) {
-            if (attr(xml, "type") == QLatin1String("page")) {
-                // A page break ends the paragraph; the next one starts on a new page.
-                QTextBlockFormat next;
-                next.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-                m_cursor.insertBlock(next, charFormat());
-            } else {
+            if (attribute(xml, "type") == QLatin1String("page") && m_field.stage == 0)
+                pageBreak();
+            else
                 insertText(QString(QChar::LineSeparator));
-            }
-            skip(xml);
-        } else if (name == QLatin1String("drawing") || name == QLatin1String("pict")) {
+            xml.skipCurrentElement();
+        } else if (name == QLatin1String("drawing") || name == QLatin1String("pict") ||
+                   name == QLatin1String("object")) {
             readDrawing(xml, rels);
         } else {
-            skip(xml);
+            xml.skipCurrentElement();
         }
     }
-    m_run = paragraphRun;
+    m_run = m_paragraphRun;
 }
 
-void DocxReader::readDrawing(QXmlStreamReader& xml, const Relations& rels) {
+void Reader::readDrawing(QXmlStreamReader& xml, const Relations& rels) {
     QString id;
-    long long cx = 0, cy = 0;
-    int depth = 1;
-    while (depth > 0 && !xml.atEnd()) {
+    int width = 0, height = 0;
+    for (int depth = 1; depth > 0 && !xml.atEnd();) {
         xml.readNext();
         if (xml.isStartElement()) {
             ++depth;
-            if (xml.name() == QLatin1String("extent")) {
-                cx = intAttr(xml, "cx");
-                cy = intAttr(xml, "cy");
+            const auto name = xml.name();
+            if (name == QLatin1String("extent")) {
+                width = emuAttributeAsTwips(xml, "cx");
+                height = emuAttributeAsTwips(xml, "cy");
             }
-            if (xml.name() == QLatin1String("blip")) id = attr(xml, "embed");
-            if (xml.name() == QLatin1String("imagedata")) id = attr(xml, "id");
+            if (name == QLatin1String("blip")) id = attribute(xml, "embed");
+            if (name == QLatin1String("imagedata") && id.isEmpty()) id = attribute(xml, "id");
         } else if (xml.isEndElement()) {
             --depth;
         }
     }
-    const auto target = rels.find(id);
-    if (target == rels.end()) return;
-    const auto bytes = m_package.part(target->second);
-    if (!bytes) return;
-    const QString ext = target->second.section('.', -1).toLower();
-    static const std::map<QString, PictureType> kTypes = {
-        {"png", PictureType::Png}, {"jpg", PictureType::Jpeg}, {"jpeg", PictureType::Jpeg},
-        {"bmp", PictureType::Bmp}, {"gif", PictureType::Gif},  {"wmf", PictureType::Wmf},
-        {"emf", PictureType::Emf}};
-    const auto type = kTypes.find(ext);
-    if (type == kTypes.end()) return;
-    Picture picture{type->second, *bytes, int(cx / kEmuPerTwip), int(cy / kEmuPerTwip), 0, 0};
-    const QImage image = QImage::fromData(*bytes);
-    picture.sourceWidth = image.width();
-    picture.sourceHeight = image.height();
+    const auto relation = rels.find(id);
+    if (relation == rels.end() || m_field.stage == 1) return;
+    const QString& part = relation->second.target;
+    const auto known = m_pictures.find({part, width, height});
+    if (known != m_pictures.end()) {
+        m_cursor.setCharFormat(charFormat());
+        m_document.insertPicture(m_cursor, known->second);
+        return;
+    }
+    const auto bytes = m_package.part(part);
+    const auto type = bytes ? pictureType(*bytes, part) : std::nullopt;
+    if (!type) return;
+    Picture picture{*type, *bytes, width, height, 0, 0};
+    if (*type != PictureType::Wmf && *type != PictureType::Emf) {
+        const QImage image = QImage::fromData(*bytes);
+        picture.sourceWidth = image.width();
+        picture.sourceHeight = image.height();
+    }
+    // Without a stated size the picture shows at its own, at 96 dots per inch.
     if (picture.width <= 0) picture.width = picture.sourceWidth * 15;
     if (picture.height <= 0) picture.height = picture.sourceHeight * 15;
+    const int pictureId = m_document.addPicture(picture);
+    m_pictures[{part, width, height}] = pictureId;
     m_cursor.setCharFormat(charFormat());
-    m_document.insertPicture(m_cursor, m_document.addPicture(picture));
+    m_document.insertPicture(m_cursor, pictureId);
 }
 
 }  // namespace rtf::docx

@@ -1,106 +1,117 @@
 #pragma once
-// The DOCX reader's state, shared by its three files: the package and paragraphs, the runs
-// inside paragraphs, and tables.
+// The reader of a ".docx" package into the control's document model.
 
-#include <QColor>
 #include <QTextCursor>
-#include <QTextList>
 #include <QXmlStreamReader>
 #include <map>
+#include <tuple>
 #include <vector>
 
+#include "docx_package.h"
+#include "docx_props.h"
+#include "docx_styles.h"
+#include "list_placer.h"
 #include "rtf/rtf.h"
 #include "terdoc/document.h"
-#include "terdoc/formats.h"
 #include "terdoc/objects.h"
-#include "zip_package.h"
+
+class QTextList;
 
 namespace rtf::docx {
 
-using namespace terdoc;
-
-constexpr int kMaxDepth = 256;  // elements nested deeper are skipped
-constexpr int kEmuPerTwip = 635;
-
-using Relations = std::map<QString, QString>;  // id -> target
-
-struct RunProps {
-    bool bold = false, italic = false, underline = false, strike = false;
-    Script script = Script::Normal;
-    QColor foreground, background;
-    int halfPoints = 0;
-    QString font;
-};
-
 struct SectionInfo {
-    PageSetup setup;
-    QString header, footer;  // relation ids of the default header and footer
+    terdoc::PageSetup setup;
+    QString header, footer;  // relationship ids of the default header and footer
 };
 
+// A field spread over runs: begin, instruction, separate, result, end.
 struct ComplexField {
-    int stage = 0;  // 1 instruction, 2 result
+    int stage = 0;   // 0 none, 1 instruction, 2 result
+    int nested = 0;  // fields opened inside this one, read as part of it
     QString instruction;
     QString result;
-    FieldKind kind = FieldKind::Data;
-    bool object = false;  // becomes a field of the model
+    terdoc::FieldKind kind = terdoc::FieldKind::Data;
+    QString name;
+    bool object = false;  // becomes a field of the model; otherwise its result is plain text
 };
 
-int intAttr(const QXmlStreamReader& xml, const char* name, int fallback = 0);
-QString attr(const QXmlStreamReader& xml, const char* name);
-bool onAttr(const QXmlStreamReader& xml);
-QColor highlightColour(const QString& name);
-Relations readRelations(const ZipPackage& package, const QString& part);
-// Reads a field instruction: true when it makes a field of the model (its kind and name), or
-// gives a hyperlink's target.
-bool classify(const QString& instruction, FieldKind& kind, QString& name, QString& href);
-
-class DocxReader {
+class Reader {
 public:
-    DocxReader(const ZipPackage& package, Document& document)
-        : m_package(package), m_document(document), m_cursor(&document.text()) {}
-
+    Reader(Package& package, terdoc::Document& document);
     ReadResult run();
 
 private:
+    // docx_reader.cpp: the parts, sections and paragraphs.
+    // The main part's related part of a type, or where packages usually keep it.
+    QString relatedPart(const char* type, const char* fallback) const;
     void readNumbering();
     void scanSections(const QByteArray& body);
-    PageSetup readSectPr(QXmlStreamReader& xml, SectionInfo* info);
-    void readContainer(QXmlStreamReader& xml, const Relations& rels, unsigned placement);
-    void readParagraph(QXmlStreamReader& xml, const Relations& rels, unsigned placement);
-    void readParagraphProps(QXmlStreamReader& xml, ParagraphAttributes& a, bool& endsSection);
-    void readInline(QXmlStreamReader& xml, const Relations& rels, const RunProps& inherited);
-    void readRun(QXmlStreamReader& xml, const Relations& rels);
-    RunProps readRunProps(QXmlStreamReader& xml);
-    void readTable(QXmlStreamReader& xml, const Relations& rels, unsigned placement);
-    void readDrawing(QXmlStreamReader& xml, const Relations& rels);
-    void fieldChar(const QString& type);
-    void insertText(const QString& text);
-    void insertField(FieldKind kind, const QString& name, const QString& text);
-    void startParagraph();
+    void readSectionProps(QXmlStreamReader& xml, SectionInfo& info);
     void startSection();
     void readPart(const QString& relationId, unsigned placement);
-    QTextCharFormat charFormat() const;
-    void skip(QXmlStreamReader& xml) { xml.skipCurrentElement(); }
+    bool enter(QXmlStreamReader& xml);  // false: nested too deep, the element is skipped
+    // The block elements inside the current one; one block element (paragraph, table, content
+    // control).
+    void readContainer(QXmlStreamReader& xml, const Relations& rels, unsigned placement);
+    void readBlock(QXmlStreamReader& xml, const Relations& rels, unsigned placement);
+    void readParagraph(QXmlStreamReader& xml, const Relations& rels, unsigned placement);
+    void startParagraph();
+    void applyParagraph();
+    void noteXmlError(const QXmlStreamReader& xml, const QString& part);
 
-    const ZipPackage& m_package;
-    Document& m_document;
+    // docx_inline.cpp: runs, fields, links, pictures.
+    void readInline(QXmlStreamReader& xml, const Relations& rels);
+    void readChildren(QXmlStreamReader& xml, const Relations& rels);
+    void readRun(QXmlStreamReader& xml, const Relations& rels);
+    void readSimpleField(QXmlStreamReader& xml, const Relations& rels);
+    void readRevision(QXmlStreamReader& xml, const Relations& rels);
+    void readDrawing(QXmlStreamReader& xml, const Relations& rels);
+    void fieldChar(const QString& type);
+    void pageBreak();
+    void flushBookmarks();
+    void insertText(const QString& text);
+    void insertField(terdoc::FieldKind kind, const QString& name, const QString& text);
+    QTextCharFormat charFormat() const;
+
+    // docx_tables.cpp
+    void readTable(QXmlStreamReader& xml, const Relations& rels, unsigned placement);
+    Borders tableBorders(QXmlStreamReader& xml) const;  // of a <tblPr>
+
+    Package& m_package;
+    terdoc::Document& m_document;
     QTextCursor m_cursor;
     ReadResult m_result{true, {}};
+    Styles m_styles;
     Relations m_bodyRelations;
-    std::map<QString, bool> m_numberingIsBullet;  // numId -> bullet
+    std::map<QString, bool> m_numberingIsBullet;  // numbering instance id -> bullet
     std::vector<SectionInfo> m_sections;
     size_t m_section = 0;
-    bool m_sectionStarted = false;
-    bool m_blockUsed = false;
+    bool m_sectionStarted = false;  // the next paragraph is the first of a section
+    bool m_blockUsed = false;       // the cursor's paragraph already holds one of the file's
     int m_depth = 0;
-    RunProps m_run;
+    // Reading a table's cells. (Qt's frame of a position is not up to date inside the edit
+    // block that the whole reading is.)
+    bool m_inTable = false;
+
+    // The paragraph being read.
+    terdoc::ParagraphAttributes m_attributes;
+    bool m_paragraphApplied = false;
+    RunProps m_paragraphRun;  // the paragraph style's run properties
+    RunProps m_markRun;       // the paragraph mark's, for an empty paragraph
+    RunProps m_run;           // the run being read
     QString m_href;
-    Revision m_revision;
+    terdoc::Revision m_revision;
     ComplexField m_field;
+
     std::map<QString, std::pair<QString, int>> m_openBookmarks;  // id -> name, start
-    QTextList* m_lastList = nullptr;
-    int m_lastListBlock = -1;
-    ListKind m_lastListKind = ListKind::None;
+    // Bookmarks go into the model once the text is in: the model follows each one's edges
+    // through every insertion, which would make reading quadratic. The reader only appends, so
+    // positions taken before stay right; only merging table cells moves text, and flushes them
+    // first.
+    std::vector<terdoc::Bookmark> m_pendingBookmarks;
+    int m_bookmarkCount = 0;
+    std::map<std::tuple<QString, int, int>, int> m_pictures;  // part, width, height -> id
+    ListPlacer m_lists;
 };
 
 }  // namespace rtf::docx

@@ -120,24 +120,7 @@ void Reader::applyParagraph() {
     }
     m_cursor.setBlockFormat(format);
     if (!m_blockHasContent) m_cursor.setBlockCharFormat(charFormat(m_state.chars));
-    placeList(block, a.list);
-}
-
-void Reader::placeList(QTextBlock block, ListKind kind) {
-    if (kind == ListKind::None) return;
-    const int number = block.blockNumber();
-    if (m_lastList && m_lastListKind == kind && m_lastListBlock == number - 1) {
-        m_lastList->add(block);
-    } else {
-        QTextListFormat format;
-        format.setStyle(kind == ListKind::Bullet ? QTextListFormat::ListDisc
-                                                 : QTextListFormat::ListDecimal);
-        format.setIndent(0);
-        QTextCursor cursor(block);
-        m_lastList = cursor.createList(format);
-        m_lastListKind = kind;
-    }
-    m_lastListBlock = number;
+    m_lists.place(block, a.list);
 }
 
 void Reader::startBodyPlacement(unsigned placement) {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "list_placer.h"
 #include "reader_state.h"
 #include "rtf/rtf.h"
 #include "tokenizer.h"
@@ -48,7 +49,6 @@ private:
     bool charWord(int word, const Token& token);
     bool paraWord(int word, const Token& token);
     bool sectionWord(int word, const Token& token);
-    void placeList(QTextBlock block, terdoc::ListKind kind);
 
     // reader_tables.cpp
     bool tableWord(int word, const Token& token);
@@ -109,9 +109,7 @@ private:
     bool m_pageBreakPending = false;
     bool m_sectionPending = false;  // the next paragraph begins a new section
     bool m_blockHasContent = false;
-    QTextList* m_lastList = nullptr;
-    int m_lastListBlock = -1;
-    terdoc::ListKind m_lastListKind = terdoc::ListKind::None;
+    ListPlacer m_lists;
     int m_lastFrameBlock = -1;
     int m_lastFrameId = 0;
     terdoc::FrameGeometry m_lastFrame;

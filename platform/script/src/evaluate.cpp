@@ -8,13 +8,6 @@ using namespace oleaut;
 
 namespace {
 
-bool isLiteralExpr(const Expr& e) {
-    if (e.kind == ExprKind::Literal) return true;
-    if ((e.kind == ExprKind::Unary && e.op == Op::Neg) || e.kind == ExprKind::Paren)
-        return isLiteralExpr(*e.children[0]);
-    return false;
-}
-
 ClassInstance* asInstance(const Variant& v) {
     return isObject(v) ? dynamic_cast<ClassInstance*>(v.dispatch().get()) : nullptr;
 }
@@ -323,11 +316,16 @@ void Interpreter::assignTo(const Expr& target, Variant value, bool isSet, Frame&
         putClassMember(*f.me, callee.key, true, isSet, args, std::move(value));
         return;
     }
+    std::vector<Variant> values;
+    for (Arg& a : args) values.push_back(a.value);
+    values.push_back(value);
+    // An object added by name takes an indexed assignment on its default member.
+    if (const NamedItem* item = findItem(callee.key)) {
+        hostInvoke(*item->object, DISPID_VALUE, put, values);
+        return;
+    }
     DISPID id = DISPID_UNKNOWN;
     if (const NamedItem* item = findGlobalMember(callee.name, id)) {
-        std::vector<Variant> values;
-        for (Arg& a : args) values.push_back(a.value);
-        values.push_back(value);
         hostInvoke(*item->object, id, put, values);
         return;
     }

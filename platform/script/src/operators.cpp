@@ -330,4 +330,11 @@ Variant unaryOperator(Op op, const Variant& v) {
     }
 }
 
+bool isLiteralExpr(const Expr& e) {
+    if (e.kind == ExprKind::Literal) return true;
+    if ((e.kind == ExprKind::Unary && e.op == Op::Neg) || e.kind == ExprKind::Paren)
+        return isLiteralExpr(*e.children[0]);
+    return false;
+}
+
 }  // namespace script

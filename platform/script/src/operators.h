@@ -17,4 +17,7 @@ Variant unaryOperator(Op op, const Variant& v);
 int compareValues(const Variant& l, const Variant& r, bool leftLiteral, bool rightLiteral,
                   bool textCompare = false);
 
+// A literal, negated or in parentheses or not: a comparison with one converts the other side.
+bool isLiteralExpr(const Expr& e);
+
 }  // namespace script

@@ -7,13 +7,6 @@ using namespace oleaut;
 
 namespace {
 
-bool isLiteralExpr(const Expr& e) {
-    if (e.kind == ExprKind::Literal) return true;
-    if ((e.kind == ExprKind::Unary && e.op == Op::Neg) || e.kind == ExprKind::Paren)
-        return isLiteralExpr(*e.children[0]);
-    return false;
-}
-
 // Errors raised by a condition written on its own line (ElseIf, Loop While, Case) report
 // that line rather than the line of the statement that opened the block.
 template <typename F>

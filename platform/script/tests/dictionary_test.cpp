@@ -2,6 +2,9 @@
 
 #include "script_fixture.h"
 
+#include "oleaut/dispatch.h"
+#include "script/dictionary.h"
+
 namespace script::test {
 namespace {
 
@@ -50,6 +53,25 @@ TEST_F(ScriptTest, DictionaryErrors) {
     EXPECT_EQ(
         failure(QStringLiteral("Set d = CreateObject(\"Scripting.Dictionary\")\nd.Remove \"x\"")),
         std::make_pair(32811, 2));
+}
+
+}  // namespace
+}  // namespace script::test
+
+namespace script::test {
+namespace {
+
+TEST(ScriptNamedObject, IndexedAssignmentReachesTheDefaultMember) {
+    ScriptControl control;
+    control.setLanguage(QStringLiteral("VBScript"));
+    const oleaut::DispatchPtr salida = createDictionary();
+    control.AddObject(QStringLiteral("Salida"), salida, false);
+    control.ExecuteStatement(
+        QStringLiteral("Salida(\"k\") = 5\nSalida(\"k\") = Salida(\"k\") + 1"));
+    EXPECT_EQ(
+        oleaut::toI4(oleaut::invokeByName(*salida, QStringLiteral("Item"),
+                                          oleaut::DISPATCH_PROPERTYGET, {oleaut::Variant("k")})),
+        6);
 }
 
 }  // namespace

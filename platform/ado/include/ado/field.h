@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <memory>
+
 namespace ado {
 
 class Recordset;
@@ -14,7 +16,10 @@ struct RecordsetImpl;
 
 class Field {
 public:
-    Field(RecordsetImpl* recordset, int index) : m_rs(recordset), m_index(index) {}
+    // A field keeps its record set alive; used after the record set was closed or opened again
+    // without its column, it fails with the object-closed or item-not-found error.
+    Field(std::shared_ptr<RecordsetImpl> recordset, int index)
+        : m_rs(std::move(recordset)), m_index(index) {}
 
     QString Name() const;
     DataTypeEnum Type() const;
@@ -32,7 +37,7 @@ public:
     Recordset Chapter() const;
 
 private:
-    RecordsetImpl* m_rs;
+    std::shared_ptr<RecordsetImpl> m_rs;
     int m_index;
 };
 

@@ -12,7 +12,9 @@ class Document;
 
 namespace rtf {
 
-// Replaces the document's content by the DOCX package in `data`.
+// Replaces the document's content by the DOCX package in `data`. What is not a package, has no
+// main document, holds damaged XML or would unpack beyond fixed limits is refused through the
+// result, keeping what could be read. Linear in the size of the input.
 ReadResult readDocx(const QByteArray& data, terdoc::Document& document);
 
 }  // namespace rtf
