@@ -1,6 +1,7 @@
 // Tracked changes: insertions and deletions marked with their author and time.
 
 #include "operations.h"
+#include "runs.h"
 #include "window.h"
 
 #include "framework/interaction.h"
@@ -15,31 +16,16 @@ namespace ter {
 namespace {
 
 void clearMarks(QTextCursor& range) {
-    QTextDocument* document = range.document();
-    const int start = range.selectionStart();
-    const int end = range.selectionEnd();
-    for (QTextBlock block = document->findBlock(start); block.isValid() && block.position() < end;
-         block = block.next()) {
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextFragment fragment = it.fragment();
-            const int from = std::max(start, fragment.position());
-            const int to = std::min(end, fragment.position() + fragment.length());
-            if (from >= to) continue;
-            QTextCharFormat format = fragment.charFormat();
-            const bool inserted =
-                terdoc::revisionOf(format).kind == terdoc::RevisionKind::Insertion;
-            terdoc::setRevision(format, {});
-            if (inserted)
-                format.setFontUnderline(false);
-            else
-                format.setFontStrikeOut(false);
-            format.clearForeground();
-            QTextCursor run(document);
-            run.setPosition(from);
-            run.setPosition(to, QTextCursor::KeepAnchor);
-            run.setCharFormat(format);
-        }
-    }
+    if (!range.hasSelection()) return;
+    forEachRun(range, [](QTextCharFormat& format) {
+        const bool inserted = terdoc::revisionOf(format).kind == terdoc::RevisionKind::Insertion;
+        terdoc::setRevision(format, {});
+        if (inserted)
+            format.setFontUnderline(false);
+        else
+            format.setFontStrikeOut(false);
+        format.clearForeground();
+    });
 }
 
 void resolve(TerWindow& window, const ChangeSpan& change, bool accept) {

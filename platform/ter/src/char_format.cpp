@@ -1,6 +1,7 @@
 // Character formatting: style bits, font, size, colours and the font-id table.
 
 #include "operations.h"
+#include "runs.h"
 #include "window.h"
 
 #include "base/cp1252.h"
@@ -17,37 +18,6 @@ namespace ter {
 namespace {
 
 constexpr UINT kQtStyles = kStyleUnderline | kStyleBold | kStyleItalic | kStyleStrike;
-
-// Applies `change` to each run of the selection, so that each keeps its own other bits.
-template <typename Change>
-void forEachRun(QTextCursor& cursor, Change change) {
-    if (!cursor.hasSelection()) {
-        QTextCharFormat format = cursor.charFormat();
-        change(format);
-        cursor.setCharFormat(format);
-        return;
-    }
-    const int start = cursor.selectionStart();
-    const int end = cursor.selectionEnd();
-    QTextDocument* document = cursor.document();
-    cursor.beginEditBlock();
-    for (QTextBlock block = document->findBlock(start); block.isValid() && block.position() < end;
-         block = block.next()) {
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextFragment fragment = it.fragment();
-            const int from = std::max(start, fragment.position());
-            const int to = std::min(end, fragment.position() + fragment.length());
-            if (from >= to) continue;
-            QTextCursor run(document);
-            run.setPosition(from);
-            run.setPosition(to, QTextCursor::KeepAnchor);
-            QTextCharFormat format = fragment.charFormat();
-            change(format);
-            run.setCharFormat(format);
-        }
-    }
-    cursor.endEditBlock();
-}
 
 template <typename Change>
 bool changeFormat(HWND hwnd, BOOL repaint, Change change) {
