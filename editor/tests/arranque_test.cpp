@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QMdiArea>
 #include <QMenu>
 #include <QTimer>
@@ -263,4 +264,28 @@ TEST(Arranque, MenuPrincipalSinDocumentoYMenuDeDocumentoConUno) {
     marco->UpdateMenuForActive();
     EXPECT_EQ(titulos(), QStringList({"&Archivo", "&Ver", "Ay&uda"}));
     EXPECT_EQ(marco->windowTitle(), "QNEditor");
+}
+
+namespace {
+
+// The real registration of step 19, without the rest of the start-up.
+class CAppRegistro : public CQNEditorApp {
+public:
+    CAppRegistro() : CQNEditorApp(ClasesDelEditor()) {}
+    void Registrar() { CQNEditorApp::RegistrarServidor(); }
+};
+
+}  // namespace
+
+TEST(Arranque, RegistraElIdentificadorDeAplicacionYLaBibliotecaDeTipos) {
+    CCarpetas::SetDirAplicacion(QFileInfo(QStringLiteral(QNEDITOR_EXE)).absolutePath());
+    CAppRegistro app;
+    app.Registrar();
+    const QString appId = QStringLiteral("{F8D0DC81-A4AF-46EC-A25D-969DC8A60F77}");
+    EXPECT_EQ(valorClase(QStringLiteral("AppID\\") + appId), QStringLiteral("QNEditor"));
+    auto exe = RegKey::open(Hive::ClassesRoot, QStringLiteral("AppID\\QNEditor.EXE"));
+    ASSERT_TRUE(exe);
+    EXPECT_EQ(exe->queryString(QStringLiteral("AppID")).value_or(QString()), appId);
+    EXPECT_TRUE(RegKey::exists(Hive::ClassesRoot,
+                               QStringLiteral("TypeLib\\{07024D45-9C52-44D9-99B9-D24D99E683E7}")));
 }

@@ -5,6 +5,9 @@
 #include "app/ajustes.h"
 #include "app/bitacora.h"
 #include "app/carpetas.h"
+#include "automation/editor.h"
+#include "com/guid.h"
+#include "com/type_library.h"
 #include "framework/document.h"
 #include "framework/interaction.h"
 #include "framework/resources.h"
@@ -17,6 +20,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
 
 using namespace framework;
 using registry::Hive;
@@ -271,8 +275,19 @@ void CQNEditorApp::UnregisterShellFileTypes() {
 QString CQNEditorApp::VersionControl() {
     return ter::GetTerVersion();
 }
-// The application identifier and the type library are the automation layer's.
-void CQNEditorApp::RegistrarServidor() {}
+// The registrar script of the application identifier, then the type library that lies beside
+// the executable; a library that does not match the executable's table is not registered.
+void CQNEditorApp::RegistrarServidor() {
+    const QString appId = com::StringFromGUID(automation::APPID_QNEditor);
+    registry::RegKey::create(registry::Hive::ClassesRoot, QStringLiteral("AppID\\") + appId)
+        .setString(QString(), QStringLiteral("QNEditor"));
+    registry::RegKey::create(registry::Hive::ClassesRoot, QStringLiteral("AppID\\QNEditor.EXE"))
+        .setString(QStringLiteral("AppID"), appId);
+    const QString biblioteca =
+        CCarpetas::DirAplicacion() + QString::fromLatin1(automation::kArchivoTipos);
+    if (QFileInfo::exists(biblioteca))
+        com::RegisterTypeLib(biblioteca, automation::kBibliotecaQNEditor);
+}
 // The legacy reader is not built yet.
 void CQNEditorApp::CrearLectorAnterior() {}
 void CQNEditorApp::ActualizarRegistroAutomatizacion() {}
