@@ -3,8 +3,8 @@
 
 #include "com/class_registry.h"
 #include "com/creation.h"
-#include "testsupport/private_bus.h"
 #include "test_objects.h"
+#include "testsupport/private_bus.h"
 
 #include "testsupport/environment.h"
 

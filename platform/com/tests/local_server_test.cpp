@@ -4,8 +4,8 @@
 #include "com/local_server.h"
 #include "com/class_registry.h"
 #include "com/creation.h"
-#include "testsupport/private_bus.h"
 #include "test_objects.h"
+#include "testsupport/private_bus.h"
 
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -255,9 +255,12 @@ TEST_F(BusClientTest, AnObjectAnswersOnlyItsCreator) {
 
 TEST_F(LocalServerTest, AServerThatCannotStartFailsTheCreation) {
     constexpr com::CLSID ausente = com::guid("{0E6C2A51-6F0B-4B8C-9E55-3A8C1D7B2F10}");
-    ASSERT_TRUE(com::registerLocalClass({ausente, QStringLiteral("Ausente"),
+    ASSERT_TRUE(com::registerLocalClass({ausente,
+                                         QStringLiteral("Ausente"),
                                          QStringLiteral("PruebaCom.Ausente"),
-                                         QStringLiteral("/no/existe/servidor"), {}, {}}));
+                                         QStringLiteral("/no/existe/servidor"),
+                                         {},
+                                         {}}));
     try {
         com::CoCreateInstance(ausente);
         ADD_FAILURE() << "created";

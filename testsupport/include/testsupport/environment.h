@@ -1,6 +1,6 @@
 #pragma once
-// A private set of XDG folders, HOME and ODBC user data sources for one test, so that settings, registrations and data
-// never leak between tests or into the machine.
+// A private set of XDG folders, HOME and ODBC user data sources for one test, so that settings,
+// registrations and data never leak between tests or into the machine.
 
 #include <QString>
 #include <QTemporaryDir>
