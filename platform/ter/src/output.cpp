@@ -45,6 +45,43 @@ void drawPages(PageLayout& layout, QPainter& painter, double resolution, int fir
     painter.restore();
 }
 
+struct PdfInfo {
+    QString title, author, subject, keywords, creator, producer;
+};
+
+// The writer's own document information holds only the title and the creator; the other texts
+// reach the file through its XMP metadata, which then has to carry all of them.
+QByteArray xmpOf(const PdfInfo& info) {
+    const auto e = [](const QString& text) { return text.toHtmlEscaped(); };
+    QString xmp = QStringLiteral(
+        "<?xpacket begin='' id='W5M0MpCehiHzreSzNTczkc9d'?>\n"
+        "<x:xmpmeta xmlns:x='adobe:ns:meta/'>\n"
+        "<rdf:RDF xmlns:rdf='http://www.w3.org/1999/02/22-rdf-syntax-ns#'>\n"
+        "<rdf:Description rdf:about='' xmlns:dc='http://purl.org/dc/elements/1.1/'"
+        " xmlns:pdf='http://ns.adobe.com/pdf/1.3/' xmlns:xmp='http://ns.adobe.com/xap/1.0/'>\n");
+    const auto alt = [&](const char* tag, const QString& text) {
+        if (!text.isEmpty())
+            xmp += QStringLiteral(
+                       "<dc:%1><rdf:Alt><rdf:li xml:lang='x-default'>%2</rdf:li>"
+                       "</rdf:Alt></dc:%1>\n")
+                       .arg(QLatin1String(tag), e(text));
+    };
+    const auto plain = [&](const char* tag, const QString& text) {
+        if (!text.isEmpty())
+            xmp += QStringLiteral("<%1>%2</%1>\n").arg(QLatin1String(tag), e(text));
+    };
+    alt("title", info.title);
+    alt("description", info.subject);
+    if (!info.author.isEmpty())
+        xmp += QStringLiteral("<dc:creator><rdf:Seq><rdf:li>%1</rdf:li></rdf:Seq></dc:creator>\n")
+                   .arg(e(info.author));
+    plain("pdf:Keywords", info.keywords);
+    plain("pdf:Producer", info.producer);
+    plain("xmp:CreatorTool", info.creator);
+    xmp += QStringLiteral("</rdf:Description>\n</rdf:RDF>\n</x:xmpmeta>\n<?xpacket end='w'?>");
+    return xmp.toUtf8();
+}
+
 }  // namespace
 
 BOOL SetTerPrinter(HWND hwnd, const QString& device, const QString& driver, const QString& port,
@@ -107,7 +144,6 @@ BOOL TerPrintInProgress(HWND hwnd) {
 HPDF TerPdfBegin(const QString& file, const QString& title, const QString& author,
                  const QString& subject, const QString& keywords, const QString& creator,
                  const QString& producer, const QString&, int) {
-    (void)author, (void)subject, (void)keywords, (void)producer;
     QFile probe(file);
     if (file.isEmpty() || !probe.open(QIODevice::WriteOnly | QIODevice::Truncate)) return nullptr;
     probe.close();
@@ -118,6 +154,9 @@ HPDF TerPdfBegin(const QString& file, const QString& title, const QString& autho
     job->writer->setPageMargins(QMarginsF(0, 0, 0, 0));
     if (!title.isEmpty()) job->writer->setTitle(title);
     if (!creator.isEmpty()) job->writer->setCreator(creator);
+    if (!author.isEmpty() || !subject.isEmpty() || !keywords.isEmpty() || !producer.isEmpty())
+        job->writer->setDocumentXmpMetadata(
+            xmpOf({title, author, subject, keywords, creator, producer}));
     return job.release();
 }
 

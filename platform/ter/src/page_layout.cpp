@@ -147,6 +147,20 @@ double PageLayout::footerTop(const QTextDocument& footer) const {
     return twipsToPixels(m_page.height - m_page.footer) - footer.size().height();
 }
 
+QRectF PageLayout::headerArea() const {
+    const double top = headerTop();
+    const double bottom = std::max(twipsToPixels(m_page.top), top + m_header.size().height());
+    return QRectF(twipsToPixels(m_page.left), top, twipsToPixels(m_page.contentWidth()),
+                  bottom - top);
+}
+
+QRectF PageLayout::footerArea() const {
+    const double top = std::min(twipsToPixels(m_page.height - m_page.bottom), footerTop(m_footer));
+    const double bottom = twipsToPixels(m_page.height - m_page.footer);
+    return QRectF(twipsToPixels(m_page.left), top, twipsToPixels(m_page.contentWidth()),
+                  bottom - top);
+}
+
 void PageLayout::drawMargin(QPainter& painter, const QTextDocument& source, double top,
                             int page) const {
     if (source.isEmpty()) return;

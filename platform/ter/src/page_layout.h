@@ -39,6 +39,9 @@ public:
     // Where a point on the paper of a page falls; the body position or the header or footer
     // position under it.
     PageRegion hit(int page, QPointF paperPoint, int* qtPosition) const;
+    // The margins that hold the page header and footer, in paper coordinates.
+    QRectF headerArea() const;
+    QRectF footerArea() const;
 
 private:
     struct Note {

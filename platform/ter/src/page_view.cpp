@@ -1,6 +1,7 @@
 #include "page_view.h"
 
 #include "page_layout.h"
+#include "view_marks.h"
 #include "window.h"
 
 #include <QKeyEvent>
@@ -69,8 +70,10 @@ void PageView::paintEvent(QPaintEvent*) {
         painter.setPen(Qt::black);
         painter.drawRect(QRectF(QPointF(0, 0), paper));
         layout.drawPage(painter, page);
+        drawHeaderFooterMarks(m_owner, painter, layout);
         if (page == caretPage && hasFocus()) painter.fillRect(caret, Qt::black);
         painter.restore();
+        drawPageLabel(m_owner, painter, page, kGap * scale(), pageTop(page), kGap * scale());
     }
 }
 

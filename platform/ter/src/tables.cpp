@@ -299,11 +299,17 @@ BOOL SetTerCellBorders(HWND hwnd, int scope, int top, int bottom, int left, int 
     return TRUE;
 }
 
-BOOL GetTerCellBorders(HWND hwnd, int, int* top, int* bottom, int* left, int* right) {
+BOOL GetTerCellBorders(HWND hwnd, int cellId, int* top, int* bottom, int* left, int* right) {
     TerWindow* window = control(hwnd);
     QTextTable* table = window ? currentTable(*window) : nullptr;
     if (!table) return FALSE;
-    const QTextTableCellFormat f = table->cellAt(window->cursor()).format().toTableCellFormat();
+    // Cells other than the caret's are numbered row by row through the caret's table.
+    const int cells = table->rows() * table->columns();
+    if (cellId < kCurrentCell || cellId >= cells) return FALSE;
+    const QTextTableCell cell = cellId == kCurrentCell ? table->cellAt(window->cursor())
+                                                       : table->cellAt(cellId / table->columns(),
+                                                                       cellId % table->columns());
+    const QTextTableCellFormat f = cell.format().toTableCellFormat();
     if (top) *top = f.intProperty(kBorderTop);
     if (bottom) *bottom = f.intProperty(kBorderBottom);
     if (left) *left = f.intProperty(kBorderLeft);

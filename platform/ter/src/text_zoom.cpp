@@ -2,6 +2,7 @@
 // shows at that zoom, so that lines wrap where they are seen; it is drawn scaled, scrolled in
 // layout units, and every point of the viewport is divided by the zoom before the text sees it.
 
+#include "view_marks.h"
 #include "window.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -65,14 +66,21 @@ void TextEdit::resizeEvent(QResizeEvent* event) {
 }
 
 void TextEdit::paintEvent(QPaintEvent* event) {
-    if (!zoomed()) return QTextEdit::paintEvent(event);
-    QPainter painter(viewport());
     const QPointF offset(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    const QRectF clip(offset, QSizeF(viewport()->size()) / m_zoom);
+    if (!zoomed()) {
+        QTextEdit::paintEvent(event);
+        QPainter painter(viewport());
+        painter.translate(-offset);
+        drawBreakMarks(m_owner, painter, clip);
+        return;
+    }
+    QPainter painter(viewport());
     painter.scale(m_zoom, m_zoom);
     painter.translate(-offset);
     QAbstractTextDocumentLayout::PaintContext context;
     context.palette = palette();
-    context.clip = QRectF(offset, QSizeF(viewport()->size()) / m_zoom);
+    context.clip = clip;
     if (hasFocus()) context.cursorPosition = textCursor().position();
     const QTextCursor cursor = textCursor();
     if (cursor.hasSelection()) {
@@ -83,6 +91,7 @@ void TextEdit::paintEvent(QPaintEvent* event) {
         context.selections.append(selection);
     }
     document()->documentLayout()->draw(&painter, context);
+    drawBreakMarks(m_owner, painter, clip);
 }
 
 }  // namespace ter

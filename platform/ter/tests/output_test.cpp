@@ -157,6 +157,21 @@ TEST_F(Output, PrintPageDrawsIntoTheGivenRectangle) {
     EXPECT_FALSE(TerPrintInProgress(hwnd));
 }
 
+TEST_F(Output, PdfCarriesTheDocumentTexts) {
+    type(QStringLiteral("Texto"));
+    const QString file = dir.filePath(QStringLiteral("info.pdf"));
+    HPDF pdf = TerPdfBegin(file, "Título", "Ana Pérez", "Asunto <1>", "uno, dos", "QNEditor",
+                           "Productor", "", 1);
+    ASSERT_NE(pdf, nullptr);
+    ASSERT_TRUE(TerPdfRender(hwnd, pdf, -1));
+    ASSERT_TRUE(TerPdfEnd(pdf));
+    EXPECT_TRUE(run(QStringLiteral("pdfinfo"), {file}).contains(QStringLiteral("Título")));
+    const QString meta = run(QStringLiteral("pdfinfo"), {QStringLiteral("-meta"), file});
+    for (const char* text :
+         {"Título", "Ana Pérez", "Asunto &lt;1&gt;", "uno, dos", "QNEditor", "Productor"})
+        EXPECT_TRUE(meta.contains(QString::fromUtf8(text))) << text << "\n" << meta.toStdString();
+}
+
 TEST_F(Output, PdfBeginFailsOnAnUnwritablePath) {
     EXPECT_EQ(TerPdfBegin(dir.filePath("no/existe/x.pdf"), "", "", "", "", "", "", "", 1), nullptr);
     EXPECT_FALSE(TerPdfEnd(nullptr));

@@ -82,6 +82,24 @@ TEST_F(Tables, BordersAndAlignmentOfCells) {
     EXPECT_TRUE(SetTerCellVAlign(hwnd, kScopeSelectedCells, kCellCentre, FALSE));
 }
 
+TEST_F(Tables, BordersOfANumberedCell) {
+    ASSERT_TRUE(SetTerCellBorders(hwnd, kScopeWholeTable, 20, 20, 20, 20, FALSE));
+    TerGoToCell(hwnd, kCurrentTable, 1, 0, FALSE);
+    ASSERT_TRUE(SetTerCellBorders(hwnd, kScopeSelectedCells, 40, 0, 0, 0, FALSE));
+    TerGoToCell(hwnd, kCurrentTable, 0, 0, FALSE);
+    struct Case {
+        int cell;
+        BOOL found;
+        int top;
+    };
+    for (const Case& c : {Case{kCurrentCell, TRUE, 20}, Case{2, TRUE, 40}, Case{5, TRUE, 20},
+                          Case{6, FALSE, 0}, Case{-2, FALSE, 0}}) {
+        int top = 0, bottom = 0, left = 0, right = 0;
+        EXPECT_EQ(GetTerCellBorders(hwnd, c.cell, &top, &bottom, &left, &right), c.found) << c.cell;
+        EXPECT_EQ(top, c.top) << c.cell;
+    }
+}
+
 TEST_F(Tables, TableCommandsFollowTheCaret) {
     EXPECT_EQ(GetTerCommandEnable(hwnd, ID_IN_TABLE), kCommandEnabled);
     EXPECT_EQ(GetTerCommandEnable(hwnd, ID_SPLIT_CELL), kCommandEnabled);

@@ -91,6 +91,7 @@ inline constexpr int FIND_NEXT = 2;
 // Special arguments.
 inline constexpr int kAllSections = -2;  // set: every section; get: the current one
 inline constexpr int kCurrentTable = -1;
+inline constexpr int kCurrentCell = -1;
 inline constexpr int kCurrentFont = -9998;
 inline constexpr int kAbsoluteColumn = -1;  // the line argument holds an absolute position
 inline constexpr int kZoomQuery = -2;

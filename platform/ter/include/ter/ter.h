@@ -154,6 +154,7 @@ BOOL TerMergeCells(HWND hwnd, BOOL repaint);
 BOOL SetTerCellVAlign(HWND hwnd, int scope, UINT align, BOOL repaint);
 BOOL SetTerCellBorders(HWND hwnd, int scope, int top, int bottom, int left, int right,
                        BOOL repaint);
+// cell: kCurrentCell, or a cell of the caret's table counted row by row from 0.
 BOOL GetTerCellBorders(HWND hwnd, int cell, int* top, int* bottom, int* left, int* right);
 
 // ---- Pictures and frames
