@@ -1,5 +1,6 @@
 #include "dictionary_impl.h"
 #include "errors.h"
+#include "member_names.h"
 #include "value.h"
 
 #include <QHash>
@@ -23,10 +24,6 @@ enum Member : DISPID {
     kCompareMode,
 };
 
-struct MemberName {
-    const char* name;
-    DISPID id;
-};
 constexpr MemberName kMembers[] = {{"ITEM", kItem},
                                    {"ADD", kAdd},
                                    {"COUNT", kCount},
@@ -46,12 +43,7 @@ constexpr MemberName kMembers[] = {{"ITEM", kItem},
 
 class Dictionary : public IDispatch {
 public:
-    DISPID GetIDsOfNames(const QString& name) override {
-        const QString key = name.toUpper();
-        for (const MemberName& m : kMembers)
-            if (key == QLatin1String(m.name)) return m.id;
-        return DISPID_UNKNOWN;
-    }
+    DISPID GetIDsOfNames(const QString& name) override { return lookupMember(kMembers, name); }
 
     Variant Invoke(DISPID id, WORD flags, const std::vector<Variant>& args) override {
         const bool put = flags & (DISPATCH_PROPERTYPUT | DISPATCH_PROPERTYPUTREF);

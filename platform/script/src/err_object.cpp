@@ -2,6 +2,7 @@
 // the script to read, and Raise to signal its own errors.
 
 #include "interpreter.h"
+#include "member_names.h"
 
 namespace script {
 
@@ -19,10 +20,6 @@ enum ErrMember : DISPID {
     kRaise,
 };
 
-struct MemberName {
-    const char* name;
-    DISPID id;
-};
 constexpr MemberName kMembers[] = {
     {"NUMBER", kNumber},     {"DESCRIPTION", kDescription}, {"SOURCE", kSource},
     {"HELPFILE", kHelpFile}, {"HELPCONTEXT", kHelpContext}, {"CLEAR", kClear},
@@ -32,12 +29,7 @@ class ErrObject : public IDispatch {
 public:
     explicit ErrObject(Interpreter& owner) : m_owner(owner), m_alive(owner.aliveToken()) {}
 
-    DISPID GetIDsOfNames(const QString& name) override {
-        const QString key = name.toUpper();
-        for (const MemberName& m : kMembers)
-            if (key == QLatin1String(m.name)) return m.id;
-        return DISPID_UNKNOWN;
-    }
+    DISPID GetIDsOfNames(const QString& name) override { return lookupMember(kMembers, name); }
 
     Variant Invoke(DISPID id, WORD flags, const std::vector<Variant>& args) override {
         if (!*m_alive) throw AutomationError(E_UNEXPECTED);

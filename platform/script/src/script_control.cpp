@@ -2,6 +2,7 @@
 
 #include "errors.h"
 #include "interpreter.h"
+#include "member_names.h"
 
 #include "oleaut/convert.h"
 
@@ -20,18 +21,6 @@ constexpr const char* kControlSource = "ScriptControl";
 
 [[noreturn]] void controlError(HRESULT code, const char* text) {
     throw AutomationError(code, QString::fromLatin1(kControlSource), QString::fromUtf8(text));
-}
-
-struct MemberName {
-    const char* name;
-    DISPID id;
-};
-
-DISPID lookup(const QString& name, const MemberName* begin, const MemberName* end) {
-    const QString key = name.toUpper();
-    for (const MemberName* m = begin; m != end; ++m)
-        if (key == QLatin1String(m->name)) return m->id;
-    return DISPID_UNKNOWN;
 }
 
 const MemberName kErrorMembers[] = {{"NUMBER", kDispNumber},
@@ -83,7 +72,7 @@ void ScriptControlError::set(std::int32_t number, QString description, QString s
 }
 
 DISPID ScriptControlError::GetIDsOfNames(const QString& name) {
-    return lookup(name, std::begin(kErrorMembers), std::end(kErrorMembers));
+    return lookupMember(kErrorMembers, name);
 }
 
 Variant ScriptControlError::Invoke(DISPID id, WORD flags, const std::vector<Variant>& args) {
@@ -165,7 +154,7 @@ void ScriptControl::setTimeout(std::int32_t milliseconds) {
 }
 
 DISPID ScriptControl::GetIDsOfNames(const QString& name) {
-    return lookup(name, std::begin(kControlMembers), std::end(kControlMembers));
+    return lookupMember(kControlMembers, name);
 }
 
 Variant ScriptControl::Invoke(DISPID id, WORD flags, const std::vector<Variant>& args) {
