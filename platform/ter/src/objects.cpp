@@ -1,6 +1,7 @@
 // Pictures, frames, footnotes, hyperlinks, bookmarks and page fields.
 
 #include "buffers.h"
+#include "frames.h"
 #include "operations.h"
 #include "window.h"
 
@@ -22,14 +23,15 @@
 
 namespace ter {
 
-namespace {
+std::vector<QTextFrame*> textFrames(const QTextDocument& document) {
+    std::vector<QTextFrame*> frames;
+    for (QTextFrame* frame : document.rootFrame()->childFrames()) {
+        if (!qobject_cast<QTextTable*>(frame)) frames.push_back(frame);
+    }
+    return frames;
+}
 
-enum FrameProperty : int {
-    kFrameX = QTextFormat::UserProperty + 60,
-    kFrameY,
-    kFrameWidth,
-    kFrameHeight,
-};
+namespace {
 
 // Clipboard formats of TerPastePicture.
 constexpr int CF_BITMAP = 2;
@@ -90,14 +92,6 @@ bool findPicture(TerWindow& window, int id, QTextCursor* found) {
         }
     }
     return false;
-}
-
-std::vector<QTextFrame*> textFrames(const QTextDocument& document) {
-    std::vector<QTextFrame*> frames;
-    for (QTextFrame* frame : document.rootFrame()->childFrames()) {
-        if (!qobject_cast<QTextTable*>(frame)) frames.push_back(frame);
-    }
-    return frames;
 }
 
 QTextCharFormat linkAtCaret(TerWindow& window, int* start, int* end) {

@@ -59,10 +59,19 @@ PageLayout::PageLayout(const QTextDocument& body, const QTextDocument& header,
     m_contentHeight = std::max(1.0, twipsToPixels(page.contentHeight()));
     terdoc::registerObjectHandlers(*m_body);
     m_body->setDocumentMargin(0);
+    PlacedFrames::takeOutOfFlow(*m_body);
     m_body->setPageSize(QSizeF(std::max(1.0, twipsToPixels(page.contentWidth())), m_contentHeight));
     m_pageCount = std::max(1, m_body->pageCount());
     setPageValues(*m_body, -1, m_pageCount);  // the body shows the number of pages
     m_pageCount = std::max(1, m_body->pageCount());
+    m_frames.place(
+        body,
+        [this](int position) {
+            int anchorPage = 0;
+            bodyCaretRect(position, &anchorPage);
+            return anchorPage;
+        },
+        QPointF(twipsToPixels(page.left), twipsToPixels(page.top)));
     collectNotes();
 }
 
@@ -187,6 +196,7 @@ void PageLayout::drawPage(QPainter& painter, int page) const {
     painter.restore();
     drawMargin(painter, m_header, headerTop(), page);
     drawMargin(painter, m_footer, -1, page);
+    m_frames.draw(painter, page);
     drawNotes(painter, page);
 }
 
@@ -201,7 +211,7 @@ int PageLayout::pageOfBlock(int blockNumber) const {
 
 int PageLayout::pageOfPosition(int qtPosition) const {
     int page = 0;
-    caretRect(qtPosition, &page);
+    caretRect(qtPosition, &page);  // a frame's text is on its anchor's page
     return page;
 }
 
@@ -213,6 +223,12 @@ int PageLayout::firstBlockOfPage(int page) const {
 }
 
 QRectF PageLayout::caretRect(int qtPosition, int* page) const {
+    QRectF inFrame;
+    if (m_frames.caretRect(qtPosition, &inFrame, page)) return inFrame;
+    return bodyCaretRect(qtPosition, page);
+}
+
+QRectF PageLayout::bodyCaretRect(int qtPosition, int* page) const {
     const QTextBlock block = m_body->findBlock(qtPosition);
     *page = 0;
     if (!block.isValid() || !block.layout()) return {};
@@ -228,6 +244,7 @@ QRectF PageLayout::caretRect(int qtPosition, int* page) const {
 }
 
 PageRegion PageLayout::hit(int page, QPointF point, int* qtPosition) const {
+    if (m_frames.hit(page, point, qtPosition)) return PageRegion::Body;
     const double top = twipsToPixels(m_page.top);
     const double bottom = twipsToPixels(m_page.height - m_page.bottom);
     const QPointF local(point.x() - twipsToPixels(m_page.left),

@@ -4,6 +4,7 @@
 // footer drawn in the margins. Units are layout pixels (page_setup.h).
 
 #include "page_setup.h"
+#include "placed_frames.h"
 
 #include <QPointF>
 #include <QRectF>
@@ -56,6 +57,7 @@ private:
     void drawMargin(QPainter& painter, const QTextDocument& source, double top, int page) const;
     double headerTop() const;
     double footerTop(const QTextDocument& footer) const;
+    QRectF bodyCaretRect(int qtPosition, int* page) const;
 
     PageSetup m_page;
     std::unique_ptr<QTextDocument> m_body;
@@ -64,6 +66,7 @@ private:
     double m_contentHeight;
     int m_pageCount = 1;
     std::vector<Note> m_notes;
+    PlacedFrames m_frames;
 };
 
 }  // namespace ter

@@ -99,9 +99,11 @@ QString withCounts(QString text, int first, int second) {
 
 void setLiveSpelling(TerWindow& window, bool on) {
     window.spellLive = on;
-    auto* existing = window.body()->findChild<SpellHighlighter*>();
-    if (on && !existing) new SpellHighlighter(window.body());
-    if (!on) delete existing;
+    for (QTextDocument* document : {window.body(), window.header(), window.footer()}) {
+        auto* existing = document->findChild<SpellHighlighter*>();
+        if (on && !existing) new SpellHighlighter(document);
+        if (!on) delete existing;
+    }
 }
 
 bool runSpellCheck(TerWindow& window) {

@@ -218,3 +218,39 @@ TEST_F(Output, ParagraphBordersAreDrawn) {
 
 }  // namespace
 }  // namespace ter::testing
+
+namespace ter::testing {
+namespace {
+
+// The top-left corner, in points, of the first word of the PDF's text that equals word.
+QPointF wordCorner(const QString& file, const QString& word) {
+    const QString html = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), file, "-"});
+    const QRegularExpression pattern(
+        QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\"[^>]*>%1</word>").arg(word));
+    const auto match = pattern.match(html);
+    return match.hasMatch() ? QPointF(match.captured(1).toDouble(), match.captured(2).toDouble())
+                            : QPointF(-1, -1);
+}
+
+TEST_F(Output, FramesArePrintedAtTheirOwnPlace) {
+    fill(70);  // more than one page, so that the frame's page counts
+    const int pages = TerGetPageCount(hwnd);
+    TerSelectRange(hwnd, 0, kAbsoluteColumn, 0, kAbsoluteColumn, FALSE);
+    ASSERT_EQ(TerInsertFrame(hwnd, -1, -1, -1, -1, FALSE), 1);
+    type("Recuadro");
+    const QPointF before = wordCorner(exportPdf(), QStringLiteral("Recuadro"));
+    ASSERT_GE(before.x(), 0);
+
+    ASSERT_TRUE(SetTerFramePos(hwnd, 1, 2880, 4320, 2880, 1440));  // 2 and 3 inches further
+    const QString file = exportPdf();
+    const QPointF after = wordCorner(file, QStringLiteral("Recuadro"));
+    EXPECT_NEAR(after.x() - before.x(), 144, 2);
+    EXPECT_NEAR(after.y() - before.y(), 216, 2);
+    EXPECT_EQ(TerGetPageCount(hwnd), pages);
+    EXPECT_EQ(pdfPages(file), pages);
+    const QString text = run(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
+    EXPECT_EQ(text.count(QStringLiteral("Recuadro")), 1) << "drawn once, only at its place";
+}
+
+}  // namespace
+}  // namespace ter::testing

@@ -134,3 +134,35 @@ TEST_F(PageLayoutView, ZoomScalesThePage) {
 
 }  // namespace
 }  // namespace ter::testing
+
+namespace ter::testing {
+namespace {
+
+class FrameInPageView : public TerTest {};
+
+// A point of the page view falls in a frame where the frame is drawn, not where it is anchored.
+TEST_F(FrameInPageView, PointsOnAMovedFrameReachItsText) {
+    type("Primer párrafo del cuerpo\r\nSegundo párrafo del cuerpo");
+    TerSelectRange(hwnd, 0, kAbsoluteColumn, 0, kAbsoluteColumn, FALSE);
+    ASSERT_EQ(TerInsertFrame(hwnd, -1, -1, -1, -1, FALSE), 1);
+    type("Recuadro");
+    ASSERT_TRUE(SetTerFramePos(hwnd, 1, 2880, 4320, 2880, 1440));
+    ASSERT_TRUE(TerRunCommand(hwnd, ID_PAGE_MODE));
+    // The view's gap is 12 pixels; the margins are 1701 and 1417 twips; 15 twips to a pixel.
+    const struct {
+        int x, y;
+        long frame;
+    } kPoints[] = {
+        {12 + 113 + 192 + 10, 12 + 94 + 288 + 5, 1},  // on the frame at its place
+        {12 + 113 + 10, 12 + 94 + 5, 0},              // where it is anchored: body text
+    };
+    for (const auto& point : kPoints) {
+        long line = -1;
+        int col = -1;
+        ASSERT_TRUE(TerPointToLineCol(hwnd, 1, point.x, point.y, &line, &col));
+        EXPECT_EQ(GetTerLineValue(hwnd, line, LINE_FRAME), point.frame) << point.x;
+    }
+}
+
+}  // namespace
+}  // namespace ter::testing

@@ -3,8 +3,14 @@
 #include "ter/spell_hook.h"
 #include "testsupport/responder.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QLineEdit>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTextLayout>
+
+#include <algorithm>
 
 namespace ter::testing {
 namespace {
@@ -63,6 +69,32 @@ TEST_F(Spelling, NothingToCheckInAnEmptyDocument) {
     TerSelectRange(hwnd, 0, kAbsoluteColumn, kEndOfText, kAbsoluteColumn, FALSE);
     TerDeleteSelection(hwnd, FALSE);
     EXPECT_NE(GetTerCommandEnable(hwnd, ID_SPELL_CHECK), kCommandEnabled);
+}
+
+// Whether the first paragraph of the part being edited shows a misspelt word.
+bool shownUnderlined(HWND hwnd) {
+    QCoreApplication::processEvents();  // a newly attached highlighter runs when idle
+    const QTextEdit* edit = TerWidget(hwnd)->findChild<QTextEdit*>();
+    const auto formats = edit->document()->firstBlock().layout()->formats();
+    return std::any_of(formats.begin(), formats.end(), [](const QTextLayout::FormatRange& range) {
+        return range.format.underlineStyle() == QTextCharFormat::SpellCheckUnderline;
+    });
+}
+
+TEST_F(Spelling, LiveUnderlineCoversTheBodyHeaderAndFooter) {
+    ASSERT_TRUE(TerEditHeaderFooter(hwnd, TRUE, FALSE));
+    type("kasa");  // written before the underline is turned on
+    ASSERT_TRUE(TerRunCommand(hwnd, ID_SPELL_LIVE));
+    EXPECT_TRUE(shownUnderlined(hwnd));
+    ASSERT_TRUE(TerEditHeaderFooter(hwnd, FALSE, FALSE));
+    type("kasa");
+    EXPECT_TRUE(shownUnderlined(hwnd));
+    TerRunCommand(hwnd, ID_SPELL_LIVE);  // off again
+    EXPECT_FALSE(shownUnderlined(hwnd));
+    TerMoveToBoundary(hwnd, 0, BOUNDARY_START, FALSE);  // back to the body
+    EXPECT_FALSE(shownUnderlined(hwnd));
+    TerRunCommand(hwnd, ID_SPELL_LIVE);
+    EXPECT_TRUE(shownUnderlined(hwnd));
 }
 
 }  // namespace

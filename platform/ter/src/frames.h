@@ -1,0 +1,23 @@
+#pragma once
+// The text frames of a document (its child frames that are not tables) and the place each keeps
+// in twips: x and y from the page's left and top margins, as the control's callers set them.
+
+#include <QTextFormat>
+
+#include <vector>
+
+class QTextDocument;
+class QTextFrame;
+
+namespace ter {
+
+enum FrameProperty : int {
+    kFrameX = QTextFormat::UserProperty + 60,
+    kFrameY,
+    kFrameWidth,
+    kFrameHeight,
+};
+
+std::vector<QTextFrame*> textFrames(const QTextDocument& document);
+
+}  // namespace ter
