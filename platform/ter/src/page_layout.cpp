@@ -55,24 +55,25 @@ std::unique_ptr<QTextDocument> withPageValues(const QTextDocument& source, doubl
 
 PageLayout::PageLayout(const QTextDocument& body, const QTextDocument& header,
                        const QTextDocument& footer, const PageSetup& page)
-    : m_page(page), m_body(body.clone()), m_header(header), m_footer(footer) {
+    : m_page(page), m_header(header), m_footer(footer) {
     m_contentHeight = std::max(1.0, twipsToPixels(page.contentHeight()));
-    terdoc::registerObjectHandlers(*m_body);
-    m_body->setDocumentMargin(0);
-    PlacedFrames::takeOutOfFlow(*m_body);
-    m_body->setPageSize(QSizeF(std::max(1.0, twipsToPixels(page.contentWidth())), m_contentHeight));
-    m_pageCount = std::max(1, m_body->pageCount());
-    setPageValues(*m_body, -1, m_pageCount);  // the body shows the number of pages
-    m_pageCount = std::max(1, m_body->pageCount());
-    m_frames.place(
-        body,
+    const QSizeF content(std::max(1.0, twipsToPixels(page.contentWidth())), m_contentHeight);
+    m_frames.place(body, QPointF(twipsToPixels(page.left), twipsToPixels(page.top)), content);
+    m_frames.flowRound(
+        body, m_body, [this, content](QTextDocument& copy) { paginate(copy, content); },
         [this](int position) {
             int anchorPage = 0;
             bodyCaretRect(position, &anchorPage);
             return anchorPage;
-        },
-        QPointF(twipsToPixels(page.left), twipsToPixels(page.top)));
+        });
     collectNotes();
+}
+
+void PageLayout::paginate(QTextDocument& copy, QSizeF content) {
+    copy.setPageSize(content);
+    m_pageCount = std::max(1, copy.pageCount());
+    setPageValues(copy, -1, m_pageCount);  // the body shows the number of pages
+    m_pageCount = std::max(1, copy.pageCount());
 }
 
 // Footnotes go to the foot of their page, endnotes to the foot of the last page. A note's mark is
@@ -83,6 +84,7 @@ void PageLayout::collectNotes() {
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             const QTextCharFormat format = fragment.charFormat();
+            if (PlacedFrames::isFloat(format)) continue;
             const auto note = terdoc::footnoteOf(format);
             if (!note) {
                 superscript = format.verticalAlignment() == QTextCharFormat::AlignSuperScript
@@ -90,7 +92,8 @@ void PageLayout::collectNotes() {
                                   : QString();
                 continue;
             }
-            const int page = note->endnote ? m_pageCount - 1 : pageOfPosition(fragment.position());
+            const int page = note->endnote ? m_pageCount - 1
+                                           : pageOfPosition(m_frames.toBody(fragment.position()));
             m_notes.push_back({page, note->endnote, superscript, note->text});
             superscript.clear();
         }
@@ -190,7 +193,10 @@ void PageLayout::drawPage(QPainter& painter, int page) const {
     const QRectF clip(0, offset, width, m_contentHeight);
     painter.setClipRect(clip);
     QAbstractTextDocumentLayout::PaintContext context;
-    context.clip = clip;
+    // The layout draws each line that touches its clip, and the first line of the next page
+    // starts where this page ends: drawn here, clipped out of sight, it would still be text of
+    // this page in a PDF.
+    context.clip = clip.adjusted(0, 0.5, 0, -0.5);
     m_body->documentLayout()->draw(&painter, context);
     drawBorders(painter, clip);
     painter.restore();
@@ -228,7 +234,8 @@ QRectF PageLayout::caretRect(int qtPosition, int* page) const {
     return bodyCaretRect(qtPosition, page);
 }
 
-QRectF PageLayout::bodyCaretRect(int qtPosition, int* page) const {
+QRectF PageLayout::bodyCaretRect(int bodyPosition, int* page) const {
+    const int qtPosition = m_frames.toLayout(bodyPosition);
     const QTextBlock block = m_body->findBlock(qtPosition);
     *page = 0;
     if (!block.isValid() || !block.layout()) return {};
@@ -259,7 +266,8 @@ PageRegion PageLayout::hit(int page, QPointF point, int* qtPosition) const {
         return m_footer.isEmpty() ? PageRegion::Margin : PageRegion::Footer;
     }
     const QPointF inBody(local.x(), point.y() - top + page * m_contentHeight);
-    *qtPosition = std::max(0, m_body->documentLayout()->hitTest(inBody, Qt::FuzzyHit));
+    *qtPosition =
+        m_frames.toBody(std::max(0, m_body->documentLayout()->hitTest(inBody, Qt::FuzzyHit)));
     return PageRegion::Body;
 }
 

@@ -51,13 +51,14 @@ private:
         QString mark;
         QString text;
     };
+    void paginate(QTextDocument& copy, QSizeF content);
     void collectNotes();
     void drawBorders(QPainter& painter, const QRectF& clip) const;
     void drawNotes(QPainter& painter, int page) const;
     void drawMargin(QPainter& painter, const QTextDocument& source, double top, int page) const;
     double headerTop() const;
     double footerTop(const QTextDocument& footer) const;
-    QRectF bodyCaretRect(int qtPosition, int* page) const;
+    QRectF bodyCaretRect(int bodyPosition, int* page) const;
 
     PageSetup m_page;
     std::unique_ptr<QTextDocument> m_body;
