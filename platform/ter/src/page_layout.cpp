@@ -10,6 +10,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPalette>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -49,6 +50,22 @@ std::unique_ptr<QTextDocument> withPageValues(const QTextDocument& source, doubl
     copy->setTextWidth(width);
     setPageValues(*copy, pageNumber, pageCount);
     return copy;
+}
+
+// Marks as the layout draws selections, over a document whose positions are the marks' own
+// converted by toCopy.
+template <typename ToCopy>
+void addMarks(QAbstractTextDocumentLayout::PaintContext& context, QTextDocument& copy,
+              const std::vector<QTextLayout::FormatRange>* marks, ToCopy toCopy) {
+    if (!marks) return;
+    const int end = copy.characterCount() - 1;
+    for (const QTextLayout::FormatRange& mark : *marks) {
+        QTextCursor cursor(&copy);
+        cursor.setPosition(std::clamp(toCopy(mark.start), 0, end));
+        cursor.setPosition(std::clamp(toCopy(mark.start + mark.length), 0, end),
+                           QTextCursor::KeepAnchor);
+        context.selections.append({cursor, mark.format});
+    }
 }
 
 }  // namespace
@@ -173,19 +190,22 @@ QRectF PageLayout::footerArea() const {
                   bottom - top);
 }
 
-void PageLayout::drawMargin(QPainter& painter, const QTextDocument& source, double top,
-                            int page) const {
+void PageLayout::drawMargin(QPainter& painter, const QTextDocument& source, double top, int page,
+                            const std::vector<QTextLayout::FormatRange>* marks) const {
     if (source.isEmpty()) return;
     auto copy = withPageValues(source, twipsToPixels(m_page.contentWidth()),
                                page + m_page.firstPageNumber, m_pageCount);
     if (top < 0) top = footerTop(*copy);
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.palette.setColor(QPalette::Text, Qt::black);
+    addMarks(context, *copy, marks, [](int position) { return position; });
     painter.save();
     painter.translate(twipsToPixels(m_page.left), top);
-    copy->drawContents(&painter);
+    copy->documentLayout()->draw(&painter, context);
     painter.restore();
 }
 
-void PageLayout::drawPage(QPainter& painter, int page) const {
+void PageLayout::drawPage(QPainter& painter, int page, const ScreenMarks* marks) const {
     const double width = twipsToPixels(m_page.contentWidth());
     const double offset = page * m_contentHeight;
     painter.save();
@@ -197,12 +217,14 @@ void PageLayout::drawPage(QPainter& painter, int page) const {
     // starts where this page ends: drawn here, clipped out of sight, it would still be text of
     // this page in a PDF.
     context.clip = clip.adjusted(0, 0.5, 0, -0.5);
+    addMarks(context, *m_body, marks ? &marks->body : nullptr,
+             [this](int position) { return m_frames.toLayout(position); });
     m_body->documentLayout()->draw(&painter, context);
     drawBorders(painter, clip);
     painter.restore();
-    drawMargin(painter, m_header, headerTop(), page);
-    drawMargin(painter, m_footer, -1, page);
-    m_frames.draw(painter, page);
+    drawMargin(painter, m_header, headerTop(), page, marks ? &marks->header : nullptr);
+    drawMargin(painter, m_footer, -1, page, marks ? &marks->footer : nullptr);
+    m_frames.draw(painter, page, marks ? &marks->body : nullptr);
     drawNotes(painter, page);
 }
 

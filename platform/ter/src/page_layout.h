@@ -11,6 +11,7 @@
 #include <QSizeF>
 
 #include <QString>
+#include <QTextLayout>
 
 #include <memory>
 #include <vector>
@@ -22,6 +23,12 @@ namespace ter {
 
 enum class PageRegion { Header, Body, Footer, Margin };
 
+// Marks that the screen draws over the text and the PDF and the printer do not: ranges of the
+// body, header and footer (their documents' own positions) with the format each is drawn in.
+struct ScreenMarks {
+    std::vector<QTextLayout::FormatRange> body, header, footer;
+};
+
 class PageLayout {
 public:
     PageLayout(const QTextDocument& body, const QTextDocument& header, const QTextDocument& footer,
@@ -31,7 +38,7 @@ public:
     int pageCount() const { return m_pageCount; }
     QSizeF paperSize() const;
     // Draws one page (from 0) with its paper's top-left corner at the painter's origin.
-    void drawPage(QPainter& painter, int page) const;
+    void drawPage(QPainter& painter, int page, const ScreenMarks* marks = nullptr) const;
     int pageOfPosition(int qtPosition) const;
     int pageOfBlock(int blockNumber) const;
     int firstBlockOfPage(int page) const;
@@ -55,7 +62,8 @@ private:
     void collectNotes();
     void drawBorders(QPainter& painter, const QRectF& clip) const;
     void drawNotes(QPainter& painter, int page) const;
-    void drawMargin(QPainter& painter, const QTextDocument& source, double top, int page) const;
+    void drawMargin(QPainter& painter, const QTextDocument& source, double top, int page,
+                    const std::vector<QTextLayout::FormatRange>* marks) const;
     double headerTop() const;
     double footerTop(const QTextDocument& footer) const;
     QRectF bodyCaretRect(int bodyPosition, int* page) const;

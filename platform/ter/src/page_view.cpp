@@ -62,6 +62,7 @@ void PageView::paintEvent(QPaintEvent*) {
     QRectF caret;
     if (m_owner.target() == Target::Body)
         caret = layout.caretRect(m_owner.cursor().position(), &caretPage);
+    const ScreenMarks marks = pageTextMarks(m_owner);
     for (int page = 0; page < layout.pageCount(); ++page) {
         painter.save();
         painter.translate(kGap * scale(), pageTop(page));
@@ -69,7 +70,7 @@ void PageView::paintEvent(QPaintEvent*) {
         painter.fillRect(QRectF(QPointF(0, 0), paper), m_owner.background);
         painter.setPen(Qt::black);
         painter.drawRect(QRectF(QPointF(0, 0), paper));
-        layout.drawPage(painter, page);
+        layout.drawPage(painter, page, &marks);
         drawHeaderFooterMarks(m_owner, painter, layout);
         if (page == caretPage && hasFocus()) painter.fillRect(caret, Qt::black);
         painter.restore();

@@ -7,6 +7,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
+#include <QPalette>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -312,12 +313,23 @@ double PlacedFrames::seenTop(const QTextDocument& copy, std::size_t index) const
     return m_floats[index].start;
 }
 
-void PlacedFrames::draw(QPainter& painter, int page) const {
+void PlacedFrames::draw(QPainter& painter, int page,
+                        const std::vector<QTextLayout::FormatRange>* marks) const {
     for (const Frame& frame : m_frames) {
         if (frame.page != page) continue;
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.palette.setColor(QPalette::Text, Qt::black);
+        static const std::vector<QTextLayout::FormatRange> kNone;
+        for (const QTextLayout::FormatRange& mark : marks ? *marks : kNone) {
+            if (mark.start < frame.first || mark.start + mark.length > frame.last) continue;
+            QTextCursor cursor(frame.content.get());
+            cursor.setPosition(mark.start - frame.first);
+            cursor.setPosition(mark.start + mark.length - frame.first, QTextCursor::KeepAnchor);
+            context.selections.append({cursor, mark.format});
+        }
         painter.save();
         painter.translate(frame.rect.topLeft());
-        frame.content->drawContents(&painter);
+        frame.content->documentLayout()->draw(&painter, context);
         painter.setPen(QPen(Qt::black, 1));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(QRectF(QPointF(0, 0), frame.rect.size()));

@@ -8,6 +8,7 @@
 #include <QPointF>
 #include <QRectF>
 #include <QSizeF>
+#include <QTextLayout>
 
 #include <functional>
 #include <memory>
@@ -44,7 +45,9 @@ public:
     int toBody(int layoutPosition) const;
     static bool isFloat(const QTextCharFormat& format);
 
-    void draw(QPainter& painter, int page) const;
+    // Draws the frames of a page, with the screen's marks of the body (body positions) over them.
+    void draw(QPainter& painter, int page,
+              const std::vector<QTextLayout::FormatRange>* marks) const;
     // The caret's rectangle when the position lies inside a frame.
     bool caretRect(int qtPosition, QRectF* rect, int* page) const;
     // The body position under a point of a page when the point lies on a frame.

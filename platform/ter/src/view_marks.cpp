@@ -67,6 +67,12 @@ void drawBreakMarks(const TerWindow& window, QPainter& painter, const QRectF& cl
     }
 }
 
+ScreenMarks pageTextMarks(const TerWindow& window) {
+    if (!window.spellLive) return {};
+    return {misspelledWords(*window.body()), misspelledWords(*window.header()),
+            misspelledWords(*window.footer())};
+}
+
 void drawHeaderFooterMarks(const TerWindow& window, QPainter& painter, const PageLayout& layout) {
     if (!window.headerFooterMode) return;
     drawArea(painter, layout.headerArea(), window.message(MSG_PAGE_HEADER), true);
