@@ -229,13 +229,18 @@ void PlacedFrames::flowRound(const QTextDocument& body, std::unique_ptr<QTextDoc
             continue;
         }
         if (correctStarts(*copy, planned, floats, keep)) continue;
-        if (planned.size() == wanted.size()) break;
-        planned.push_back(wanted[planned.size()]);
-        floats.push_back(planFloat(*copy, planned.back()));
+        bool added = false;  // a band with no text to keep clear changes nothing
+        while (!added && planned.size() < wanted.size()) {
+            planned.push_back(wanted[planned.size()]);
+            floats.push_back(planFloat(*copy, planned.back()));
+            added = floats.back().anchor >= 0;
+        }
+        if (!added) break;
     }
     // A frame kept on a page that the last copy no longer has (its floats were dropped) stands
     // on the last one.
-    for (Frame& frame : m_frames) frame.page = std::min(frame.page, copy->pageCount() - 1);
+    const int lastPage = std::max(0, copy->pageCount() - 1);
+    for (Frame& frame : m_frames) frame.page = std::min(frame.page, lastPage);
 }
 
 // Where the layout started a float other than planned, it is asked again from there, so that it
