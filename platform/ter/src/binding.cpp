@@ -3,6 +3,7 @@
 #include "commands.h"
 #include "operations.h"
 #include "page_layout.h"
+#include "sections.h"
 #include "window.h"
 
 #include "spell/spell.h"
@@ -298,7 +299,7 @@ long GetTerDocValue(HWND hwnd, int id) {
         case DOC_FRAMES:
             return 1 + frameCount(*window->body());  // the body is frame 0
         case DOC_UNITS:
-            return 1;
+            return sectionCount(*window);
         default:
             return 0;
     }

@@ -2,6 +2,7 @@
 
 #include "page_layout.h"
 #include "page_view.h"
+#include "sections.h"
 #include "window.h"
 
 #include "base/cp1252.h"
@@ -161,11 +162,18 @@ BOOL TerPointToLineCol(HWND hwnd, int, int x, int y, long* line, int* col) {
 }
 
 BOOL TerMoveToBoundary(HWND hwnd, int unit, int end, BOOL repaint) {
-    // The units are the document's sections; it has one.
+    // The units are the document's sections.
     TerWindow* window = control(hwnd);
-    if (!window || unit != 0) return FALSE;
+    if (!window) return FALSE;
+    const std::vector<Section> sections = sectionsOf(*window);
+    if (unit < 0 || unit >= static_cast<int>(sections.size())) return FALSE;
     if (window->target() != Target::Body) window->setTarget(Target::Body);
-    const int qt = end ? window->document()->characterCount() - 1 : 0;
+    const QTextDocument& body = *window->body();
+    const size_t next = static_cast<size_t>(unit) + 1;
+    const int qt = !end ? body.findBlockByNumber(sections[unit].firstBlock).position()
+                   : next < sections.size()
+                       ? body.findBlockByNumber(sections[next].firstBlock).position() - 1
+                       : body.characterCount() - 1;
     place(*window, qt, qt, repaint);
     return TRUE;
 }

@@ -24,14 +24,12 @@ double PageView::scale() const {
 }
 
 double PageView::pageTop(int page) const {
-    const QSizeF paper = m_owner.layout().paperSize();
-    return (kGap + page * (paper.height() + kGap)) * scale();
+    return (kGap + page * kGap + m_owner.layout().heightBefore(page)) * scale();
 }
 
 void PageView::updateSize() {
     PageLayout& layout = m_owner.layout();
-    const QSizeF paper = layout.paperSize();
-    const int width = static_cast<int>((paper.width() + 2 * kGap) * scale());
+    const int width = static_cast<int>((layout.widestPaper() + 2 * kGap) * scale());
     const int height = static_cast<int>(pageTop(layout.pageCount()));
     setMinimumSize(width, height);
     resize(std::max(width, this->width()), height);
@@ -40,8 +38,8 @@ void PageView::updateSize() {
 
 bool PageView::pageAt(QPoint point, int* page, QPointF* paperPoint) const {
     PageLayout& layout = m_owner.layout();
-    const QSizeF paper = layout.paperSize();
     for (int i = 0; i < layout.pageCount(); ++i) {
+        const QSizeF paper = layout.paperSize(i);
         const QPointF local(point.x() / scale() - kGap, (point.y() - pageTop(i)) / scale());
         if (local.y() >= 0 && local.y() <= paper.height()) {
             *page = i;
@@ -57,12 +55,12 @@ void PageView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), QColor(128, 128, 128));
     PageLayout& layout = m_owner.layout();
-    const QSizeF paper = layout.paperSize();
     int caretPage = -1;
     QRectF caret;
     if (m_owner.target() == Target::Body)
         caret = layout.caretRect(m_owner.cursor().position(), &caretPage);
     for (int page = 0; page < layout.pageCount(); ++page) {
+        const QSizeF paper = layout.paperSize(page);
         painter.save();
         painter.translate(kGap * scale(), pageTop(page));
         painter.scale(scale(), scale());
@@ -70,7 +68,7 @@ void PageView::paintEvent(QPaintEvent*) {
         painter.setPen(Qt::black);
         painter.drawRect(QRectF(QPointF(0, 0), paper));
         layout.drawPage(painter, page);
-        drawHeaderFooterMarks(m_owner, painter, layout);
+        drawHeaderFooterMarks(m_owner, painter, layout, page);
         if (page == caretPage && hasFocus()) painter.fillRect(caret, Qt::black);
         painter.restore();
         drawPageLabel(m_owner, painter, page, kGap * scale(), pageTop(page), kGap * scale());

@@ -67,10 +67,11 @@ void drawBreakMarks(const TerWindow& window, QPainter& painter, const QRectF& cl
     }
 }
 
-void drawHeaderFooterMarks(const TerWindow& window, QPainter& painter, const PageLayout& layout) {
+void drawHeaderFooterMarks(const TerWindow& window, QPainter& painter, const PageLayout& layout,
+                           int page) {
     if (!window.headerFooterMode) return;
-    drawArea(painter, layout.headerArea(), window.message(MSG_PAGE_HEADER), true);
-    drawArea(painter, layout.footerArea(), window.message(MSG_PAGE_FOOTER), false);
+    drawArea(painter, layout.headerArea(page), window.message(MSG_PAGE_HEADER), true);
+    drawArea(painter, layout.footerArea(page), window.message(MSG_PAGE_FOOTER), false);
 }
 
 void drawPageLabel(const TerWindow& window, QPainter& painter, int page, double left,

@@ -15,7 +15,8 @@ class TerWindow;
 // In document coordinates of the normal view, over the part `clip` shows.
 void drawBreakMarks(const TerWindow& window, QPainter& painter, const QRectF& clip);
 // In paper coordinates of one page.
-void drawHeaderFooterMarks(const TerWindow& window, QPainter& painter, const PageLayout& layout);
+void drawHeaderFooterMarks(const TerWindow& window, QPainter& painter, const PageLayout& layout,
+                           int page);
 // In the view's own pixels, in the gap of `gap` pixels above the page that starts at `pageTop`.
 void drawPageLabel(const TerWindow& window, QPainter& painter, int page, double left,
                    double pageTop, double gap);

@@ -155,12 +155,7 @@ const TextMap& TerWindow::map() {
 }
 
 PageLayout& TerWindow::layout() {
-    if (!m_layout) {
-        const double width = twipsToPixels(page.contentWidth());
-        m_header->setTextWidth(width);
-        m_footer->setTextWidth(width);
-        m_layout = std::make_unique<PageLayout>(*m_body, *m_header, *m_footer, page);
-    }
+    if (!m_layout) m_layout = makePageLayout(*this);
     return *m_layout;
 }
 

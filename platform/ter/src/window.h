@@ -4,6 +4,7 @@
 // and the control's options, texts and bindings.
 
 #include "page_setup.h"
+#include "section_headers.h"
 #include "ter/constants.h"
 #include "ter/types.h"
 #include "terdoc/document.h"
@@ -140,11 +141,15 @@ public:
     std::set<int> optionsOn;        // commands that only switch an option of the control
     std::set<int> commandFlagsOff;  // SetTerCommandFlag(n, 0)
     QHash<QString, QString> autoCorrect;
-    PageSetup page;
+    PageSetup page;  // of the first section; sections.h has the others
+    SectionHeaders sectionHeaders;
     QString printerDevice, printerDriver, printerPort;
     std::vector<Bookmark> bookmarks;
     std::vector<QTextCharFormat> fontTable;  // ids of GetTerFontId and GetFontInfo
     QColor background = Qt::white;
+
+    // A header or footer document of a section, edited and laid out like the window's own.
+    void adoptDocument(QTextDocument* document) { connectDocument(document); }
 
 private:
     void connectDocument(QTextDocument* document);

@@ -1,0 +1,188 @@
+// Documents of several sections: each lays out its pages on its own paper, with its numbering and
+// the header and footer that each of its pages shows.
+#include "fixture.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <cstring>
+
+namespace ter::testing {
+namespace {
+
+QString run(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(10000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// "width x height" of each page, in points rounded.
+QStringList pdfPageSizes(const QString& file, int pages) {
+    const QString info =
+        run(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"),
+                                        QStringLiteral("-l"), QString::number(pages), file});
+    QStringList sizes;
+    const QRegularExpression size(QStringLiteral("Page\\s+\\d+ size:\\s+([\\d.]+) x ([\\d.]+)"));
+    for (auto it = size.globalMatch(info); it.hasNext();) {
+        const auto match = it.next();
+        sizes << QStringLiteral("%1x%2")
+                     .arg(qRound(match.captured(1).toDouble()))
+                     .arg(qRound(match.captured(2).toDouble()));
+    }
+    return sizes;
+}
+
+QString pdfPageText(const QString& file, int page) {
+    const QString n = QString::number(page);
+    return run(QStringLiteral("pdftotext"),
+               {QStringLiteral("-f"), n, QStringLiteral("-l"), n, file, QStringLiteral("-")})
+        .simplified();
+}
+
+// Letter portrait, then A4 landscape; the header of the first goes on into the second.
+constexpr const char* kTwoSections =
+    R"({\rtf1\ansi\deff0{\fonttbl{\f0 Arial;}}\paperw12240\paperh15840)"
+    R"(\sectd{\header \pard P\'e1gina {\field{\*\fldinst PAGE}{\fldrslt 1}}\par})"
+    R"(\pard Uno\page Dos\sect)"
+    R"(\sectd\pgwsxn16838\pghsxn11906\lndscpsxn%1\pard Tres\page Cuatro\par})";
+
+class Sections : public TerTest {
+protected:
+    void load(const QByteArray& rtf) {
+        HGLOBAL block = GlobalAlloc(std::size_t(rtf.size()) + 1);
+        std::memcpy(GlobalLock(block), rtf.constData(), std::size_t(rtf.size()));
+        GlobalUnlock(block);
+        SetTerSaveFormat(hwnd, SAVE_RTF);
+        ASSERT_TRUE(TerLoadFromMemory(hwnd, block, long(rtf.size()), "", TRUE));
+        SetTerSaveFormat(hwnd, SAVE_DEFAULT);
+        GlobalFree(block);
+    }
+    void loadTwoSections(const char* secondSetup = "") {
+        load(QString::fromLatin1(kTwoSections).arg(QLatin1String(secondSetup)).toLatin1());
+    }
+    QByteArray saveRtf() {
+        SetTerSaveFormat(hwnd, SAVE_RTF);
+        long length = 0;
+        HGLOBAL block = TerSaveToMemory(hwnd, &length);
+        SetTerSaveFormat(hwnd, SAVE_DEFAULT);
+        if (!block) return {};
+        const QByteArray bytes(static_cast<const char*>(GlobalLock(block)), int(length));
+        GlobalUnlock(block);
+        GlobalFree(block);
+        return bytes;
+    }
+    QString exportPdf() {
+        const QString file = dir.filePath(QStringLiteral("secciones.pdf"));
+        HPDF pdf = TerPdfBegin(file, "", "", "", "", "", "", "", 1);
+        EXPECT_NE(pdf, nullptr);
+        EXPECT_TRUE(TerPdfRender(hwnd, pdf, -1));
+        EXPECT_TRUE(TerPdfEnd(pdf));
+        return file;
+    }
+    QStringList headerTexts(int pages) {
+        const QString file = exportPdf();
+        QStringList texts;
+        for (int page = 1; page <= pages; ++page) texts << pdfPageText(file, page);
+        return texts;
+    }
+    QTemporaryDir dir;
+};
+
+TEST_F(Sections, EachSectionHasItsOwnPaperInThePagesAndThePdf) {
+    loadTwoSections();
+    ASSERT_EQ(TerGetPageCount(hwnd), 4);
+    EXPECT_EQ(pdfPageSizes(exportPdf(), 4),
+              (QStringList{"612x792", "612x792", "842x595", "842x595"}));
+    const int orientations[] = {DMORIENT_PORTRAIT, DMORIENT_PORTRAIT, DMORIENT_LANDSCAPE,
+                                DMORIENT_LANDSCAPE};
+    for (int page = 0; page < 4; ++page) {
+        SCOPED_TRACE(page);
+        EXPECT_EQ(GetTerPageOrientation(hwnd, page), orientations[page]);
+        EXPECT_EQ(GetTerLinePage(hwnd, GetTerPageFirstLine(hwnd, page + 1)), page + 1);
+    }
+    int width = 0, height = 0, orientation = 0;
+    ASSERT_TRUE(GetTerSectionPageSize(hwnd, 1, &width, &height, &orientation));
+    EXPECT_EQ(width, 16838);
+    EXPECT_EQ(height, 11906);
+    EXPECT_EQ(orientation, DMORIENT_LANDSCAPE);
+    EXPECT_FALSE(GetTerSectionPageSize(hwnd, 2, &width, &height, &orientation));
+    EXPECT_EQ(GetTerCurrentSection(hwnd), 0);
+    ASSERT_TRUE(TerGoToPage(hwnd, 3));
+    EXPECT_EQ(GetTerCurrentSection(hwnd), 1);
+    EXPECT_EQ(GetTerDocValue(hwnd, DOC_UNITS), 2);
+}
+
+TEST_F(Sections, PageNumbersGoOnOrRestartBySection) {
+    const struct {
+        const char* secondSetup;
+        QStringList numbers;
+    } cases[] = {
+        {"", {"Página 1 Uno", "Página 2 Dos", "Página 3 Tres", "Página 4 Cuatro"}},
+        {"\\pgnrestart\\pgnstarts7",
+         {"Página 1 Uno", "Página 2 Dos", "Página 7 Tres", "Página 8 Cuatro"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.secondSetup);
+        loadTwoSections(c.secondSetup);
+        EXPECT_EQ(headerTexts(4), c.numbers);
+    }
+}
+
+TEST_F(Sections, MarginsOfAllSectionsOrOfTheCurrentOne) {
+    loadTwoSections();
+    const auto leftOf = [&](int section) {
+        int left = 0;
+        EXPECT_TRUE(
+            GetTerMargins(hwnd, section, &left, nullptr, nullptr, nullptr, nullptr, nullptr));
+        return left;
+    };
+    ASSERT_TRUE(SetTerMargins(hwnd, kAllSections, 1000, 1000, 1000, 1000, 500, 500, FALSE));
+    EXPECT_EQ(leftOf(0), 1000);
+    EXPECT_EQ(leftOf(1), 1000);
+    ASSERT_TRUE(TerGoToPage(hwnd, 2));
+    ASSERT_TRUE(SetTerMargins(hwnd, -1, 2000, 1000, 1000, 1000, 500, 500, FALSE));
+    EXPECT_EQ(leftOf(0), 1000);
+    EXPECT_EQ(leftOf(1), 2000);
+    EXPECT_EQ(leftOf(kAllSections), 2000);  // reading: the current section
+    ASSERT_TRUE(SetTerOrientation(hwnd, DMORIENT_PORTRAIT, FALSE));
+    EXPECT_EQ(GetTerPageOrientation(hwnd, 0), DMORIENT_PORTRAIT);
+    EXPECT_EQ(GetTerPageOrientation(hwnd, 2), DMORIENT_PORTRAIT);
+    // What the set-up became is what is saved.
+    const QByteArray rtf = saveRtf();
+    EXPECT_TRUE(rtf.contains("\\marglsxn2000")) << rtf.constData();
+    EXPECT_FALSE(rtf.contains("\\lndscpsxn"));
+}
+
+// First-page, even and odd headers, as Word writes them.
+constexpr const char* kFacingPages =
+    R"({\rtf1\ansi\deff0{\fonttbl{\f0 Arial;}}\facingp)"
+    R"(\sectd\titlepg{\headerf \pard Primera\par}{\headerl \pard Par\par}{\headerr \pard Impar\par})"
+    R"(\pard Uno\page Dos\page Tres\page Cuatro\par})";
+
+TEST_F(Sections, FirstEvenAndOddPagesShowTheirOwnHeader) {
+    load(kFacingPages);
+    ASSERT_EQ(TerGetPageCount(hwnd), 4);
+    EXPECT_EQ(headerTexts(4), (QStringList{"Primera Uno", "Par Dos", "Impar Tres", "Par Cuatro"}));
+    EXPECT_EQ(allText(), "Uno\r\nDos\r\nTres\r\nCuatro\r\n");
+}
+
+TEST_F(Sections, HeaderVariantsAndSectionsSurviveTheControlsRoundTrip) {
+    load(kFacingPages);
+    const QByteArray facing = saveRtf();
+    for (const char* word : {"\\facingp", "\\titlepg", "{\\headerf", "{\\headerl", "{\\headerr"})
+        EXPECT_TRUE(facing.contains(word)) << word;
+    load(facing);
+    EXPECT_EQ(headerTexts(4), (QStringList{"Primera Uno", "Par Dos", "Impar Tres", "Par Cuatro"}));
+
+    loadTwoSections("\\pgnrestart\\pgnstarts7");
+    load(saveRtf());
+    ASSERT_EQ(TerGetPageCount(hwnd), 4);
+    EXPECT_EQ(GetTerPageOrientation(hwnd, 3), DMORIENT_LANDSCAPE);
+    EXPECT_EQ(headerTexts(4).at(2), "Página 7 Tres");
+    EXPECT_EQ(allText(), "Uno\r\nDos\r\nTres\r\nCuatro\r\n");
+}
+
+}  // namespace
+}  // namespace ter::testing
