@@ -2,6 +2,7 @@
 
 #include "page_layout.h"
 #include "page_view.h"
+#include "section_headers.h"
 #include "sections.h"
 #include "window.h"
 
@@ -147,6 +148,8 @@ BOOL TerPointToLineCol(HWND hwnd, int, int x, int y, long* line, int* col) {
     int qt = 0;
     const PageRegion region = window->layout().hit(page, paper, &qt);
     if (region == PageRegion::Margin) return FALSE;
+    // The lines past the body's stand for this page's header and footer from now on.
+    if (region != PageRegion::Body) editMarginsOfPage(*window, page);
     if (region == PageRegion::Body) {
         const TextMap body(*window->body());
         toLineCol(*window, body.toTer(qt), line, col);

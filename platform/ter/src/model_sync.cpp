@@ -29,6 +29,7 @@ void takeFromModel(TerWindow& window) {
 void putIntoModel(TerWindow& window) {
     QTextDocument& body = *window.body();
     QTextCursor first(body.begin());
+    first.beginEditBlock();  // one undo step
     QTextBlockFormat format = body.begin().blockFormat();
     terdoc::PageSetup setup = toModel(window.page);
     if (setup.firstPageNumber == 1) setup.firstPageNumber = 0;  // the first section's usual start
@@ -37,11 +38,27 @@ void putIntoModel(TerWindow& window) {
     for (const Bookmark& mark : window.bookmarks)
         window.model().addBookmark(mark.name, mark.cursor.position(), mark.cursor.position());
     putHeadersFooters(window);
+    first.endEditBlock();
 }
 
 void removeFromModel(TerWindow& window) {
     for (const Bookmark& mark : window.bookmarks) window.model().removeBookmark(mark.name);
+    QTextCursor block(window.body());
+    block.beginEditBlock();
     removeHeadersFooters(window);
+    block.endEditBlock();
+}
+
+int undoSteps(const TerWindow& window) {
+    return window.body()->availableUndoSteps();
+}
+
+void forgetStepsSince(TerWindow& window, int steps) {
+    QTextDocument& body = *window.body();
+    // Each undo takes back one edit block, which counts as many steps as it made changes.
+    const bool added = body.availableUndoSteps() > steps;
+    while (body.availableUndoSteps() > steps) body.undo();
+    if (added) body.clearUndoRedoStacks(QTextDocument::RedoStack);
 }
 
 }  // namespace ter

@@ -1,6 +1,7 @@
 // The section's page: paper, orientation, margins, numbering, header and footer editing.
 
 #include "page_layout.h"
+#include "section_headers.h"
 #include "sections.h"
 #include "window.h"
 
@@ -80,6 +81,10 @@ BOOL TerPaperSize(int paper, int* width, int* height) {
 BOOL TerEditHeaderFooter(HWND hwnd, BOOL header, BOOL repaint) {
     TerWindow* window = control(hwnd);
     if (!window) return FALSE;
+    // The header or footer of the caret's page; entering the footer after the header stays on
+    // the same page.
+    if (window->target() == Target::Body)
+        editMarginsOfPage(*window, window->layout().pageOfPosition(window->cursor().position()));
     window->headerFooterMode = true;
     window->setTarget(header ? Target::Header : Target::Footer);
     QTextCursor cursor(window->document());

@@ -101,6 +101,7 @@ void PageView::mousePressEvent(QMouseEvent* event) {
     const PageRegion region = m_owner.layout().hit(page, paper, &position);
     if (region == PageRegion::Margin) return;
     if (region != PageRegion::Body && !m_owner.headerFooterMode) return;
+    if (region != PageRegion::Body) editMarginsOfPage(m_owner, page);
     const Target target = region == PageRegion::Header   ? Target::Header
                           : region == PageRegion::Footer ? Target::Footer
                                                          : Target::Body;

@@ -11,6 +11,7 @@
 #include <QTextCursor>
 #include <QTextDocumentFragment>
 
+#include <algorithm>
 #include <set>
 
 namespace ter {
@@ -64,7 +65,7 @@ void removeBlock(QTextDocument& body, const QTextBlock& block) {
 
 QTextDocument* ownMargin(TerWindow& window, int sectionId, unsigned placement, unsigned variant) {
     if (sectionId == 0 && variant == terdoc::kHeaderDefault)
-        return placement == kParaHeader ? window.header() : window.footer();
+        return placement == kParaHeader ? window.defaultHeader() : window.defaultFooter();
     return window.sectionHeaders.find(sectionId, placement, variant);
 }
 
@@ -115,12 +116,34 @@ std::unique_ptr<PageLayout> makePageLayout(TerWindow& window) {
     return std::make_unique<PageLayout>(*window.body(), inputs);
 }
 
-void takeHeadersFooters(TerWindow& window) {
-    QTextDocument& body = *window.body();
+void editMarginsOfPage(TerWindow& window, int page) {
+    PageLayout& layout = window.layout();
+    page = std::clamp(page, 0, layout.pageCount() - 1);
+    const int section = layout.sectionOfPage(page);
+    const unsigned variant = layout.variantOfPage(page);
+    const std::vector<Section> sections = sectionsOf(window);
+    QTextDocument* edited[2] = {};
+    for (int kind = 0; kind < 2; ++kind) {
+        edited[kind] = shownMargin(window, sections, section, kPlacements[kind], variant);
+        if (!edited[kind])
+            edited[kind] = &window.sectionHeaders.make(window, sections[section].id,
+                                                       kPlacements[kind], variant);
+    }
+    window.sectionHeaders.setEdited(section, variant);
+    window.editMargins(edited[0], edited[1]);  // when they change, so does the layout
+}
+
+void clearHeadersFooters(TerWindow& window) {
+    window.editMargins(nullptr, nullptr);
     window.sectionHeaders.clear();
     window.sectionHeaders.setEdited(0, terdoc::kHeaderDefault);
-    window.header()->clear();
-    window.footer()->clear();
+    window.defaultHeader()->clear();
+    window.defaultFooter()->clear();
+}
+
+void takeHeadersFooters(TerWindow& window) {
+    QTextDocument& body = *window.body();
+    clearHeadersFooters(window);
     std::vector<terdoc::PageSetup> setups;
     std::vector<QTextCursor> firstBody;  // of each section
     std::vector<QTextBlock> margins;

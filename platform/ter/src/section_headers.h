@@ -51,6 +51,12 @@ private:
 QTextDocument* shownMargin(TerWindow& window, const std::vector<Section>& sections, int section,
                            unsigned placement, unsigned variant);
 
+// The header and footer editing works on those that a page shows; a page that shows none of a
+// kind gets one of its own section and kind of page to edit.
+void editMarginsOfPage(TerWindow& window, int page);
+// Back to the first section's default header and footer only, emptied.
+void clearHeadersFooters(TerWindow& window);
+
 // After a read: every header and footer paragraph leaves the body for its document.
 void takeHeadersFooters(TerWindow& window);
 // Before a write: every header and footer goes into the body as marked paragraphs right after the

@@ -120,9 +120,9 @@ void TerWindow::connectDocument(QTextDocument* document) {
 QTextDocument* TerWindow::document() const {
     switch (m_target) {
         case Target::Header:
-            return m_header;
+            return header();
         case Target::Footer:
-            return m_footer;
+            return footer();
         case Target::Body:
             break;
     }
@@ -135,6 +135,20 @@ void TerWindow::setTarget(Target target) {
     m_edit->setDocument(document());
     m_edit->setZoom(m_zoom / 100.0);
     m_edit->setReadOnly(m_readOnly);
+    invalidate();
+}
+
+void TerWindow::editMargins(QTextDocument* header, QTextDocument* footer) {
+    header = header == m_header ? nullptr : header;
+    footer = footer == m_footer ? nullptr : footer;
+    if (header == m_editedHeader && footer == m_editedFooter) return;
+    m_editedHeader = header;
+    m_editedFooter = footer;
+    if (m_target != Target::Body && m_edit->document() != document()) {
+        m_edit->setDocument(document());
+        m_edit->setZoom(m_zoom / 100.0);
+        m_edit->setReadOnly(m_readOnly);
+    }
     invalidate();
 }
 

@@ -83,8 +83,13 @@ public:
     QTextDocument* document() const;  // the one being edited
     QTextDocument* body() const { return m_body; }
     terdoc::Document& model() { return *m_model; }
-    QTextDocument* header() const { return m_header; }
-    QTextDocument* footer() const { return m_footer; }
+    // The header and footer that the header and footer editing works on: the first section's
+    // default ones unless editMargins chose those of another section or kind of page.
+    QTextDocument* header() const { return m_editedHeader ? m_editedHeader : m_header; }
+    QTextDocument* footer() const { return m_editedFooter ? m_editedFooter : m_footer; }
+    QTextDocument* defaultHeader() const { return m_header; }
+    QTextDocument* defaultFooter() const { return m_footer; }
+    void editMargins(QTextDocument* header, QTextDocument* footer);  // nullptr: the default one
     Target target() const { return m_target; }
     void setTarget(Target target);
     TextEdit* edit() const { return m_edit; }
@@ -158,6 +163,8 @@ private:
     QTextDocument* m_body;
     QTextDocument* m_header;
     QTextDocument* m_footer;
+    QTextDocument* m_editedHeader = nullptr;
+    QTextDocument* m_editedFooter = nullptr;
     Target m_target = Target::Body;
     TextEdit* m_edit;
     PageView* m_pageView;

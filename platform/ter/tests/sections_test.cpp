@@ -111,7 +111,20 @@ TEST_F(Sections, EachSectionHasItsOwnPaperInThePagesAndThePdf) {
     EXPECT_EQ(GetTerCurrentSection(hwnd), 0);
     ASSERT_TRUE(TerGoToPage(hwnd, 3));
     EXPECT_EQ(GetTerCurrentSection(hwnd), 1);
-    EXPECT_EQ(GetTerDocValue(hwnd, DOC_UNITS), 2);
+    // The units that select-all walks are the sections: "Uno", page break, "Dos", then the rest.
+    ASSERT_EQ(GetTerDocValue(hwnd, DOC_UNITS), 2);
+    const struct {
+        int unit, end;
+        long position;
+    } boundaries[] = {{0, BOUNDARY_START, 0},
+                      {0, BOUNDARY_END, 7},
+                      {1, BOUNDARY_START, 8},
+                      {1, BOUNDARY_END, GetTerTextLength(hwnd)}};
+    for (const auto& b : boundaries) {
+        ASSERT_TRUE(TerMoveToBoundary(hwnd, b.unit, b.end, FALSE));
+        EXPECT_EQ(GetTerCursorAbsPos(hwnd), b.position) << b.unit << b.end;
+    }
+    EXPECT_FALSE(TerMoveToBoundary(hwnd, 2, BOUNDARY_START, FALSE));
 }
 
 TEST_F(Sections, PageNumbersGoOnOrRestartBySection) {
@@ -182,6 +195,82 @@ TEST_F(Sections, HeaderVariantsAndSectionsSurviveTheControlsRoundTrip) {
     EXPECT_EQ(GetTerPageOrientation(hwnd, 3), DMORIENT_LANDSCAPE);
     EXPECT_EQ(headerTexts(4).at(2), "Página 7 Tres");
     EXPECT_EQ(allText(), "Uno\r\nDos\r\nTres\r\nCuatro\r\n");
+}
+
+// The header and footer editing works on the header of the caret's page.
+TEST_F(Sections, HeaderEditingTakesTheHeaderOfTheCaretsPage) {
+    const struct {
+        int page;
+        QStringList texts;
+    } cases[] = {
+        {0, {">Primera Uno", "Par Dos", "Impar Tres", "Par Cuatro"}},
+        {1, {"Primera Uno", ">Par Dos", "Impar Tres", ">Par Cuatro"}},
+        {2, {"Primera Uno", "Par Dos", ">Impar Tres", "Par Cuatro"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.page);
+        load(kFacingPages);
+        ASSERT_TRUE(TerGoToPage(hwnd, c.page));
+        ASSERT_TRUE(TerEditHeaderFooter(hwnd, TRUE, FALSE));
+        type(">");
+        ASSERT_TRUE(TerRunCommand(hwnd, ID_EDIT_HDR_FTR));  // back to the body
+        EXPECT_EQ(headerTexts(4), c.texts);
+    }
+}
+
+// A section with no header of its own shows the one before it, and editing it there edits that
+// one; a first page that has none gets one of its own.
+TEST_F(Sections, EditingAnInheritedOrMissingHeader) {
+    loadTwoSections("\\titlepg");
+    ASSERT_TRUE(TerGoToPage(hwnd, 3));
+    ASSERT_TRUE(TerEditHeaderFooter(hwnd, TRUE, FALSE));
+    EXPECT_EQ(GetTerCurrentSection(hwnd), 1);
+    type(">");
+    ASSERT_TRUE(TerRunCommand(hwnd, ID_EDIT_HDR_FTR));
+    ASSERT_TRUE(TerGoToPage(hwnd, 2));
+    ASSERT_TRUE(TerEditHeaderFooter(hwnd, TRUE, FALSE));
+    type("Portada");
+    ASSERT_TRUE(TerRunCommand(hwnd, ID_EDIT_HDR_FTR));
+    const QStringList texts = {">Página 1 Uno", ">Página 2 Dos", "Portada Tres",
+                               ">Página 4 Cuatro"};
+    EXPECT_EQ(headerTexts(4), texts);
+    load(saveRtf());
+    EXPECT_EQ(headerTexts(4), texts);
+}
+
+// A double click on the header of an even page reaches the even header.
+TEST_F(Sections, DoubleClickOnAPagesHeaderEditsThatPagesHeader) {
+    load(kFacingPages);
+    ASSERT_TRUE(TerRunCommand(hwnd, ID_PAGE_MODE));
+    const int paperHeight = 15840 / 15, gap = 12;
+    const int headerY = gap + (gap + paperHeight) + 60;  // page 2, inside its header text
+    long line = -1;
+    int col = -1;
+    ASSERT_TRUE(TerPointToLineCol(hwnd, 1, gap + 200, headerY, &line, &col));
+    UINT flags = 0;
+    ASSERT_TRUE(TerGetParaInfo4(hwnd, line, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                &flags, nullptr));
+    EXPECT_EQ(flags & kParaHeaderFooter, kParaHeader);
+    ASSERT_TRUE(TerRunCommand(hwnd, ID_EDIT_HDR_FTR));
+    ASSERT_TRUE(SetTerCursorPos(hwnd, line, 0, TRUE));
+    type(">");
+    EXPECT_EQ(allText(), ">Par");
+    ASSERT_TRUE(TerRunCommand(hwnd, ID_EDIT_HDR_FTR));
+    EXPECT_EQ(headerTexts(4),
+              (QStringList{"Primera Uno", ">Par Dos", "Impar Tres", ">Par Cuatro"}));
+}
+
+// Saving puts the headers into the text for the writer and takes them out again; none of that
+// is left for Undo to bring back.
+TEST_F(Sections, SavingLeavesTheUndoHistoryAsItWas) {
+    load(kFacingPages);
+    type("X");
+    const QByteArray saved = saveRtf();
+    EXPECT_TRUE(saved.contains("XUno"));
+    ASSERT_TRUE(TerRunCommand(hwnd, ID_UNDO));
+    EXPECT_EQ(allText(), "Uno\r\nDos\r\nTres\r\nCuatro\r\n");
+    EXPECT_NE(GetTerCommandEnable(hwnd, ID_UNDO), 0);  // nothing more to undo
+    EXPECT_EQ(headerTexts(4), (QStringList{"Primera Uno", "Par Dos", "Impar Tres", "Par Cuatro"}));
 }
 
 }  // namespace
