@@ -139,6 +139,7 @@ void clearHeadersFooters(TerWindow& window) {
     window.sectionHeaders.setEdited(0, terdoc::kHeaderDefault);
     window.defaultHeader()->clear();
     window.defaultFooter()->clear();
+    window.invalidate();  // the layout pointed at the documents just gone
 }
 
 void takeHeadersFooters(TerWindow& window) {

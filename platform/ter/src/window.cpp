@@ -100,6 +100,7 @@ TerWindow::TerWindow(QWidget* parent, DWORD windowStyle, int id)
 
 TerWindow::~TerWindow() {
     liveWindows().erase(this);
+    editMargins(nullptr, nullptr);  // the editing surface outlives the sections' own documents
 }
 
 TerWindow* TerWindow::live(HWND hwnd) {

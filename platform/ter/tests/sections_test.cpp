@@ -127,6 +127,25 @@ TEST_F(Sections, EachSectionHasItsOwnPaperInThePagesAndThePdf) {
     EXPECT_FALSE(TerMoveToBoundary(hwnd, 2, BOUNDARY_START, FALSE));
 }
 
+// A table at the end of a section and one at the start of the next stay whole on their pages.
+TEST_F(Sections, TablesAtTheEdgesOfASection) {
+    load(R"({\rtf1\ansi\deff0{\fonttbl{\f0 Arial;}})"
+         R"(\sectd\pard Uno\par\trowd\cellx3000\cellx6000\pard\intbl A1\cell A2\cell\row\sect)"
+         R"(\sectd\lndscpsxn\pgwsxn15840\pghsxn12240\pard Dos\par)"
+         R"(\trowd\cellx3000\cellx6000\pard\intbl B1\cell B2\cell\row\pard Fin\par})");
+    ASSERT_EQ(TerGetPageCount(hwnd), 2);
+    const QString file = exportPdf();
+    EXPECT_EQ(pdfPageSizes(file, 2), (QStringList{"612x792", "792x612"}));
+    const auto words = [&](int page) {
+        QStringList list = pdfPageText(file, page).split(QLatin1Char(' '));
+        list.sort();
+        return list.join(QLatin1Char(' '));
+    };
+    EXPECT_EQ(words(1), "A1 A2 Uno");
+    EXPECT_EQ(words(2), "B1 B2 Dos Fin");
+    EXPECT_EQ(GetTerLinePage(hwnd, GetTerPageFirstLine(hwnd, 2)), 2);
+}
+
 TEST_F(Sections, PageNumbersGoOnOrRestartBySection) {
     const struct {
         const char* secondSetup;
