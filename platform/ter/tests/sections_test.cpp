@@ -150,16 +150,29 @@ TEST_F(Sections, PageNumbersGoOnOrRestartBySection) {
     const struct {
         const char* secondSetup;
         QStringList numbers;
+        int restart, firstPage;  // of the second section
     } cases[] = {
-        {"", {"Página 1 Uno", "Página 2 Dos", "Página 3 Tres", "Página 4 Cuatro"}},
+        {"", {"Página 1 Uno", "Página 2 Dos", "Página 3 Tres", "Página 4 Cuatro"}, 0, 3},
         {"\\pgnrestart\\pgnstarts7",
-         {"Página 1 Uno", "Página 2 Dos", "Página 7 Tres", "Página 8 Cuatro"}},
+         {"Página 1 Uno", "Página 2 Dos", "Página 7 Tres", "Página 8 Cuatro"},
+         1,
+         7},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.secondSetup);
         loadTwoSections(c.secondSetup);
         EXPECT_EQ(headerTexts(4), c.numbers);
+        int format = -1, restart = -1, firstPage = -1;
+        ASSERT_TRUE(GetTerPageNumbering(hwnd, 1, &format, &restart, &firstPage));
+        EXPECT_EQ(restart, c.restart);
+        EXPECT_EQ(firstPage, c.firstPage);
     }
+    // The page set-up sets the first number of the caret's section.
+    ASSERT_TRUE(TerGoToPage(hwnd, 2));
+    ASSERT_TRUE(SetTerPageNumbering(hwnd, -1, 0, TRUE, 20));
+    const QStringList texts = headerTexts(4);
+    EXPECT_EQ(texts.at(1), "Página 2 Dos");
+    EXPECT_EQ(texts.at(3), "Página 21 Cuatro");
 }
 
 TEST_F(Sections, MarginsOfAllSectionsOrOfTheCurrentOne) {
