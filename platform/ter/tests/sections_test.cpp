@@ -175,6 +175,20 @@ TEST_F(Sections, PageNumbersGoOnOrRestartBySection) {
     EXPECT_EQ(texts.at(3), "Página 21 Cuatro");
 }
 
+// A paragraph split off the first of a section takes its format, but not a section of its own.
+TEST_F(Sections, SplittingTheFirstParagraphOfASectionMakesNoNewSection) {
+    loadTwoSections();
+    ASSERT_TRUE(TerGoToPage(hwnd, 2));
+    type("Nuevo\r\n");
+    EXPECT_EQ(GetTerDocValue(hwnd, DOC_UNITS), 2);
+    EXPECT_EQ(TerGetPageCount(hwnd), 4);
+    const QByteArray rtf = saveRtf();
+    EXPECT_EQ(rtf.count("\\sectd"), 2);
+    load(rtf);
+    EXPECT_EQ(GetTerDocValue(hwnd, DOC_UNITS), 2);
+    EXPECT_EQ(allText(), "Uno\r\nDos\r\nNuevo\r\nTres\r\nCuatro\r\n");
+}
+
 TEST_F(Sections, MarginsOfAllSectionsOrOfTheCurrentOne) {
     loadTwoSections();
     const auto leftOf = [&](int section) {
