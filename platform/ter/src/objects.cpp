@@ -3,15 +3,17 @@
 #include "buffers.h"
 #include "frames.h"
 #include "operations.h"
+#include "page_layout.h"
+#include "page_view.h"
 #include "window.h"
 
 #include "ter/ter.h"
 #include "terdoc/objects.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QBuffer>
-#include <QFile>
-
 #include <QClipboard>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
@@ -19,7 +21,10 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextLayout>
 #include <QTextTable>
+
+#include <cmath>
 
 namespace ter {
 
@@ -94,6 +99,50 @@ bool findPicture(TerWindow& window, int id, QTextCursor* found) {
     return false;
 }
 
+// The box of an inline object of `size` at a position of a document, in its layout: the object
+// stands on its line's baseline.
+QRectF inlineBox(const QTextDocument& document, int position, QSizeF size) {
+    const QTextBlock block = document.findBlock(position);
+    const QTextLine line = block.layout()
+                               ? block.layout()->lineForTextPosition(position - block.position())
+                               : QTextLine();
+    if (!line.isValid()) return QRectF(QPointF(), size);
+    const QPointF origin = document.documentLayout()->blockBoundingRect(block).topLeft();
+    return QRectF(origin + QPointF(line.cursorToX(position - block.position()),
+                                   line.y() + line.ascent() - size.height()),
+                  size);
+}
+
+// Where a picture is drawn in the view that shows it, in the view's own pixels at its zoom: the
+// coordinates of the mouse notifications and of TerPointToLineCol.
+QRectF shownPicture(TerWindow& window, const QTextCursor& picture) {
+    const QTextImageFormat format = picture.charFormat().toImageFormat();
+    const QSizeF size(format.width(), format.height());
+    const int position = picture.selectionStart();
+    if (!window.pageMode())
+        return window.edit()->toViewport(inlineBox(*window.document(), position, size));
+    const PageView* view = window.findChild<PageView*>();
+    int page = 0;
+    QRectF paper;
+    if (window.target() == Target::Body) {
+        paper = window.layout().objectRect(position, size, &page);
+    } else {
+        // The page header and footer are drawn alike on every page; the first one stands for them.
+        const QTextDocument& margin = *window.document();
+        const QRectF area = window.target() == Target::Header ? window.layout().headerArea()
+                                                              : window.layout().footerArea();
+        const QPointF origin = window.target() == Target::Header
+                                   ? area.topLeft()
+                                   : QPointF(area.left(), area.bottom() - margin.size().height());
+        paper = inlineBox(margin, position, size).translated(origin);
+    }
+    return QRectF(view->fromPaper(page, paper.topLeft()), size * (window.zoom() / 100.0));
+}
+
+double zoomOf(const TerWindow& window) {
+    return window.zoom() / 100.0;
+}
+
 QTextCharFormat linkAtCaret(TerWindow& window, int* start, int* end) {
     const QTextCursor cursor = window.cursor();
     const QTextBlock block = cursor.block();
@@ -146,35 +195,39 @@ BOOL GetTerPictureInfo(HWND hwnd, int picture, RECT* rect) {
     TerWindow* window = control(hwnd);
     QTextCursor found;
     if (!window || !rect || !findPicture(*window, picture, &found)) return FALSE;
-    const QTextImageFormat format = found.charFormat().toImageFormat();
-    const QRect caret = window->edit()->cursorRect(found);
-    rect->left = caret.left();
-    rect->top = caret.top();
-    rect->right = rect->left + static_cast<LONG>(format.width());
-    rect->bottom = rect->top + static_cast<LONG>(format.height());
+    const QRectF shown = shownPicture(*window, found);
+    rect->left = std::lround(shown.left());
+    rect->top = std::lround(shown.top());
+    rect->right = rect->left + std::lround(shown.width());
+    rect->bottom = rect->top + std::lround(shown.height());
     return TRUE;
 }
 
+// The size is given in the view's pixels at its zoom, as GetTerPictureInfo reports it.
 BOOL SetTerPictureSize(HWND hwnd, int picture, int width, int height) {
     TerWindow* window = control(hwnd);
     QTextCursor found;
     if (!window || width <= 0 || height <= 0 || !findPicture(*window, picture, &found))
         return FALSE;
+    const QSizeF size = QSizeF(width, height) / zoomOf(*window);
     QTextImageFormat format = found.charFormat().toImageFormat();
-    format.setWidth(width);
-    format.setHeight(height);
+    format.setWidth(size.width());
+    format.setHeight(size.height());
     found.setCharFormat(format);
     // The file formats save the model's size of the picture.
-    window->model().setPictureSize(picture, pixelsToTwips(width), pixelsToTwips(height));
+    window->model().setPictureSize(picture, pixelsToTwips(size.width()),
+                                   pixelsToTwips(size.height()));
     return TRUE;
 }
 
+// Screen units are the view's pixels at its zoom.
 int TerScreenToTwipsX(HWND hwnd, int value) {
-    return control(hwnd) ? pixelsToTwips(value) : 0;
+    const TerWindow* window = control(hwnd);
+    return window ? pixelsToTwips(value / zoomOf(*window)) : 0;
 }
 
 int TerScreenToTwipsY(HWND hwnd, int value) {
-    return control(hwnd) ? pixelsToTwips(value) : 0;
+    return TerScreenToTwipsX(hwnd, value);
 }
 
 int TerInsertFrame(HWND hwnd, int x, int y, int width, int height, BOOL repaint) {

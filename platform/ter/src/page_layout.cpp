@@ -228,6 +228,17 @@ QRectF PageLayout::caretRect(int qtPosition, int* page) const {
     return bodyCaretRect(qtPosition, page);
 }
 
+QRectF PageLayout::objectRect(int qtPosition, QSizeF size, int* page) const {
+    const QRectF caret = caretRect(qtPosition, page);
+    const QTextBlock block = m_body->findBlock(qtPosition);
+    double ascent = size.height();
+    if (block.layout()) {
+        const QTextLine line = block.layout()->lineForTextPosition(qtPosition - block.position());
+        if (line.isValid()) ascent = line.ascent();
+    }
+    return QRectF(QPointF(caret.left(), caret.top() + ascent - size.height()), size);
+}
+
 QRectF PageLayout::bodyCaretRect(int qtPosition, int* page) const {
     const QTextBlock block = m_body->findBlock(qtPosition);
     *page = 0;

@@ -1,13 +1,18 @@
 // The normal view at a zoom other than 100 %. The text is laid out for the width the viewport
 // shows at that zoom, so that lines wrap where they are seen; it is drawn scaled, scrolled in
 // layout units, and every point of the viewport is divided by the zoom before the text sees it.
+// The text edit asks for repaints of the parts that changed (the caret, a selection, an edited
+// line) in layout units and maps them by the scroll offset only; at a zoom they are mapped here.
 
 #include "view_marks.h"
 #include "window.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyleHints>
+#include <QTimerEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -19,9 +24,55 @@ void TextEdit::setZoom(double factor) {
     // The scroll ranges are the layout's size over the part of it the viewport shows.
     connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
             &TextEdit::fitToZoom, Qt::UniqueConnection);
+    // The text edit's inner control is the child that asks for the repaints.
+    for (QObject* child : children()) {
+        if (child->metaObject()->indexOfSignal("updateRequest(QRectF)") >= 0)
+            connect(child, SIGNAL(updateRequest(QRectF)), this, SLOT(repaintLayout(QRectF)),
+                    Qt::UniqueConnection);
+    }
+    connect(this, &QTextEdit::cursorPositionChanged, this, &TextEdit::restartBlink,
+            Qt::UniqueConnection);
     setLineWrapMode(zoomed() ? FixedPixelWidth : WidgetWidth);
     fitToZoom();
+    restartBlink();
     viewport()->update();
+}
+
+QRectF TextEdit::toViewport(const QRectF& layoutRect) const {
+    const QPointF offset(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    return QRectF((layoutRect.topLeft() - offset) * m_zoom, layoutRect.size() * m_zoom);
+}
+
+void TextEdit::repaintLayout(const QRectF& layoutRect) {
+    if (!zoomed()) return;
+    if (!layoutRect.isValid()) return viewport()->update();
+    viewport()->update(toViewport(layoutRect).toAlignedRect().adjusted(-1, -1, 1, 1));
+}
+
+void TextEdit::repaintCaret() {
+    const QPointF offset(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    repaintLayout(QRectF(cursorRect()).translated(offset).adjusted(-2, 0, 2, 0));
+}
+
+void TextEdit::restartBlink() {
+    m_caretOn = true;
+    const int flash = QGuiApplication::styleHints()->cursorFlashTime();
+    if (zoomed() && flash >= 2)
+        m_blink.start(flash / 2, this);
+    else
+        m_blink.stop();
+    repaintCaret();
+}
+
+void TextEdit::timerEvent(QTimerEvent* event) {
+    if (event->timerId() != m_blink.timerId()) return QTextEdit::timerEvent(event);
+    m_caretOn = !m_caretOn;
+    repaintCaret();
+}
+
+void TextEdit::focusInEvent(QFocusEvent* event) {
+    QTextEdit::focusInEvent(event);
+    restartBlink();
 }
 
 void TextEdit::fitToZoom() {
@@ -81,7 +132,7 @@ void TextEdit::paintEvent(QPaintEvent* event) {
     QAbstractTextDocumentLayout::PaintContext context;
     context.palette = palette();
     context.clip = clip;
-    if (hasFocus()) context.cursorPosition = textCursor().position();
+    if (hasFocus() && m_caretOn) context.cursorPosition = textCursor().position();
     const QTextCursor cursor = textCursor();
     if (cursor.hasSelection()) {
         QAbstractTextDocumentLayout::Selection selection;

@@ -100,6 +100,9 @@ TerWindow::TerWindow(QWidget* parent, DWORD windowStyle, int id)
 
 TerWindow::~TerWindow() {
     liveWindows().erase(this);
+    // The views go before the document they show: closing a shown window still sends them the
+    // focus change.
+    qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
 }
 
 TerWindow* TerWindow::live(HWND hwnd) {

@@ -9,6 +9,7 @@
 #include "terdoc/document.h"
 #include "text_map.h"
 
+#include <QBasicTimer>
 #include <QHash>
 #include <QMap>
 #include <QMouseEvent>
@@ -41,7 +42,10 @@ public:
     // The normal view at a zoom: the text is laid out for the viewport's width at that zoom and
     // drawn scaled; points of the viewport are mapped back to the text.
     void setZoom(double factor);
+    double zoomFactor() const { return m_zoom; }
     int positionAt(QPoint viewportPoint) const;
+    // A rectangle of the text's layout as the viewport shows it, scrolled and zoomed.
+    QRectF toViewport(const QRectF& layoutRect) const;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -54,14 +58,23 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     bool viewportEvent(QEvent* event) override;  // the tooltip of a tracked change
     QMimeData* createMimeDataFromSelection() const override;
+    void timerEvent(QTimerEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+
+private slots:
+    void repaintLayout(const QRectF& layoutRect);
 
 private:
     bool zoomed() const { return m_zoom != 1.0; }
     QMouseEvent unzoomed(const QMouseEvent& event) const;
     void fitToZoom();
+    void restartBlink();
+    void repaintCaret();
 
     TerWindow& m_owner;
     double m_zoom = 1.0;
+    QBasicTimer m_blink;  // the caret's blink while zoomed, when the text edit's own is not drawn
+    bool m_caretOn = true;
 };
 
 enum class Target { Body, Header, Footer };
