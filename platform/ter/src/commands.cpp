@@ -101,7 +101,9 @@ bool selectAll(TerWindow& w) {
 }
 bool cut(TerWindow& w) {
     QTextCursor cursor = w.cursor();
-    if (w.selectionTouchesProtected(cursor)) return w.deleteSelectionChecked(cursor);
+    // A selection that may not go is refused before anything is copied.
+    if (w.selectionTouchesProtected(cursor) || w.askedSelection.cutsTable(cursor))
+        return w.deleteSelectionChecked(cursor);
     w.edit()->copy();
     return w.deleteSelectionChecked(cursor);
 }

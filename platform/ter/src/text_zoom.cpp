@@ -99,10 +99,19 @@ QMouseEvent TextEdit::unzoomed(const QMouseEvent& event) const {
 }
 
 void TextEdit::mouseMoveEvent(QMouseEvent* event) {
-    if (!zoomed()) return QTextEdit::mouseMoveEvent(event);
-    QMouseEvent mapped = unzoomed(*event);
-    QTextEdit::mouseMoveEvent(&mapped);
-    viewport()->update();
+    if (!zoomed()) {
+        QTextEdit::mouseMoveEvent(event);
+    } else {
+        QMouseEvent mapped = unzoomed(*event);
+        QTextEdit::mouseMoveEvent(&mapped);
+        viewport()->update();
+    }
+    // A drag selects up to the point under the mouse, though the cursor may widen it.
+    if (event->buttons() & Qt::LeftButton) {
+        const QTextCursor cursor = textCursor();
+        m_owner.askedSelection.remember(cursor, cursor.anchor(),
+                                        positionAt(event->position().toPoint()));
+    }
 }
 
 void TextEdit::mouseReleaseEvent(QMouseEvent* event) {

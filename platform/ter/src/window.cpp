@@ -189,6 +189,11 @@ bool TerWindow::selectionTouchesProtected(const QTextCursor& cursor) const {
 }
 
 bool TerWindow::mayDelete(const QTextCursor& cursor, int protectedMessage) {
+    if (askedSelection.cutsTable(cursor)) {
+        framework::AfxMessageBox(message(MSG_CANNOT_DELETE_SELECTION),
+                                 framework::MB_OK | framework::MB_ICONEXCLAMATION);
+        return false;
+    }
     if (selectionTouchesProtected(cursor)) {
         framework::AfxMessageBox(message(protectedMessage),
                                  framework::MB_OK | framework::MB_ICONEXCLAMATION);

@@ -4,6 +4,7 @@
 // and the control's options, texts and bindings.
 
 #include "page_setup.h"
+#include "table_edges.h"
 #include "ter/constants.h"
 #include "ter/types.h"
 #include "terdoc/document.h"
@@ -110,8 +111,8 @@ public:
     // Edits that must leave the document untouched.
     bool editable() const { return !m_readOnly; }
     bool selectionTouchesProtected(const QTextCursor& cursor) const;
-    // Whether the selection may go: protected text is refused with protectedMessage, a whole
-    // frame is asked about. A selection never cuts a table: the cursor widens it to the table.
+    // Whether the selection may go: one that covers part of a table and text outside it is
+    // refused, protected text is refused with protectedMessage, a whole frame is asked about.
     bool mayDelete(const QTextCursor& cursor, int protectedMessage);
     bool deleteSelectionChecked(QTextCursor& cursor);  // mayDelete, then deleteRange
     void insertPlainText(QTextCursor& cursor, const QString& text);
@@ -156,6 +157,7 @@ public:
     PageSetup page;
     QString printerDevice, printerDriver, printerPort;
     std::vector<Bookmark> bookmarks;
+    AskedSelection askedSelection;
     std::vector<QTextCharFormat> fontTable;  // ids of GetTerFontId and GetFontInfo
     QColor background = Qt::white;
 
