@@ -1,5 +1,6 @@
 #include "commands.h"
 
+#include "notes_pane.h"
 #include "operations.h"
 #include "page_view.h"
 #include "window.h"
@@ -153,7 +154,15 @@ bool footnotesShown(TerWindow& w) {
 }
 bool toggleFootnotes(TerWindow& w) {
     w.footnoteView = !w.footnoteView;
-    w.repaintNow();
+    w.notesPane()->refresh();
+    return true;
+}
+bool endnotesShown(TerWindow& w) {
+    return w.endnoteView;
+}
+bool toggleEndnotes(TerWindow& w) {
+    w.endnoteView = !w.endnoteView;
+    w.notesPane()->refresh();
     return true;
 }
 bool pageMode(TerWindow& w) {
@@ -249,7 +258,7 @@ const Command kCommands[] = {
     {ID_PAGE_NUMBER, editable, never, pageNumber},
     {ID_PAGE_COUNT, editable, never, pageCount},
     {ID_FOOTNOTE_VIEW, always, footnotesShown, toggleFootnotes},
-    {ID_ENDNOTE_VIEW, always, footnotesShown, toggleFootnotes},
+    {ID_ENDNOTE_VIEW, always, endnotesShown, toggleEndnotes},
     {ID_SPELL_CHECK, hasText, never, runSpellCheck},
     {ID_PAGE_MODE, always, pageMode, togglePageMode},
     {ID_SPELL_LIVE, always, spellLive, toggleSpellLive},

@@ -29,6 +29,7 @@ class QTextDocument;
 
 namespace ter {
 
+class NotesPane;
 class PageLayout;
 class PageView;
 class TerWindow;
@@ -101,6 +102,7 @@ public:
     Target target() const { return m_target; }
     void setTarget(Target target);
     TextEdit* edit() const { return m_edit; }
+    NotesPane* notesPane() const { return m_notes; }
     QTextCursor cursor() const;
     void setCursor(const QTextCursor& cursor);
     const TextMap& map();  // of the document being edited, kept up to date with its changes
@@ -147,7 +149,8 @@ public:
     bool printing = false;
     bool trackChanges = false;
     bool spellLive = false;
-    bool footnoteView = false;
+    bool footnoteView = false;      // the normal view lists the footnotes
+    bool endnoteView = false;       // and the endnotes
     bool headerFooterMode = false;  // header and footer may be edited in place
     int saveFormat = SAVE_DEFAULT;
     int language = kLanguageSpanishModern;
@@ -170,6 +173,7 @@ private:
     QTextDocument* m_footer;
     Target m_target = Target::Body;
     TextEdit* m_edit;
+    NotesPane* m_notes;
     PageView* m_pageView;
     QStackedLayout* m_stack;
     QMap<int, QString> m_messages;
