@@ -136,6 +136,8 @@ void TextEdit::mousePressEvent(QMouseEvent* event) {
     QMouseEvent mapped = unzoomed(*event);
     QTextEdit::mousePressEvent(&mapped);
     if (zoomed()) viewport()->update();
+    if (event->modifiers() & Qt::ShiftModifier)
+        rememberPointedSelection(event->position().toPoint());
     if (event->button() == Qt::LeftButton && (event->modifiers() & Qt::ControlModifier))
         m_owner.activateLinkAt(positionAt(event->position().toPoint()));
 }

@@ -57,10 +57,11 @@ void TextEdit::repaintCaret() {
 void TextEdit::restartBlink() {
     m_caretOn = true;
     const int flash = QGuiApplication::styleHints()->cursorFlashTime();
-    if (zoomed() && flash >= 2)
-        m_blink.start(flash / 2, this);
-    else
-        m_blink.stop();
+    if (!zoomed() || flash < 2) {
+        m_blink.stop();  // at 100 % the text edit blinks its own caret
+        return;
+    }
+    m_blink.start(flash / 2, this);
     repaintCaret();
 }
 
@@ -106,12 +107,15 @@ void TextEdit::mouseMoveEvent(QMouseEvent* event) {
         QTextEdit::mouseMoveEvent(&mapped);
         viewport()->update();
     }
-    // A drag selects up to the point under the mouse, though the cursor may widen it.
-    if (event->buttons() & Qt::LeftButton) {
-        const QTextCursor cursor = textCursor();
-        m_owner.askedSelection.remember(cursor, cursor.anchor(),
-                                        positionAt(event->position().toPoint()));
-    }
+    if (event->buttons() & Qt::LeftButton) rememberPointedSelection(event->position().toPoint());
+}
+
+// A drag or a Shift+click selects up to the point under the mouse, though the cursor may widen
+// the selection over a table.
+void TextEdit::rememberPointedSelection(QPoint viewportPoint) {
+    const QTextCursor cursor = textCursor();
+    if (cursor.hasSelection())
+        m_owner.askedSelection.remember(cursor, cursor.anchor(), positionAt(viewportPoint));
 }
 
 void TextEdit::mouseReleaseEvent(QMouseEvent* event) {

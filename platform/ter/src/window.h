@@ -71,6 +71,7 @@ private:
     QMouseEvent unzoomed(const QMouseEvent& event) const;
     void fitToZoom();
     void restartBlink();
+    void rememberPointedSelection(QPoint viewportPoint);
     void repaintCaret();
 
     TerWindow& m_owner;

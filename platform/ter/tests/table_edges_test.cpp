@@ -95,6 +95,13 @@ TEST_F(TableEdges, PartOfATableWithTextOutsideItIsNotDeleted) {
              QTest::mouseRelease(edit->viewport(), Qt::LeftButton, {}, to);
              QTest::keyClick(edit, Qt::Key_Delete);
          }},
+        {"Shift+click from the text below into a cell",
+         [](HWND h, QTextEdit* edit) {
+             const QPoint to = pointAt(h, edit, 16);
+             SetTerCursorAbsPos(h, 31);
+             QTest::mouseClick(edit->viewport(), Qt::LeftButton, Qt::ShiftModifier, to);
+             QTest::keyClick(edit, Qt::Key_Delete);
+         }},
     };
     TerWidget(hwnd)->show();
     const std::string before = allText();
