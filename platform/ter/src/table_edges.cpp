@@ -66,6 +66,9 @@ bool stepCrossesTable(const QTextCursor& caret, QTextCursor::MoveOperation move)
     QTextCursor step(caret);
     step.clearSelection();
     step.movePosition(move);
+    const QTextTable* table = caret.currentTable();
+    if (table && table == step.currentTable() && table->cellAt(caret) != table->cellAt(step))
+        return true;
     return tableCover(*caret.document(), caret.position(), step.position()) != TableCover::None;
 }
 

@@ -17,8 +17,9 @@ namespace ter {
 enum class TableCover { None, Whole, Part };
 TableCover tableCover(const QTextDocument& document, int anchor, int position);
 
-// Whether moving the caret one step from `caret` goes into or out of a table, so that the
-// character beside it cannot be deleted without taking the table.
+// Whether moving the caret one step from `caret` goes into or out of a table, or from one cell
+// to another, so that the character beside it cannot be deleted without taking the table or the
+// text of both cells.
 bool stepCrossesTable(const QTextCursor& caret, QTextCursor::MoveOperation move);
 
 class AskedSelection {

@@ -150,17 +150,18 @@ TEST_F(TableEdges, WholeCellsAndWholeTablesGoAsBefore) {
     }
 }
 
-// Backspace after a table and Delete before it would take the whole table with the character
-// beside it: nothing happens.
+// Backspace after a table or at the start of a cell, and Delete before a table or at the end of
+// a cell, would take the whole table or two cells' text with the character beside them: nothing
+// happens.
 TEST_F(TableEdges, AKeyBesideATableLeavesTheTable) {
     const std::string before = allText();
     testsupport::ScriptedResponder responder;
-    for (const long at : {27L, 7L}) {
+    for (const long at : {27L, 7L, 11L}) {
         SetTerCursorAbsPos(hwnd, at);
         QTest::keyClick(surface(), Qt::Key_Backspace);
         EXPECT_EQ(allText(), before) << "Backspace at " << at;
     }
-    for (const long at : {6L, 26L}) {
+    for (const long at : {6L, 26L, 10L}) {
         SetTerCursorAbsPos(hwnd, at);
         QTest::keyClick(surface(), Qt::Key_Delete);
         EXPECT_EQ(allText(), before) << "Delete at " << at;
