@@ -2,7 +2,8 @@
 // shows at that zoom, so that lines wrap where they are seen; it is drawn scaled, scrolled in
 // layout units, and every point of the viewport is divided by the zoom before the text sees it.
 // The text edit asks for repaints of the parts that changed (the caret, a selection, an edited
-// line) in layout units and maps them by the scroll offset only; at a zoom they are mapped here.
+// line) and for the caret to be scrolled into view in layout units, and measures the viewport
+// and its scroll ranges as if unzoomed; at a zoom all of these are done again here.
 
 #include "view_marks.h"
 #include "window.h"
@@ -24,11 +25,16 @@ void TextEdit::setZoom(double factor) {
     // The scroll ranges are the layout's size over the part of it the viewport shows.
     connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
             &TextEdit::fitToZoom, Qt::UniqueConnection);
+    // The text edit sets its own ranges after every change of the text's size or the viewport's.
+    for (QScrollBar* bar : {verticalScrollBar(), horizontalScrollBar()})
+        connect(bar, &QScrollBar::rangeChanged, this, &TextEdit::fitToZoom, Qt::UniqueConnection);
     // The text edit's inner control is the child that asks for the repaints.
     for (QObject* child : children()) {
-        if (child->metaObject()->indexOfSignal("updateRequest(QRectF)") >= 0)
-            connect(child, SIGNAL(updateRequest(QRectF)), this, SLOT(repaintLayout(QRectF)),
-                    Qt::UniqueConnection);
+        if (child->metaObject()->indexOfSignal("updateRequest(QRectF)") < 0) continue;
+        connect(child, SIGNAL(updateRequest(QRectF)), this, SLOT(repaintLayout(QRectF)),
+                Qt::UniqueConnection);
+        connect(child, SIGNAL(visibilityRequest(QRectF)), this, SLOT(revealLayout(QRectF)),
+                Qt::UniqueConnection);
     }
     connect(this, &QTextEdit::cursorPositionChanged, this, &TextEdit::restartBlink,
             Qt::UniqueConnection);
@@ -47,6 +53,25 @@ void TextEdit::repaintLayout(const QRectF& layoutRect) {
     if (!zoomed()) return;
     if (!layoutRect.isValid()) return viewport()->update();
     viewport()->update(toViewport(layoutRect).toAlignedRect().adjusted(-1, -1, 1, 1));
+}
+
+// After the text edit's own scrolling, which reckons with the viewport unzoomed.
+void TextEdit::revealLayout(const QRectF& layoutRect) {
+    if (!zoomed()) return;
+    const QSizeF shown = QSizeF(viewport()->size()) / m_zoom;
+    const auto reveal = [](QScrollBar* bar, double from, double to, double length) {
+        if (to > bar->value() + length) bar->setValue(static_cast<int>(std::ceil(to - length)));
+        if (from < bar->value()) bar->setValue(static_cast<int>(std::floor(from)));
+    };
+    reveal(verticalScrollBar(), layoutRect.top(), layoutRect.bottom(), shown.height());
+    reveal(horizontalScrollBar(), layoutRect.left(), layoutRect.right(), shown.width());
+}
+
+// The text edit moves the viewport's pixels by the scroll in layout units; at a zoom they move
+// by that times the zoom, so everything is drawn again.
+void TextEdit::scrollContentsBy(int dx, int dy) {
+    if (!zoomed()) return QTextEdit::scrollContentsBy(dx, dy);
+    viewport()->update();
 }
 
 void TextEdit::repaintCaret() {

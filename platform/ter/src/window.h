@@ -62,9 +62,11 @@ protected:
     QMimeData* createMimeDataFromSelection() const override;
     void timerEvent(QTimerEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
 
 private slots:
     void repaintLayout(const QRectF& layoutRect);
+    void revealLayout(const QRectF& layoutRect);
 
 private:
     bool zoomed() const { return m_zoom != 1.0; }

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPaintEvent>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextEdit>
 
@@ -127,6 +128,7 @@ TEST_F(ZoomedPicture, ASizeDraggedAtAZoomIsKeptInTwips) {
 class PaintRecorder : public QObject {
 public:
     QRegion painted;
+    bool covered(const QRect& rect) const { return QRegion(rect).subtracted(painted).isEmpty(); }
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(event)->region();
         return false;
@@ -153,8 +155,34 @@ TEST_F(Zoom, ACaretMoveRepaintsTheOldAndTheNewCaret) {
     edit->viewport()->installEventFilter(&recorder);
     SetTerCursorAbsPos(hwnd, 2);
     QApplication::processEvents();
-    EXPECT_TRUE(recorder.painted.contains(caretAt(8))) << "old caret";
-    EXPECT_TRUE(recorder.painted.contains(caretAt(2))) << "new caret";
+    EXPECT_TRUE(recorder.covered(caretAt(8))) << "old caret";
+    EXPECT_TRUE(recorder.covered(caretAt(2))) << "new caret";
+}
+
+TEST_F(Zoom, ALongTextScrollsToItsEndWithTheCaretInView) {
+    QWidget* window = TerWidget(hwnd);
+    window->show();
+    auto* edit = window->findChild<QTextEdit*>();
+    QScrollBar* bar = edit->verticalScrollBar();
+    ASSERT_EQ(SetTerZoom(hwnd, 200), 200);
+    for (int i = 0; i < 60; ++i) type("linea\r\n");
+    QApplication::processEvents();
+    // cursorRect is in layout units less the scroll; the viewport shows it twice as large.
+    const auto caretInView = [&] {
+        const QRect r = edit->cursorRect();
+        return edit->viewport()->rect().contains(QRect(2 * r.topLeft(), 2 * r.size()));
+    };
+    EXPECT_TRUE(caretInView()) << "after typing";
+    bar->setValue(0);
+    bar->setValue(bar->maximum());
+    EXPECT_TRUE(caretInView()) << "at the end of the scroll range";
+    // A scroll by a little moves everything shown by twice as much: all of it is drawn again.
+    QApplication::processEvents();
+    PaintRecorder recorder;
+    edit->viewport()->installEventFilter(&recorder);
+    bar->setValue(bar->value() - 20);
+    QApplication::processEvents();
+    EXPECT_TRUE(recorder.covered(edit->viewport()->rect())) << "after a short scroll";
 }
 
 }  // namespace
