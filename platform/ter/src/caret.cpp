@@ -24,6 +24,7 @@ void place(TerWindow& window, int anchor, int position, BOOL repaint) {
     cursor.setPosition(anchor);
     cursor.setPosition(position, QTextCursor::KeepAnchor);
     window.setCursor(cursor);
+    window.askedSelection.remember(window.cursor(), anchor, position);
     if (repaint) window.repaintNow();
 }
 

@@ -350,6 +350,19 @@ QRectF PageLayout::caretRect(int qtPosition, int* page) const {
     return bodyCaretRect(qtPosition, page);
 }
 
+QRectF PageLayout::objectRect(int qtPosition, QSizeF size, int* page) const {
+    const QRectF caret = caretRect(qtPosition, page);
+    const Pages& pages = sectionOfQt(qtPosition);
+    const QTextBlock block = pages.body->findBlock(qtPosition - pages.qtStart);
+    double ascent = size.height();
+    if (block.layout()) {
+        const QTextLine line =
+            block.layout()->lineForTextPosition(qtPosition - pages.qtStart - block.position());
+        if (line.isValid()) ascent = line.ascent();
+    }
+    return QRectF(QPointF(caret.left(), caret.top() + ascent - size.height()), size);
+}
+
 QRectF PageLayout::bodyCaretRect(int qtPosition, int* page) const {
     const Pages& pages = sectionOfQt(qtPosition);
     const int local = qtPosition - pages.qtStart;

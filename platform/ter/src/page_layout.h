@@ -56,6 +56,9 @@ public:
     int firstBlockOfPage(int page) const;
     // The caret's rectangle on its page, in paper coordinates.
     QRectF caretRect(int qtPosition, int* page) const;
+    // The box of an inline object of `size` (a picture) at a position, on its page's paper: it
+    // stands on its line's baseline.
+    QRectF objectRect(int qtPosition, QSizeF size, int* page) const;
     // Where a point on the paper of a page falls; the body position or the header or footer
     // position under it.
     PageRegion hit(int page, QPointF paperPoint, int* qtPosition) const;

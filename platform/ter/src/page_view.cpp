@@ -50,6 +50,10 @@ bool PageView::pageAt(QPoint point, int* page, QPointF* paperPoint) const {
     return false;
 }
 
+QPointF PageView::fromPaper(int page, QPointF paperPoint) const {
+    return QPointF((kGap + paperPoint.x()) * scale(), pageTop(page) + paperPoint.y() * scale());
+}
+
 void PageView::paintEvent(QPaintEvent*) {
     if (!m_owner.paintEnabled) return;
     QPainter painter(this);

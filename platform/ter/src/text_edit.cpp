@@ -84,6 +84,7 @@ void TextEdit::handleKey(QKeyEvent* event) {
     const bool typing = !text.isEmpty() && text.at(0).isPrint();
     if (!backspace && !del && !enter && !typing) {
         QTextEdit::keyPressEvent(event);
+        m_owner.askedSelection.followKey(cursor, textCursor(), *event);
         return;
     }
     if (!m_owner.editable()) return;
@@ -94,6 +95,9 @@ void TextEdit::handleKey(QKeyEvent* event) {
             if (const FieldSpan* field = m_owner.map().fieldAtQt(probe)) {
                 cursor.setPosition(field->qtStart);
                 cursor.setPosition(field->qtEnd, QTextCursor::KeepAnchor);
+            } else if (stepCrossesTable(cursor, backspace ? QTextCursor::PreviousCharacter
+                                                          : QTextCursor::NextCharacter)) {
+                return;  // the character beside a table's edge would take the table with it
             } else {
                 cursor.movePosition(
                     backspace ? QTextCursor::PreviousCharacter : QTextCursor::NextCharacter,
@@ -132,6 +136,8 @@ void TextEdit::mousePressEvent(QMouseEvent* event) {
     QMouseEvent mapped = unzoomed(*event);
     QTextEdit::mousePressEvent(&mapped);
     if (zoomed()) viewport()->update();
+    if (event->modifiers() & Qt::ShiftModifier)
+        rememberPointedSelection(event->position().toPoint());
     if (event->button() == Qt::LeftButton && (event->modifiers() & Qt::ControlModifier))
         m_owner.activateLinkAt(positionAt(event->position().toPoint()));
 }

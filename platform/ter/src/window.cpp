@@ -1,6 +1,7 @@
 #include "window.h"
 
 #include "messages.h"
+#include "notes_pane.h"
 #include "page_layout.h"
 #include "page_view.h"
 
@@ -16,6 +17,7 @@
 #include <QKeyEvent>
 #include <QLocale>
 #include <QScrollArea>
+#include <QSplitter>
 #include <QStackedLayout>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -83,13 +85,18 @@ TerWindow::TerWindow(QWidget* parent, DWORD windowStyle, int id)
     for (QTextDocument* document : {m_body, m_header, m_footer}) connectDocument(document);
     m_edit = new TextEdit(*this);
     m_edit->setDocument(m_body);
+    m_notes = new NotesPane(*this);
+    auto* normal = new QSplitter(Qt::Vertical);
+    normal->addWidget(m_edit);
+    normal->addWidget(m_notes);
+    normal->setStretchFactor(0, 3);
     m_pageView = new PageView(*this);
     auto* scroll = new QScrollArea;
     scroll->setWidget(m_pageView);
     scroll->setAlignment(Qt::AlignHCenter);
     m_stack = new QStackedLayout(this);
     m_stack->setContentsMargins(0, 0, 0, 0);
-    m_stack->addWidget(m_edit);
+    m_stack->addWidget(normal);
     m_stack->addWidget(scroll);
     // A field is one character of the document: the caret can stand before or after it, never
     // inside, so the caret needs no correcting.
@@ -100,7 +107,9 @@ TerWindow::TerWindow(QWidget* parent, DWORD windowStyle, int id)
 
 TerWindow::~TerWindow() {
     liveWindows().erase(this);
-    editMargins(nullptr, nullptr);  // the editing surface outlives the sections' own documents
+    // The views go before the document they show: closing a shown window still sends them the
+    // focus change.
+    qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
 }
 
 TerWindow* TerWindow::live(HWND hwnd) {
@@ -196,6 +205,11 @@ bool TerWindow::selectionTouchesProtected(const QTextCursor& cursor) const {
 }
 
 bool TerWindow::mayDelete(const QTextCursor& cursor, int protectedMessage) {
+    if (askedSelection.cutsTable(cursor)) {
+        framework::AfxMessageBox(message(MSG_CANNOT_DELETE_SELECTION),
+                                 framework::MB_OK | framework::MB_ICONEXCLAMATION);
+        return false;
+    }
     if (selectionTouchesProtected(cursor)) {
         framework::AfxMessageBox(message(protectedMessage),
                                  framework::MB_OK | framework::MB_ICONEXCLAMATION);

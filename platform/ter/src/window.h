@@ -5,11 +5,13 @@
 
 #include "page_setup.h"
 #include "section_headers.h"
+#include "table_edges.h"
 #include "ter/constants.h"
 #include "ter/types.h"
 #include "terdoc/document.h"
 #include "text_map.h"
 
+#include <QBasicTimer>
 #include <QHash>
 #include <QMap>
 #include <QMouseEvent>
@@ -28,6 +30,7 @@ class QTextDocument;
 
 namespace ter {
 
+class NotesPane;
 class PageLayout;
 class PageView;
 class TerWindow;
@@ -42,7 +45,10 @@ public:
     // The normal view at a zoom: the text is laid out for the viewport's width at that zoom and
     // drawn scaled; points of the viewport are mapped back to the text.
     void setZoom(double factor);
+    double zoomFactor() const { return m_zoom; }
     int positionAt(QPoint viewportPoint) const;
+    // A rectangle of the text's layout as the viewport shows it, scrolled and zoomed.
+    QRectF toViewport(const QRectF& layoutRect) const;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -55,14 +61,26 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     bool viewportEvent(QEvent* event) override;  // the tooltip of a tracked change
     QMimeData* createMimeDataFromSelection() const override;
+    void timerEvent(QTimerEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+
+private slots:
+    void repaintLayout(const QRectF& layoutRect);
+    void revealLayout(const QRectF& layoutRect);
 
 private:
     bool zoomed() const { return m_zoom != 1.0; }
     QMouseEvent unzoomed(const QMouseEvent& event) const;
     void fitToZoom();
+    void restartBlink();
+    void rememberPointedSelection(QPoint viewportPoint);
+    void repaintCaret();
 
     TerWindow& m_owner;
     double m_zoom = 1.0;
+    QBasicTimer m_blink;  // the caret's blink while zoomed, when the text edit's own is not drawn
+    bool m_caretOn = true;
 };
 
 enum class Target { Body, Header, Footer };
@@ -93,6 +111,7 @@ public:
     Target target() const { return m_target; }
     void setTarget(Target target);
     TextEdit* edit() const { return m_edit; }
+    NotesPane* notesPane() const { return m_notes; }
     QTextCursor cursor() const;
     void setCursor(const QTextCursor& cursor);
     const TextMap& map();  // of the document being edited, kept up to date with its changes
@@ -103,8 +122,8 @@ public:
     // Edits that must leave the document untouched.
     bool editable() const { return !m_readOnly; }
     bool selectionTouchesProtected(const QTextCursor& cursor) const;
-    // Whether the selection may go: protected text is refused with protectedMessage, a whole
-    // frame is asked about. A selection never cuts a table: the cursor widens it to the table.
+    // Whether the selection may go: one that covers part of a table and text outside it is
+    // refused, protected text is refused with protectedMessage, a whole frame is asked about.
     bool mayDelete(const QTextCursor& cursor, int protectedMessage);
     bool deleteSelectionChecked(QTextCursor& cursor);  // mayDelete, then deleteRange
     void insertPlainText(QTextCursor& cursor, const QString& text);
@@ -139,7 +158,8 @@ public:
     bool printing = false;
     bool trackChanges = false;
     bool spellLive = false;
-    bool footnoteView = false;
+    bool footnoteView = false;      // the normal view lists the footnotes
+    bool endnoteView = false;       // and the endnotes
     bool headerFooterMode = false;  // header and footer may be edited in place
     int saveFormat = SAVE_DEFAULT;
     int language = kLanguageSpanishModern;
@@ -150,6 +170,7 @@ public:
     SectionHeaders sectionHeaders;
     QString printerDevice, printerDriver, printerPort;
     std::vector<Bookmark> bookmarks;
+    AskedSelection askedSelection;
     std::vector<QTextCharFormat> fontTable;  // ids of GetTerFontId and GetFontInfo
     QColor background = Qt::white;
 
@@ -167,6 +188,7 @@ private:
     QTextDocument* m_editedFooter = nullptr;
     Target m_target = Target::Body;
     TextEdit* m_edit;
+    NotesPane* m_notes;
     PageView* m_pageView;
     QStackedLayout* m_stack;
     QMap<int, QString> m_messages;
