@@ -100,6 +100,11 @@ TerWindow::TerWindow(QWidget* parent, DWORD windowStyle, int id)
 
 TerWindow::~TerWindow() {
     liveWindows().erase(this);
+    m_deferred = nullptr;
+    m_caret.reset();
+    // The body is a member and goes before the child widgets would: the editing surface must not
+    // outlive it, as closing a shown window still asks it for its selection.
+    delete m_edit;
 }
 
 TerWindow* TerWindow::live(HWND hwnd) {
@@ -131,6 +136,7 @@ QTextDocument* TerWindow::document() const {
 
 void TerWindow::setTarget(Target target) {
     if (m_target == target) return;
+    ensureLaidOut();
     m_target = target;
     m_edit->setDocument(document());
     m_edit->setZoom(m_zoom / 100.0);
@@ -139,11 +145,43 @@ void TerWindow::setTarget(Target target) {
 }
 
 QTextCursor TerWindow::cursor() const {
-    return m_edit->textCursor();
+    return m_caret ? *m_caret : m_edit->textCursor();
 }
 
 void TerWindow::setCursor(const QTextCursor& cursor) {
-    m_edit->setTextCursor(cursor);
+    if (cursor.document() != m_edit->document()) {
+        m_caret.reset();
+        return m_edit->setTextCursor(cursor);
+    }
+    m_caret = cursor;
+    if (m_pageMode) m_pageView->update();
+}
+
+void TerWindow::showCaret() {
+    if (!m_caret || m_deferred) return;
+    const QTextCursor caret = *m_caret;
+    m_caret.reset();
+    if (caret.document() == m_edit->document()) m_edit->setTextCursor(caret);
+}
+
+void TerWindow::hostEdit(BOOL repaint) {
+    if ((repaint && paintEnabled) || m_deferred) return;
+    QTextDocument* edited = m_edit->document();
+    const QSizeF pageSize = edited->pageSize();
+    if (pageSize.isNull()) return;  // never laid out for the view
+    if (!m_caret) m_caret = m_edit->textCursor();
+    m_deferred = edited;
+    m_deferredPageSize = pageSize;
+    edited->setPageSize(QSizeF(0, 0));
+}
+
+void TerWindow::ensureLaidOut() {
+    if (QTextDocument* deferred = m_deferred) {
+        m_deferred = nullptr;
+        // Someone may have given the document a width of its own meanwhile; that one holds.
+        if (deferred->pageSize().isNull()) deferred->setPageSize(m_deferredPageSize);
+    }
+    showCaret();
 }
 
 const TextMap& TerWindow::map() {
@@ -296,12 +334,14 @@ void TerWindow::mouseNotification(WPARAM kind, const QPoint& point) {
 }
 
 void TerWindow::setPageMode(bool on) {
+    ensureLaidOut();
     m_pageMode = on;
     m_stack->setCurrentIndex(on ? 1 : 0);
     if (on) m_pageView->updateSize();
 }
 
 void TerWindow::setZoom(int percent) {
+    ensureLaidOut();
     m_zoom = percent;
     m_edit->setZoom(percent / 100.0);
     m_pageView->updateSize();
@@ -309,6 +349,7 @@ void TerWindow::setZoom(int percent) {
 
 void TerWindow::repaintNow() {
     if (!paintEnabled) return;
+    showCaret();  // a layout that waits is made by the paint itself
     if (m_pageMode) m_pageView->updateSize();
     m_edit->viewport()->update();
 }
