@@ -98,7 +98,9 @@ BOOL TerDeleteField(HWND hwnd, BOOL repaint) {
     cursor.setPosition(field->qtEnd, QTextCursor::KeepAnchor);
     if (window->selectionTouchesProtected(cursor)) return FALSE;
     window->hostEdit(repaint);
+    cursor.beginEditBlock();  // no column measured for a caret that moves on (deleteRange)
     cursor.removeSelectedText();
+    cursor.endEditBlock();
     window->setCursor(cursor);
     if (repaint) window->repaintNow();
     return TRUE;

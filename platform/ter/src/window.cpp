@@ -268,7 +268,11 @@ void TerWindow::insertPlainText(QTextCursor& cursor, const QString& text) {
 
 void TerWindow::deleteRange(QTextCursor& cursor) {
     if (!trackChanges) {
+        // Inside an edit block the cursor leaves its column to be measured when it is needed,
+        // rather than laying out the paragraph at once (one removal is one undo step either way).
+        cursor.beginEditBlock();
         cursor.removeSelectedText();
+        cursor.endEditBlock();
         return;
     }
     QTextCharFormat deleted;
