@@ -13,9 +13,12 @@ namespace ter {
 
 namespace {
 
+// A selection has the caret at its end, where the next field may begin; the field meant is the
+// one the selection begins with (the template engine selects a field whole, then deletes it).
 const FieldSpan* fieldAtCaret(TerWindow& window) {
     const TextMap& map = window.map();
-    return map.fieldAt(map.toTer(window.cursor().position()));
+    const QTextCursor cursor = window.cursor();
+    return map.fieldAt(map.toTer(cursor.selectionStart()));
 }
 
 int fieldItem(const FieldSpan* field, int item, char* buffer, int size) {
