@@ -34,12 +34,10 @@ bool typingRefused(TerWindow& window, const QTextCursor& cursor) {
 // What the surface draws or is used with. Other events (the input method's queries after every
 // change among them) are answered from what is there, so that a run of edits stays unlaid.
 bool needsLayout(const QEvent& event) {
-    static constexpr QEvent::Type kTypes[] = {
-        QEvent::Paint,       QEvent::Resize,          QEvent::Show,
-        QEvent::InputMethod, QEvent::ToolTip,         QEvent::ContextMenu,
-        QEvent::DragEnter,   QEvent::DragMove,        QEvent::Drop,
-        QEvent::Wheel,       QEvent::ShortcutOverride};
-    if (event.isInputEvent()) return true;  // keys, mouse, touch
+    static constexpr QEvent::Type kTypes[] = {QEvent::Paint,   QEvent::Resize,     QEvent::Show,
+                                              QEvent::ToolTip, QEvent::DragEnter,  QEvent::DragMove,
+                                              QEvent::Drop,    QEvent::InputMethod};
+    if (event.isInputEvent()) return true;  // keys, mouse, wheel, context menu
     return std::find(std::begin(kTypes), std::end(kTypes), event.type()) != std::end(kTypes);
 }
 
