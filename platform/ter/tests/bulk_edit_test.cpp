@@ -11,7 +11,11 @@
 #include <QScrollBar>
 #include <QTextBlock>
 
+#include <array>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace ter::testing {
 namespace {
@@ -83,29 +87,33 @@ void replaceEveryField(HWND hwnd, const EditRun& run, bool* deferred) {
     TerEndUpdate(hwnd);
 }
 
-// Everything the view and the queries show of a document.
+// Everything the view and the queries show of a document, in values the test can print.
+using Rect = std::array<double, 4>;
+
+Rect rectOf(const QRectF& rect) {
+    return {rect.x(), rect.y(), rect.width(), rect.height()};
+}
+
 struct Shown {
-    QString text;
-    QSizeF size;
-    std::vector<QRectF> blocks;
-    QRect caret;
-    QRect caretInside;
+    std::string text;
+    Rect size;
+    std::vector<Rect> blocks;
+    Rect caret;
+    Rect caretInside;
     int scroll = 0;
     int pages = 0;
     std::vector<int> linePages;
     std::vector<std::pair<long, int>> pointed;
-
-    bool operator==(const Shown&) const = default;
 };
 
 Shown shownOf(HWND hwnd) {
     Shown shown;
-    shown.text = hwnd->map().terText();
+    shown.text = hwnd->map().terText().toStdString();
     QTextDocument* document = hwnd->edit()->document();
-    shown.size = document->documentLayout()->documentSize();
+    shown.size = rectOf(QRectF(QPointF(), document->documentLayout()->documentSize()));
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
-        shown.blocks.push_back(document->documentLayout()->blockBoundingRect(block));
-    shown.caret = hwnd->edit()->cursorRect();
+        shown.blocks.push_back(rectOf(document->documentLayout()->blockBoundingRect(block)));
+    shown.caret = rectOf(hwnd->edit()->cursorRect());
     shown.pages = TerGetPageCount(hwnd);
     for (long line = 0; line < GetTerDocValue(hwnd, DOC_LINES); ++line)
         shown.linePages.push_back(GetTerLinePage(hwnd, line));
@@ -117,9 +125,22 @@ Shown shownOf(HWND hwnd) {
     }
     SetTerCursorAbsPos(hwnd, GetTerTextLength(hwnd) / 2);
     TerRevealCursor(hwnd);
-    shown.caretInside = hwnd->edit()->cursorRect();
+    shown.caretInside = rectOf(hwnd->edit()->cursorRect());
     shown.scroll = hwnd->edit()->verticalScrollBar()->value();
     return shown;
+}
+
+void expectSame(const Shown& actual, const Shown& expected, const char* run) {
+    SCOPED_TRACE(run);
+    EXPECT_EQ(actual.text, expected.text);
+    EXPECT_EQ(actual.size, expected.size);
+    EXPECT_EQ(actual.blocks, expected.blocks);
+    EXPECT_EQ(actual.caret, expected.caret);
+    EXPECT_EQ(actual.caretInside, expected.caretInside);
+    EXPECT_EQ(actual.scroll, expected.scroll);
+    EXPECT_EQ(actual.pages, expected.pages);
+    EXPECT_EQ(actual.linePages, expected.linePages);
+    EXPECT_EQ(actual.pointed, expected.pointed);
 }
 
 TEST(BulkEdit, ViewAfterARunWithoutRepaintIsTheViewOfTheSameRunWithRepaint) {
@@ -141,7 +162,7 @@ TEST(BulkEdit, ViewAfterARunWithoutRepaintIsTheViewOfTheSameRunWithRepaint) {
         replaceEveryField(window.get(), run, &deferred);
         EXPECT_TRUE(deferred) << run.name;
         EXPECT_FALSE(window->layoutDeferred()) << run.name;
-        EXPECT_TRUE(shownOf(window.get()) == expected) << run.name;
+        expectSame(shownOf(window.get()), expected, run.name);
         // The position map followed every change without being read again.
         EXPECT_EQ(window->map().terText(), TextMap(*window->body()).terText()) << run.name;
     }
