@@ -166,6 +166,9 @@ void TerWindow::showCaret() {
 
 void TerWindow::hostEdit(BOOL repaint) {
     if ((repaint && paintEnabled) || m_deferred) return;
+    // One edit is laid out as it comes, which costs its paragraph; waiting costs the whole
+    // document once, which only a run of edits gains from.
+    if (++m_editsNotShown < 2) return;
     QTextDocument* edited = m_edit->document();
     const QSizeF pageSize = edited->pageSize();
     if (pageSize.isNull()) return;  // never laid out for the view
@@ -176,6 +179,7 @@ void TerWindow::hostEdit(BOOL repaint) {
 }
 
 void TerWindow::ensureLaidOut() {
+    m_editsNotShown = 0;
     if (QTextDocument* deferred = m_deferred) {
         m_deferred = nullptr;
         // Someone may have given the document a width of its own meanwhile; that one holds.

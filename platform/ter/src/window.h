@@ -99,8 +99,9 @@ public:
     // scrolls to it and lays out its paragraph, which a run of calls from the host need not pay.
     void setCursor(const QTextCursor& cursor);
     // An edit from the host. Without repaint (or with painting off) the host is making a run of
-    // changes and asks for the result later: the edited document is not laid out for the view
-    // until the view is drawn, used, or asked for its layout (ensureLaidOut).
+    // changes and asks for the result later: from the second such edit on, the edited document
+    // is not laid out for the view until the view is drawn, used, or asked for its layout
+    // (ensureLaidOut).
     void hostEdit(BOOL repaint);
     void ensureLaidOut();
     bool layoutDeferred() const { return m_deferred != nullptr; }
@@ -182,6 +183,7 @@ private:
     QPointer<QTextDocument> m_deferred;
     QSizeF m_deferredPageSize;
     std::optional<QTextCursor> m_caret;  // not yet given to the editing surface
+    int m_editsNotShown = 0;             // host edits since the view was last brought up to date
     bool m_pageMode = false;
     bool m_readOnly = false;
     int m_zoom = 100;

@@ -174,7 +174,9 @@ TEST(BulkEdit, ThePaintOfTheViewLaysOutWhatWaits) {
     ASSERT_TRUE(TerRegisterClass());
     std::unique_ptr<TerWindow> window(shownDocumentWithFields());
     TerMoveToBoundary(window.get(), 0, 0, FALSE);
-    ASSERT_TRUE(TerInsertText(window.get(), "Inicio ", FALSE));
+    ASSERT_TRUE(TerInsertText(window.get(), "Ini", FALSE));
+    EXPECT_FALSE(window->layoutDeferred()) << "one edit is laid out as it comes";
+    ASSERT_TRUE(TerInsertText(window.get(), "cio ", FALSE));
     ASSERT_TRUE(window->layoutDeferred());
     TerWidget(window.get())->repaint();
     EXPECT_FALSE(window->layoutDeferred());
