@@ -251,6 +251,7 @@ BOOL TerDeselect(HWND hwnd, BOOL repaint) {
 BOOL TerDeleteSelection(HWND hwnd, BOOL repaint) {
     TerWindow* window = control(hwnd);
     if (!window || !window->editable()) return FALSE;
+    window->hostEdit(repaint);
     QTextCursor cursor = window->cursor();
     if (!window->deleteSelectionChecked(cursor)) return FALSE;
     window->setCursor(cursor);
@@ -275,6 +276,7 @@ HGLOBAL GetTerSelectedText(HWND hwnd, long* length) {
 BOOL TerInsertText(HWND hwnd, const QString& text, BOOL repaint) {
     TerWindow* window = control(hwnd);
     if (!window || !window->editable()) return FALSE;
+    window->hostEdit(repaint);
     QTextCursor cursor = window->cursor();
     if (cursor.hasSelection() && !window->deleteSelectionChecked(cursor)) return FALSE;
     QString normalised = text;

@@ -125,8 +125,8 @@ QRectF shownPicture(TerWindow& window, const QTextCursor& picture) {
         const PageRegion region =
             window.target() == Target::Header ? PageRegion::Header : PageRegion::Footer;
         while (page + 1 < layout.pageCount() && layout.margin(page, region) != &margin) ++page;
-        const QRectF area = region == PageRegion::Header ? layout.headerArea(page)
-                                                         : layout.footerArea(page);
+        const QRectF area =
+            region == PageRegion::Header ? layout.headerArea(page) : layout.footerArea(page);
         const QPointF origin = window.target() == Target::Header
                                    ? area.topLeft()
                                    : QPointF(area.left(), area.bottom() - margin.size().height());

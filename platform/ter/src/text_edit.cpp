@@ -10,6 +10,9 @@
 #include <QTextBlock>
 #include <QToolTip>
 
+#include <algorithm>
+#include <iterator>
+
 namespace ter {
 
 namespace {
@@ -26,6 +29,16 @@ bool typingRefused(TerWindow& window, const QTextCursor& cursor) {
     if (!after.movePosition(QTextCursor::NextCharacter)) return false;
     return cursor.position() > 0 && isProtected(cursor.charFormat()) &&
            isProtected(after.charFormat());
+}
+
+// What the surface draws or is used with. Other events (the input method's queries after every
+// change among them) are answered from what is there, so that a run of edits stays unlaid.
+bool needsLayout(const QEvent& event) {
+    static constexpr QEvent::Type kTypes[] = {QEvent::Paint,   QEvent::Resize,     QEvent::Show,
+                                              QEvent::ToolTip, QEvent::DragEnter,  QEvent::DragMove,
+                                              QEvent::Drop,    QEvent::InputMethod};
+    if (event.isInputEvent()) return true;  // keys, mouse, wheel, context menu
+    return std::find(std::begin(kTypes), std::end(kTypes), event.type()) != std::end(kTypes);
 }
 
 const QString kWordDelimiters = QStringLiteral(" \t.,;:!?¡¿()");
@@ -142,7 +155,13 @@ void TextEdit::mousePressEvent(QMouseEvent* event) {
         m_owner.activateLinkAt(positionAt(event->position().toPoint()));
 }
 
+bool TextEdit::event(QEvent* event) {
+    if (needsLayout(*event)) m_owner.ensureLaidOut();
+    return QTextEdit::event(event);
+}
+
 bool TextEdit::viewportEvent(QEvent* event) {
+    if (needsLayout(*event)) m_owner.ensureLaidOut();
     if (event->type() != QEvent::ToolTip) return QTextEdit::viewportEvent(event);
     auto* help = static_cast<QHelpEvent*>(event);
     const QString tip = m_owner.changeTip(positionAt(help->pos()));

@@ -23,6 +23,7 @@
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
+#include <QTimer>
 
 #include <algorithm>
 #include <unordered_set>
@@ -107,8 +108,10 @@ TerWindow::TerWindow(QWidget* parent, DWORD windowStyle, int id)
 
 TerWindow::~TerWindow() {
     liveWindows().erase(this);
+    m_deferred = nullptr;
+    m_caret.reset();
     // The views go before the document they show: closing a shown window still sends them the
-    // focus change.
+    // focus change, and the editing surface asks for its selection.
     qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
 }
 
@@ -141,6 +144,7 @@ QTextDocument* TerWindow::document() const {
 
 void TerWindow::setTarget(Target target) {
     if (m_target == target) return;
+    ensureLaidOut();
     m_target = target;
     m_edit->setDocument(document());
     m_edit->setZoom(m_zoom / 100.0);
@@ -163,11 +167,55 @@ void TerWindow::editMargins(QTextDocument* header, QTextDocument* footer) {
 }
 
 QTextCursor TerWindow::cursor() const {
-    return m_edit->textCursor();
+    return m_caret ? *m_caret : m_edit->textCursor();
 }
 
 void TerWindow::setCursor(const QTextCursor& cursor) {
-    m_edit->setTextCursor(cursor);
+    if (cursor.document() != m_edit->document()) {
+        m_caret.reset();
+        return m_edit->setTextCursor(cursor);
+    }
+    m_caret = cursor;
+    if (m_pageMode) m_pageView->update();
+    // A shown caret follows once the host's run of calls is over and the event loop runs again.
+    if (isVisible() && !m_caretShowPosted) {
+        m_caretShowPosted = true;
+        QTimer::singleShot(0, this, [this] {
+            m_caretShowPosted = false;
+            showCaret();
+        });
+    }
+}
+
+void TerWindow::showCaret() {
+    if (!m_caret || m_deferred) return;
+    const QTextCursor caret = *m_caret;
+    m_caret.reset();
+    if (caret.document() == m_edit->document()) m_edit->setTextCursor(caret);
+}
+
+void TerWindow::hostEdit(BOOL repaint) {
+    if ((repaint && paintEnabled) || m_deferred) return;
+    // One edit is laid out as it comes, which costs its paragraph; waiting costs the whole
+    // document once, which only a run of edits gains from.
+    if (++m_editsNotShown < 2) return;
+    QTextDocument* edited = m_edit->document();
+    const QSizeF pageSize = edited->pageSize();
+    if (pageSize.isNull()) return;  // never laid out for the view
+    if (!m_caret) m_caret = m_edit->textCursor();
+    m_deferred = edited;
+    m_deferredPageSize = pageSize;
+    edited->setPageSize(QSizeF(0, 0));
+}
+
+void TerWindow::ensureLaidOut() {
+    m_editsNotShown = 0;
+    if (QTextDocument* deferred = m_deferred) {
+        m_deferred = nullptr;
+        // Someone may have given the document a width of its own meanwhile; that one holds.
+        if (deferred->pageSize().isNull()) deferred->setPageSize(m_deferredPageSize);
+    }
+    showCaret();
 }
 
 const TextMap& TerWindow::map() {
@@ -254,7 +302,11 @@ void TerWindow::insertPlainText(QTextCursor& cursor, const QString& text) {
 
 void TerWindow::deleteRange(QTextCursor& cursor) {
     if (!trackChanges) {
+        // Inside an edit block the cursor leaves its column to be measured when it is needed,
+        // rather than laying out the paragraph at once (one removal is one undo step either way).
+        cursor.beginEditBlock();
         cursor.removeSelectedText();
+        cursor.endEditBlock();
         return;
     }
     QTextCharFormat deleted;
@@ -320,12 +372,14 @@ void TerWindow::mouseNotification(WPARAM kind, const QPoint& point) {
 }
 
 void TerWindow::setPageMode(bool on) {
+    ensureLaidOut();
     m_pageMode = on;
     m_stack->setCurrentIndex(on ? 1 : 0);
     if (on) m_pageView->updateSize();
 }
 
 void TerWindow::setZoom(int percent) {
+    ensureLaidOut();
     m_zoom = percent;
     m_edit->setZoom(percent / 100.0);
     m_pageView->updateSize();
@@ -333,6 +387,7 @@ void TerWindow::setZoom(int percent) {
 
 void TerWindow::repaintNow() {
     if (!paintEnabled) return;
+    showCaret();  // a layout that waits is made by the paint itself
     if (m_pageMode) m_pageView->updateSize();
     m_edit->viewport()->update();
 }

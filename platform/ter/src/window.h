@@ -59,7 +59,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
-    bool viewportEvent(QEvent* event) override;  // the tooltip of a tracked change
+    // Whatever reaches the surface finds it laid out, with the caret the host placed.
+    bool event(QEvent* event) override;
+    bool viewportEvent(QEvent* event) override;  // and the tooltip of a tracked change
     QMimeData* createMimeDataFromSelection() const override;
     void timerEvent(QTimerEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
@@ -110,10 +112,24 @@ public:
     void editMargins(QTextDocument* header, QTextDocument* footer);  // nullptr: the default one
     Target target() const { return m_target; }
     void setTarget(Target target);
-    TextEdit* edit() const { return m_edit; }
+    // The editing surface, laid out and showing the caret: whoever uses it directly gets it up
+    // to date first.
+    TextEdit* edit() {
+        ensureLaidOut();
+        return m_edit;
+    }
     NotesPane* notesPane() const { return m_notes; }
     QTextCursor cursor() const;
+    // The caret reaches the editing surface when it is next shown or used: placing it there
+    // scrolls to it and lays out its paragraph, which a run of calls from the host need not pay.
     void setCursor(const QTextCursor& cursor);
+    // An edit from the host. Without repaint (or with painting off) the host is making a run of
+    // changes and asks for the result later: from the second such edit on, the edited document
+    // is not laid out for the view until the view is drawn, used, or asked for its layout
+    // (ensureLaidOut).
+    void hostEdit(BOOL repaint);
+    void ensureLaidOut();
+    bool layoutDeferred() const { return m_deferred != nullptr; }
     const TextMap& map();  // of the document being edited, kept up to date with its changes
     PageLayout& layout();  // pages of the body, rebuilt after changes
     void invalidate();     // both read again, after the document was replaced
@@ -179,6 +195,7 @@ public:
 
 private:
     void connectDocument(QTextDocument* document);
+    void showCaret();
 
     std::unique_ptr<terdoc::Document> m_model;  // the body, with what the file formats keep
     QTextDocument* m_body;
@@ -195,6 +212,13 @@ private:
     std::unique_ptr<TextMap> m_map;
     const QTextDocument* m_mapDocument = nullptr;
     std::unique_ptr<PageLayout> m_layout;
+    // A document whose layout waits: its page size is null while it waits, which Qt's layout
+    // takes as "nothing to lay out", and the size it had comes back when it is laid out again.
+    QPointer<QTextDocument> m_deferred;
+    QSizeF m_deferredPageSize;
+    std::optional<QTextCursor> m_caret;  // not yet given to the editing surface
+    int m_editsNotShown = 0;             // host edits since the view was last brought up to date
+    bool m_caretShowPosted = false;
     bool m_pageMode = false;
     bool m_readOnly = false;
     int m_zoom = 100;

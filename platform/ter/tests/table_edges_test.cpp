@@ -40,6 +40,7 @@ void select(HWND h, long from, long to) {
 // A point of the normal view at an absolute position.
 QPoint pointAt(HWND h, QTextEdit* edit, long position) {
     SetTerCursorAbsPos(h, position);
+    TerRepaint(h, TRUE);  // the caret reaches the surface
     return edit->cursorRect().center();
 }
 
