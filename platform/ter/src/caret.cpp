@@ -138,14 +138,16 @@ BOOL TerPointToLineCol(HWND hwnd, int, int x, int y, long* line, int* col) {
     TerWindow* window = control(hwnd);
     if (!window || !line || !col) return FALSE;
     if (!window->pageMode()) {
-        const int qt = window->edit()->positionAt(QPoint(x, y));
+        TextEdit* edit = window->edit();
+        const int qt = edit->positionAt(window->fromClient(*edit->viewport(), QPoint(x, y)));
         toLineCol(*window, window->map().toTer(qt), line, col);
         return TRUE;
     }
     PageView* view = window->findChild<PageView*>();
     int page = 0;
     QPointF paper;
-    if (!view || !view->pageAt(QPoint(x, y), &page, &paper)) return FALSE;
+    if (!view || !view->pageAt(window->fromClient(*view, QPoint(x, y)), &page, &paper))
+        return FALSE;
     int qt = 0;
     const PageRegion region = window->layout().hit(page, paper, &qt);
     if (region == PageRegion::Margin) return FALSE;

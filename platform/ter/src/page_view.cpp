@@ -97,7 +97,7 @@ void PageView::mousePressEvent(QMouseEvent* event) {
     int page = 0;
     QPointF paper;
     if (event->button() == Qt::RightButton) {
-        m_owner.mouseNotification(kMouseRightClickOwned, event->position().toPoint());
+        m_owner.mouseNotification(kMouseRightClickOwned, *this, event->position().toPoint());
         return;
     }
     if (!pageAt(event->position().toPoint(), &page, &paper)) return;
@@ -118,7 +118,7 @@ void PageView::mousePressEvent(QMouseEvent* event) {
 }
 
 void PageView::mouseDoubleClickEvent(QMouseEvent* event) {
-    m_owner.mouseNotification(kMouseDoubleClick, event->position().toPoint());
+    m_owner.mouseNotification(kMouseDoubleClick, *this, event->position().toPoint());
 }
 
 }  // namespace ter

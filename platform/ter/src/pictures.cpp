@@ -105,14 +105,17 @@ QRectF inlineBox(const QTextDocument& document, int position, QSizeF size) {
                   size);
 }
 
-// Where a picture is drawn in the view that shows it, in the view's own pixels at its zoom: the
-// coordinates of the mouse notifications and of TerPointToLineCol.
+// Where a picture is drawn in the view that shows it, in the view's pixels at its zoom and the
+// control's client coordinates, as the mouse notifications and TerPointToLineCol have them.
 QRectF shownPicture(TerWindow& window, const QTextCursor& picture) {
     const QTextImageFormat format = picture.charFormat().toImageFormat();
     const QSizeF size(format.width(), format.height());
     const int position = picture.selectionStart();
-    if (!window.pageMode())
-        return window.edit()->toViewport(inlineBox(*window.document(), position, size));
+    if (!window.pageMode()) {
+        TextEdit* edit = window.edit();
+        const QRectF shown = edit->toViewport(inlineBox(*window.document(), position, size));
+        return shown.translated(window.toClient(*edit->viewport(), QPoint()));
+    }
     const PageView* view = window.findChild<PageView*>();
     int page = 0;
     QRectF paper;
@@ -132,7 +135,8 @@ QRectF shownPicture(TerWindow& window, const QTextCursor& picture) {
                                    : QPointF(area.left(), area.bottom() - margin.size().height());
         paper = inlineBox(margin, position, size).translated(origin);
     }
-    return QRectF(view->fromPaper(page, paper.topLeft()), size * zoomOf(window));
+    return QRectF(view->fromPaper(page, paper.topLeft()), size * zoomOf(window))
+        .translated(window.toClient(*view, QPoint()));
 }
 
 }  // namespace

@@ -142,7 +142,7 @@ void TextEdit::handleKey(QKeyEvent* event) {
 void TextEdit::mouseDoubleClickEvent(QMouseEvent* event) {
     QMouseEvent mapped = unzoomed(*event);
     QTextEdit::mouseDoubleClickEvent(&mapped);
-    m_owner.mouseNotification(kMouseDoubleClick, event->position().toPoint());
+    m_owner.mouseNotification(kMouseDoubleClick, *viewport(), event->position().toPoint());
 }
 
 void TextEdit::mousePressEvent(QMouseEvent* event) {
@@ -173,7 +173,7 @@ bool TextEdit::viewportEvent(QEvent* event) {
 }
 
 void TextEdit::contextMenuEvent(QContextMenuEvent* event) {
-    m_owner.mouseNotification(kMouseRightClick, event->pos());
+    m_owner.mouseNotification(kMouseRightClick, *viewport(), event->pos());
 }
 
 }  // namespace ter

@@ -366,7 +366,8 @@ void TerWindow::activateLinkAt(int qtPosition) {
     notify(TER_LINK_ACTIVATED, 0, reinterpret_cast<LPARAM>(&record));
 }
 
-void TerWindow::mouseNotification(WPARAM kind, const QPoint& point) {
+void TerWindow::mouseNotification(WPARAM kind, const QWidget& source, QPoint sourcePoint) {
+    const QPoint point = toClient(source, sourcePoint);
     const LPARAM lParam = (point.x() & 0xFFFF) | ((point.y() & 0xFFFF) << 16);
     notify(TER_MOUSE, kind, lParam);
 }

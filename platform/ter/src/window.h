@@ -152,7 +152,12 @@ public:
     LRESULT notify(UINT message, WPARAM wParam, LPARAM lParam);
     void notifyChange();
     void activateLinkAt(int qtPosition);
-    void mouseNotification(WPARAM kind, const QPoint& point);
+    // Points reach the host in the control's client coordinates, whichever view got them.
+    void mouseNotification(WPARAM kind, const QWidget& source, QPoint point);
+    QPoint toClient(const QWidget& source, QPoint point) const { return source.mapTo(this, point); }
+    QPoint fromClient(const QWidget& target, QPoint point) const {
+        return target.mapFrom(this, point);
+    }
 
     void setPageMode(bool on);
     bool pageMode() const { return m_pageMode; }

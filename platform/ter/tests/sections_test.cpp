@@ -290,9 +290,10 @@ TEST_F(Sections, DoubleClickOnAPagesHeaderEditsThatPagesHeader) {
     ASSERT_TRUE(TerRunCommand(hwnd, ID_PAGE_MODE));
     const int paperHeight = 15840 / 15, gap = 12;
     const int headerY = gap + (gap + paperHeight) + 60;  // page 2, inside its header text
+    const QPoint at = client(shownPageView(), {gap + 200, headerY});
     long line = -1;
     int col = -1;
-    ASSERT_TRUE(TerPointToLineCol(hwnd, 1, gap + 200, headerY, &line, &col));
+    ASSERT_TRUE(TerPointToLineCol(hwnd, 1, at.x(), at.y(), &line, &col));
     UINT flags = 0;
     ASSERT_TRUE(TerGetParaInfo4(hwnd, line, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                                 &flags, nullptr));
