@@ -10,6 +10,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPalette>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -53,6 +54,39 @@ std::unique_ptr<QTextDocument> withPageValues(const QTextDocument& source, doubl
     return copy;
 }
 
+// Marks as the layout draws selections, over a document whose positions are the marks' own
+// converted by toCopy.
+template <typename ToCopy>
+void addMarks(QAbstractTextDocumentLayout::PaintContext& context, QTextDocument& copy,
+              const std::vector<QTextLayout::FormatRange>* marks, ToCopy toCopy) {
+    if (!marks) return;
+    const int end = copy.characterCount() - 1;
+    for (const QTextLayout::FormatRange& mark : *marks) {
+        QTextCursor cursor(&copy);
+        cursor.setPosition(std::clamp(toCopy(mark.start), 0, end));
+        cursor.setPosition(std::clamp(toCopy(mark.start + mark.length), 0, end),
+                           QTextCursor::KeepAnchor);
+        context.selections.append({cursor, mark.format});
+    }
+}
+
+// Where a position of a layout copy stands: its line's left edge at the position, in the copy's
+// own coordinates (pages one below the other), one pixel wide.
+QRectF lineBox(const QTextDocument& copy, int position) {
+    const QTextBlock block = copy.findBlock(position);
+    if (!block.isValid() || !block.layout()) return {};
+    const int offset = position - block.position();
+    const QTextLine line = block.layout()->lineForTextPosition(offset);
+    if (!line.isValid()) return {};
+    const QRectF blockRect = copy.documentLayout()->blockBoundingRect(block);
+    return QRectF(blockRect.left() + line.cursorToX(offset), blockRect.top() + line.y(), 1,
+                  line.height());
+}
+
+int pageOfBox(const QRectF& box, double contentHeight, int pageCount) {
+    return std::clamp(static_cast<int>(box.top() / contentHeight), 0, std::max(0, pageCount - 1));
+}
+
 // The section's own part of a layout copy of the body: the text before `start` and from `end`
 // goes. A section that ends with a table keeps the paragraph that always follows a table.
 void keepRange(QTextDocument& copy, int start, int end) {
@@ -84,35 +118,39 @@ PageLayout::PageLayout(const QTextDocument& body, const std::vector<SectionInput
         std::copy(std::begin(input.footers), std::end(input.footers), pages.footers);
         pages.firstBlock = input.firstBlock;
         pages.qtStart = body.findBlockByNumber(input.firstBlock).position();
-        pages.body.reset(body.clone());
-        if (sections.size() > 1) {
-            const int end = s + 1 < sections.size()
-                                ? body.findBlockByNumber(sections[s + 1].firstBlock).position()
-                                : body.characterCount();
-            keepRange(*pages.body, pages.qtStart, end);
-        }
-        terdoc::registerObjectHandlers(*pages.body);
-        pages.body->setDocumentMargin(0);
-        PlacedFrames::takeOutOfFlow(*pages.body);
         pages.contentHeight = std::max(1.0, twipsToPixels(input.page.contentHeight()));
-        pages.body->setPageSize(
-            QSizeF(std::max(1.0, twipsToPixels(input.page.contentWidth())), pages.contentHeight));
+        const int end = s + 1 < sections.size()
+                            ? body.findBlockByNumber(sections[s + 1].firstBlock).position()
+                            : -1;
+        layOutSection(body, end, pages);
         m_sections.push_back(std::move(pages));
     }
     paginate();
     for (Pages& pages : m_sections)
         setPageValues(*pages.body, -1, m_pageCount);  // the body shows the number of pages
     paginate();
-    const PageSetup& first = m_sections.front().page;
-    m_frames.place(
-        body,
-        [this](int position) {
-            int anchorPage = 0;
-            bodyCaretRect(position, &anchorPage);
-            return anchorPage;
-        },
-        QPointF(twipsToPixels(first.left), twipsToPixels(first.top)));
     collectNotes();
+}
+
+// The section's part of the body (to `end`, -1 = to the end of the body) on its own pages, its
+// text flowing round its frames.
+void PageLayout::layOutSection(const QTextDocument& body, int end, Pages& pages) {
+    std::unique_ptr<QTextDocument> part;
+    if (pages.qtStart > 0 || end >= 0) {
+        part.reset(body.clone());
+        keepRange(*part, pages.qtStart, end < 0 ? body.characterCount() : end);
+    }
+    const QTextDocument& source = part ? *part : body;
+    const PageSetup& setup = pages.page;
+    const QSizeF content(std::max(1.0, twipsToPixels(setup.contentWidth())), pages.contentHeight);
+    pages.frames.place(source, QPointF(twipsToPixels(setup.left), twipsToPixels(setup.top)),
+                       content);
+    pages.frames.flowRound(
+        source, pages.body, [content](QTextDocument& copy) { copy.setPageSize(content); },
+        [&pages](int position) {
+            const QRectF box = lineBox(*pages.body, pages.frames.toLayout(position));
+            return pageOfBox(box, pages.contentHeight, pages.body->pageCount());
+        });
 }
 
 // Each section's pages follow the pages before; its numbers restart where it says so.
@@ -172,6 +210,7 @@ void PageLayout::collectNotes() {
             for (auto it = block.begin(); !it.atEnd(); ++it) {
                 const QTextFragment fragment = it.fragment();
                 const QTextCharFormat format = fragment.charFormat();
+                if (PlacedFrames::isFloat(format)) continue;
                 const auto note = terdoc::footnoteOf(format);
                 if (!note) {
                     superscript = format.verticalAlignment() == QTextCharFormat::AlignSuperScript
@@ -179,9 +218,10 @@ void PageLayout::collectNotes() {
                                       : QString();
                     continue;
                 }
-                const int page = note->endnote
-                                     ? m_pageCount - 1
-                                     : pageOfPosition(pages.qtStart + fragment.position());
+                const int page =
+                    note->endnote
+                        ? m_pageCount - 1
+                        : pageOfPosition(pages.qtStart + pages.frames.toBody(fragment.position()));
                 m_notes.push_back({page, note->endnote, superscript, note->text});
                 superscript.clear();
             }
@@ -282,21 +322,36 @@ QRectF PageLayout::footerArea(int page) const {
                   bottom - top);
 }
 
-void PageLayout::drawMargin(QPainter& painter, const QTextDocument* source, bool header,
-                            int page) const {
+void PageLayout::drawMargin(QPainter& painter, const QTextDocument* source, bool header, int page,
+                            const ScreenMarks* marks) const {
     if (!source || source->isEmpty()) return;
     const PageSetup& setup = pageSetup(page);
     auto copy =
         withPageValues(*source, twipsToPixels(setup.contentWidth()), pageNumber(page), m_pageCount);
     const double top = header ? twipsToPixels(setup.header) : footerTop(setup, *copy);
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.palette.setColor(QPalette::Text, Qt::black);
+    if (marks) {
+        const auto found = marks->margins.find(source);
+        if (found != marks->margins.end())
+            addMarks(context, *copy, &found->second, [](int position) { return position; });
+    }
     painter.save();
     painter.translate(twipsToPixels(setup.left), top);
-    copy->drawContents(&painter);
+    copy->documentLayout()->draw(&painter, context);
     painter.restore();
 }
 
-void PageLayout::drawPage(QPainter& painter, int page) const {
+void PageLayout::drawPage(QPainter& painter, int page, const ScreenMarks* marks) const {
     const Pages& pages = section(page);
+    // The body's marks at the section's own positions.
+    std::vector<QTextLayout::FormatRange> bodyMarks;
+    if (marks) {
+        for (QTextLayout::FormatRange mark : marks->body) {
+            mark.start -= pages.qtStart;
+            bodyMarks.push_back(mark);
+        }
+    }
     const double width = twipsToPixels(pages.page.contentWidth());
     const double offset = (page - pages.firstPage) * pages.contentHeight;
     painter.save();
@@ -304,15 +359,19 @@ void PageLayout::drawPage(QPainter& painter, int page) const {
     const QRectF clip(0, offset, width, pages.contentHeight);
     painter.setClipRect(clip);
     QAbstractTextDocumentLayout::PaintContext context;
-    // A line that starts just where the page ends belongs to the next page alone; drawn here
-    // and clipped away, its text would still stand in a PDF page.
-    context.clip = clip.adjusted(0, 0, 0, -0.5);
+    context.palette.setColor(QPalette::Text, Qt::black);
+    // The layout draws each line that touches its clip, and the first line of the next page
+    // starts where this page ends: drawn here, clipped out of sight, it would still be text of
+    // this page in a PDF.
+    context.clip = clip.adjusted(0, 0.5, 0, -0.5);
+    addMarks(context, *pages.body, &bodyMarks,
+             [&pages](int position) { return pages.frames.toLayout(position); });
     pages.body->documentLayout()->draw(&painter, context);
     drawBorders(painter, pages, clip);
     painter.restore();
-    drawMargin(painter, margin(page, PageRegion::Header), true, page);
-    drawMargin(painter, margin(page, PageRegion::Footer), false, page);
-    m_frames.draw(painter, page);
+    drawMargin(painter, margin(page, PageRegion::Header), true, page, marks);
+    drawMargin(painter, margin(page, PageRegion::Footer), false, page, marks);
+    pages.frames.draw(painter, page - pages.firstPage, &bodyMarks);
     drawNotes(painter, page);
 }
 
@@ -345,19 +404,24 @@ int PageLayout::firstBlockOfPage(int page) const {
 }
 
 QRectF PageLayout::caretRect(int qtPosition, int* page) const {
+    const Pages& pages = sectionOfQt(qtPosition);
     QRectF inFrame;
-    if (m_frames.caretRect(qtPosition, &inFrame, page)) return inFrame;
+    int pageInSection = 0;
+    if (pages.frames.caretRect(qtPosition - pages.qtStart, &inFrame, &pageInSection)) {
+        *page = pages.firstPage + pageInSection;
+        return inFrame;
+    }
     return bodyCaretRect(qtPosition, page);
 }
 
 QRectF PageLayout::objectRect(int qtPosition, QSizeF size, int* page) const {
     const QRectF caret = caretRect(qtPosition, page);
     const Pages& pages = sectionOfQt(qtPosition);
-    const QTextBlock block = pages.body->findBlock(qtPosition - pages.qtStart);
+    const int inCopy = pages.frames.toLayout(qtPosition - pages.qtStart);
+    const QTextBlock block = pages.body->findBlock(inCopy);
     double ascent = size.height();
     if (block.layout()) {
-        const QTextLine line =
-            block.layout()->lineForTextPosition(qtPosition - pages.qtStart - block.position());
+        const QTextLine line = block.layout()->lineForTextPosition(inCopy - block.position());
         if (line.isValid()) ascent = line.ascent();
     }
     return QRectF(QPointF(caret.left(), caret.top() + ascent - size.height()), size);
@@ -365,27 +429,22 @@ QRectF PageLayout::objectRect(int qtPosition, QSizeF size, int* page) const {
 
 QRectF PageLayout::bodyCaretRect(int qtPosition, int* page) const {
     const Pages& pages = sectionOfQt(qtPosition);
-    const int local = qtPosition - pages.qtStart;
-    const QTextBlock block = pages.body->findBlock(local);
     *page = pages.firstPage;
-    if (!block.isValid() || !block.layout()) return {};
-    const QRectF blockRect = pages.body->documentLayout()->blockBoundingRect(block);
-    const int offset = local - block.position();
-    const QTextLine line = block.layout()->lineForTextPosition(offset);
-    if (!line.isValid()) return {};
-    const double x = blockRect.left() + line.cursorToX(offset);
-    const double y = blockRect.top() + line.y();
-    const int inSection =
-        std::clamp(static_cast<int>(y / pages.contentHeight), 0, pages.pageCount - 1);
+    const QRectF box = lineBox(*pages.body, pages.frames.toLayout(qtPosition - pages.qtStart));
+    if (box.isNull()) return {};
+    const int inSection = pageOfBox(box, pages.contentHeight, pages.pageCount);
     *page = pages.firstPage + inSection;
-    return QRectF(x + twipsToPixels(pages.page.left),
-                  y - inSection * pages.contentHeight + twipsToPixels(pages.page.top), 1,
-                  line.height());
+    return box.translated(twipsToPixels(pages.page.left),
+                          twipsToPixels(pages.page.top) - inSection * pages.contentHeight);
 }
 
 PageRegion PageLayout::hit(int page, QPointF point, int* qtPosition) const {
-    if (m_frames.hit(page, point, qtPosition)) return PageRegion::Body;
     const Pages& pages = section(page);
+    int inFrame = 0;
+    if (pages.frames.hit(page - pages.firstPage, point, &inFrame)) {
+        *qtPosition = pages.qtStart + inFrame;
+        return PageRegion::Body;
+    }
     const PageSetup& setup = pages.page;
     const double top = twipsToPixels(setup.top);
     const double bottom = twipsToPixels(setup.height - setup.bottom);
@@ -403,8 +462,8 @@ PageRegion PageLayout::hit(int page, QPointF point, int* qtPosition) const {
     }
     const QPointF inBody(local.x(),
                          point.y() - top + (page - pages.firstPage) * pages.contentHeight);
-    *qtPosition =
-        pages.qtStart + std::max(0, pages.body->documentLayout()->hitTest(inBody, Qt::FuzzyHit));
+    const int inCopy = std::max(0, pages.body->documentLayout()->hitTest(inBody, Qt::FuzzyHit));
+    *qtPosition = pages.qtStart + pages.frames.toBody(inCopy);
     return PageRegion::Body;
 }
 

@@ -14,7 +14,9 @@
 #include <QSizeF>
 
 #include <QString>
+#include <QTextLayout>
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -24,6 +26,14 @@ class QTextDocument;
 namespace ter {
 
 enum class PageRegion { Header, Body, Footer, Margin };
+
+// Marks that the screen draws over the text and the PDF and the printer do not: ranges of the
+// body and of each header and footer document (their documents' own positions) with the format
+// each is drawn in.
+struct ScreenMarks {
+    std::vector<QTextLayout::FormatRange> body;
+    std::map<const QTextDocument*, std::vector<QTextLayout::FormatRange>> margins;
+};
 
 class PageLayout {
 public:
@@ -50,7 +60,7 @@ public:
     // The header or footer document shown on a page; nullptr when none.
     const QTextDocument* margin(int page, PageRegion region) const;
     // Draws one page (from 0) with its paper's top-left corner at the painter's origin.
-    void drawPage(QPainter& painter, int page) const;
+    void drawPage(QPainter& painter, int page, const ScreenMarks* marks = nullptr) const;
     int pageOfPosition(int qtPosition) const;
     int pageOfBlock(int blockNumber) const;
     int firstBlockOfPage(int page) const;
@@ -71,7 +81,8 @@ private:
         PageSetup page;
         const QTextDocument* headers[terdoc::kHeaderVariantCount] = {};
         const QTextDocument* footers[terdoc::kHeaderVariantCount] = {};
-        std::unique_ptr<QTextDocument> body;  // the section's text only
+        std::unique_ptr<QTextDocument> body;  // the section's text only, with its frames' floats
+        PlacedFrames frames;                  // at the section's own positions and pages
         int firstBlock = 0;
         int qtStart = 0;  // body position of its first character
         int firstPage = 0;
@@ -85,20 +96,21 @@ private:
         QString mark;
         QString text;
     };
+    void layOutSection(const QTextDocument& body, int end, Pages& pages);
     void paginate();
     void collectNotes();
     const Pages& section(int page) const { return m_sections[sectionOfPage(page)]; }
     const Pages& sectionOfQt(int qtPosition) const;
     void drawBorders(QPainter& painter, const Pages& pages, const QRectF& clip) const;
     void drawNotes(QPainter& painter, int page) const;
-    void drawMargin(QPainter& painter, const QTextDocument* source, bool header, int page) const;
+    void drawMargin(QPainter& painter, const QTextDocument* source, bool header, int page,
+                    const ScreenMarks* marks) const;
     double footerTop(const PageSetup& page, const QTextDocument& footer) const;
     QRectF bodyCaretRect(int qtPosition, int* page) const;
 
     std::vector<Pages> m_sections;
     int m_pageCount = 1;
     std::vector<Note> m_notes;
-    PlacedFrames m_frames;
 };
 
 }  // namespace ter

@@ -63,6 +63,7 @@ void PageView::paintEvent(QPaintEvent*) {
     QRectF caret;
     if (m_owner.target() == Target::Body)
         caret = layout.caretRect(m_owner.cursor().position(), &caretPage);
+    const ScreenMarks marks = pageTextMarks(m_owner, layout);
     for (int page = 0; page < layout.pageCount(); ++page) {
         const QSizeF paper = layout.paperSize(page);
         painter.save();
@@ -71,7 +72,7 @@ void PageView::paintEvent(QPaintEvent*) {
         painter.fillRect(QRectF(QPointF(0, 0), paper), m_owner.background);
         painter.setPen(Qt::black);
         painter.drawRect(QRectF(QPointF(0, 0), paper));
-        layout.drawPage(painter, page);
+        layout.drawPage(painter, page, &marks);
         drawHeaderFooterMarks(m_owner, painter, layout, page);
         if (page == caretPage && hasFocus()) painter.fillRect(caret, Qt::black);
         painter.restore();

@@ -1,16 +1,21 @@
 #pragma once
 // Text frames on the pages: each is drawn at its own place (x and y from the page's margins) on
-// the page of its anchor, out of the flow of the body, whose text runs as if the frame were not
-// there. Units are layout pixels in paper coordinates.
+// the page of its anchor, out of the flow of the body, whose text flows round it as a word
+// processor's square wrapping does: the lines beside a frame keep clear of it, with a small gap,
+// on the side where there is more room. Units are layout pixels, in paper coordinates for the
+// frames and in the layout copy's own coordinates (pages one below the other) for the body.
 
 #include <QPointF>
 #include <QRectF>
+#include <QSizeF>
+#include <QTextLayout>
 
 #include <functional>
 #include <memory>
 #include <vector>
 
 class QPainter;
+class QTextCharFormat;
 class QTextDocument;
 
 namespace ter {
@@ -22,18 +27,42 @@ public:
     PlacedFrames(PlacedFrames&&) noexcept;
     PlacedFrames& operator=(PlacedFrames&&) noexcept;
 
-    // Leaves the frames of a layout copy of the body in place (positions stay the same) but
-    // taking no room and showing nothing.
-    static void takeOutOfFlow(QTextDocument& layoutCopy);
-    // Lays out each frame of the body on the page that pageOf gives for the frame's anchor
-    // position; origin is the top-left corner of the text area.
-    void place(const QTextDocument& body, const std::function<int(int)>& pageOf, QPointF origin);
+    // Lays out the content of each frame of the body at the frame's size; origin is the top-left
+    // corner of the text area and content its size.
+    void place(const QTextDocument& body, QPointF origin, QSizeF content);
+    // Makes `copy` the layout copy of the body: the frames taken out of its flow, an empty float
+    // standing in for each frame where the frame is drawn, and `paginate` (page size and page
+    // values) applied. Pagination moves anchors and anchors choose the pages, so the copy is
+    // built again until the floats stand still. pageOf gives the page of a body position in the
+    // copy as it stands.
+    void flowRound(const QTextDocument& body, std::unique_ptr<QTextDocument>& copy,
+                   const std::function<void(QTextDocument&)>& paginate,
+                   const std::function<int(int)>& pageOf);
 
-    void draw(QPainter& painter, int page) const;
+    // The layout copy holds one more character for each float: positions of the body and of
+    // the copy are converted with these.
+    int toLayout(int bodyPosition) const;
+    int toBody(int layoutPosition) const;
+    static bool isFloat(const QTextCharFormat& format);
+
+    // Draws the frames of a page, with the screen's marks of the body (body positions) over them.
+    void draw(QPainter& painter, int page,
+              const std::vector<QTextLayout::FormatRange>* marks) const;
     // The caret's rectangle when the position lies inside a frame.
     bool caretRect(int qtPosition, QRectF* rect, int* page) const;
     // The body position under a point of a page when the point lies on a frame.
     bool hit(int page, QPointF paperPoint, int* qtPosition) const;
+
+    // An empty float of the layout copy: its character stands at a body position, its side is
+    // the page's left or right edge, and it reaches from start to bottom in the copy.
+    struct Float {
+        int anchor;
+        bool right;
+        double width;
+        double start;
+        double bottom;
+        bool operator==(const Float&) const = default;
+    };
 
 private:
     struct Frame {
@@ -43,7 +72,16 @@ private:
         QRectF rect;
         std::unique_ptr<QTextDocument> content;
     };
+    struct Band;
+    std::vector<Band> bands() const;
+    std::vector<Float> planFloats(const QTextDocument& copy) const;
+    void insertFloats(QTextDocument& copy);
+    double seenTop(const QTextDocument& copy, std::size_t index) const;
+
     std::vector<Frame> m_frames;
+    std::vector<Float> m_floats;  // in the order of their anchors
+    QPointF m_origin;
+    QSizeF m_content;
 };
 
 }  // namespace ter

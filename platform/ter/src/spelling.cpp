@@ -1,6 +1,7 @@
 // Spelling: words underlined while typing, and the control's spell-check dialog.
 
 #include "operations.h"
+#include "view_marks.h"
 #include "window.h"
 
 #include "framework/interaction.h"
@@ -14,6 +15,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSyntaxHighlighter>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QVBoxLayout>
 
 namespace ter {
@@ -97,13 +100,28 @@ QString withCounts(QString text, int first, int second) {
 
 }  // namespace
 
+std::vector<QTextLayout::FormatRange> misspelledWords(const QTextDocument& document) {
+    std::vector<QTextLayout::FormatRange> words;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (!block.layout()) continue;
+        for (QTextLayout::FormatRange range : block.layout()->formats()) {
+            if (range.format.underlineStyle() != QTextCharFormat::SpellCheckUnderline) continue;
+            range.start += block.position();
+            words.push_back(range);
+        }
+    }
+    return words;
+}
+
 void setLiveSpelling(TerWindow& window, bool on) {
     window.spellLive = on;
     for (QTextDocument* document : {window.body(), window.header(), window.footer()}) {
         auto* existing = document->findChild<SpellHighlighter*>();
-        if (on && !existing) new SpellHighlighter(document);
+        // Underlined at once rather than when idle: the page view draws what the pass found.
+        if (on && !existing) (new SpellHighlighter(document))->rehighlight();
         if (!on) delete existing;
     }
+    window.repaintNow();
 }
 
 bool runSpellCheck(TerWindow& window) {

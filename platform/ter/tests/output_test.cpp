@@ -254,3 +254,110 @@ TEST_F(Output, FramesArePrintedAtTheirOwnPlace) {
 
 }  // namespace
 }  // namespace ter::testing
+
+namespace ter::testing {
+namespace {
+
+struct PdfWord {
+    int page;
+    QRectF box;  // in points
+    QString text;
+};
+
+std::vector<PdfWord> pdfWords(const QString& file) {
+    const QString html = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), file, "-"});
+    static const QRegularExpression pattern(
+        QStringLiteral("<page |<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
+                       "yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    std::vector<PdfWord> words;
+    int page = -1;
+    for (auto it = pattern.globalMatch(html); it.hasNext();) {
+        const auto match = it.next();
+        if (match.captured(0).startsWith(QStringLiteral("<page"))) {
+            ++page;
+            continue;
+        }
+        const QPointF topLeft(match.captured(1).toDouble(), match.captured(2).toDouble());
+        const QPointF bottomRight(match.captured(3).toDouble(), match.captured(4).toDouble());
+        words.push_back({page, QRectF(topLeft, bottomRight), match.captured(5)});
+    }
+    return words;
+}
+
+// One long paragraph over two pages and a frame beside it.
+class FrameWrap : public Output {
+protected:
+    static constexpr int kWords = 500;
+    void SetUp() override {
+        Output::SetUp();
+        for (int i = 0; i < kWords; ++i) paragraph += QStringLiteral("palabra%1 ").arg(i);
+        type(paragraph);
+        ASSERT_TRUE(TerRunCommand(hwnd, ID_PAGE_MODE));
+    }
+    void insertFrameAt(long position) {
+        TerSelectRange(hwnd, position, kAbsoluteColumn, position, kAbsoluteColumn, FALSE);
+        ASSERT_EQ(TerInsertFrame(hwnd, -1, -1, -1, -1, FALSE), 1);
+        type("Recuadro");
+    }
+    // Moves the frame (x and y from the margins, in twips) and checks the PDF: no word of its
+    // page under it, lines beside it, every word still there, as many pages as the control says.
+    void expectTextClearOfFrame(int x, int y, int page, const char* where) {
+        ASSERT_TRUE(SetTerFramePos(hwnd, 1, x, y, 2880, 1440));
+        const QRectF frame((1701 + x) / 20.0, (1417 + y) / 20.0, 144, 72);
+        const QString file = exportPdf();
+        EXPECT_EQ(pdfPages(file), TerGetPageCount(hwnd)) << where;
+        int beside = 0;
+        std::vector<int> seen(kWords, 0);
+        for (const PdfWord& word : pdfWords(file)) {
+            if (word.text == QStringLiteral("Recuadro")) continue;
+            if (word.text.startsWith(QStringLiteral("palabra")))
+                ++seen[static_cast<std::size_t>(word.text.mid(7).toInt())];
+            if (word.page != page) continue;
+            EXPECT_FALSE(word.box.adjusted(0.5, 0.5, -0.5, -0.5).intersects(frame))
+                << where << ": " << word.text.toStdString();
+            if (word.box.center().y() > frame.top() && word.box.center().y() < frame.bottom()) {
+                ++beside;
+                if (page == 0) expectClickReaches(word);
+            }
+        }
+        EXPECT_GT(beside, 8) << where << ": the lines beside the frame hold text";
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), 0), 0) << where << ": text lost";
+    }
+    // What is drawn at a place of the first page is what a click in the page view reaches.
+    void expectClickReaches(const PdfWord& word) {
+        long line = -1;
+        int col = -1;
+        const QPoint at =
+            client(shownPageView(), {12 + static_cast<int>((word.box.left() + 1) / 0.75),
+                                     12 + static_cast<int>(word.box.center().y() / 0.75)});
+        ASSERT_TRUE(TerPointToLineCol(hwnd, 1, at.x(), at.y(), &line, &col));
+        const long position = TerLineColToPos(hwnd, line, col);
+        TerSelectRange(hwnd, position, kAbsoluteColumn, position + word.text.size(),
+                       kAbsoluteColumn, FALSE);
+        EXPECT_EQ(selectedText(), word.text.toStdString());
+    }
+    QString paragraph;
+};
+
+// The frame is moved from place to place: the wrap follows it. The text area is 8838 twips wide.
+TEST_F(FrameWrap, LinesKeepClearOfTheFrameWhereverItStands) {
+    insertFrameAt(0);
+    const struct {
+        int x, y;
+        const char* where;
+    } kPlaces[] = {{0, 1440, "left"},
+                   {5958, 2880, "right"},
+                   {1800, 7200, "near the left"},
+                   {4000, 0, "near the right, at the top"}};
+    for (const auto& place : kPlaces) expectTextClearOfFrame(place.x, place.y, 0, place.where);
+}
+
+// Anchored on the second page at the top of its text area, where the page's first line stands.
+TEST_F(FrameWrap, AFrameAnchoredOnALaterPageWrapsThatPage) {
+    insertFrameAt(paragraph.indexOf(QStringLiteral("palabra450 ")));
+    ASSERT_EQ(TerGetPageCount(hwnd), 2);
+    expectTextClearOfFrame(0, 0, 1, "top left of the second page");
+}
+
+}  // namespace
+}  // namespace ter::testing

@@ -5,7 +5,10 @@
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QImage>
 #include <QLineEdit>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTextLayout>
@@ -95,6 +98,59 @@ TEST_F(Spelling, LiveUnderlineCoversTheBodyHeaderAndFooter) {
     EXPECT_FALSE(shownUnderlined(hwnd));
     TerRunCommand(hwnd, ID_SPELL_LIVE);
     EXPECT_TRUE(shownUnderlined(hwnd));
+}
+
+}  // namespace
+}  // namespace ter::testing
+
+namespace ter::testing {
+namespace {
+
+int redPixels(const QImage& image, int top, int bottom) {
+    int red = 0;
+    for (int y = std::max(0, top); y < std::min(image.height(), bottom); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            red += pixel.red() - std::max(pixel.green(), pixel.blue()) > 60;
+        }
+    return red;
+}
+
+// The page view underlines what the normal view does, in the body, header and footer of the page;
+// the PDF of the same pages carries no underline.
+TEST_F(Spelling, PageViewUnderlinesOnScreenOnly) {
+    ASSERT_TRUE(TerEditHeaderFooter(hwnd, TRUE, FALSE));
+    type("kasa");
+    ASSERT_TRUE(TerEditHeaderFooter(hwnd, FALSE, FALSE));
+    type("kasa");
+    TerMoveToBoundary(hwnd, 0, BOUNDARY_START, FALSE);
+    ASSERT_TRUE(TerRunCommand(hwnd, ID_SPELL_LIVE));
+    ASSERT_TRUE(TerRunCommand(hwnd, ID_PAGE_MODE));
+    QWidget* view = nullptr;
+    for (QWidget* child : TerWidget(hwnd)->findChildren<QWidget*>())
+        if (QLatin1String(child->metaObject()->className()) == "ter::PageView") view = child;
+    ASSERT_NE(view, nullptr);
+    // The page starts 12 pixels down; header text from 47, body from 94, footer up to 1009.
+    const struct {
+        int top, bottom;
+        const char* where;
+    } kBands[] = {
+        {12 + 47, 12 + 94, "header"}, {12 + 94, 12 + 130, "body"}, {12 + 960, 12 + 1010, "footer"}};
+    const QImage screen = view->grab().toImage();
+    for (const auto& band : kBands)
+        EXPECT_GT(redPixels(screen, band.top, band.bottom), 10) << band.where;
+
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("pagina.pdf");
+    HPDF job = TerPdfBegin(pdf, "", "", "", "", "", "", "", 1);
+    ASSERT_TRUE(TerPdfRender(hwnd, job, -1));
+    ASSERT_TRUE(TerPdfEnd(job));
+    QProcess render;
+    render.start("pdftoppm", {"-r", "96", "-png", "-singlefile", pdf, dir.filePath("pagina")});
+    ASSERT_TRUE(render.waitForFinished(10000));
+    const QImage printed(dir.filePath("pagina.png"));
+    ASSERT_FALSE(printed.isNull());
+    EXPECT_EQ(redPixels(printed, 0, printed.height()), 0);
 }
 
 }  // namespace

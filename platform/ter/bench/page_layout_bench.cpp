@@ -1,0 +1,47 @@
+// Laying out the pages again, as the page view, the page count and every output do after a
+// change: a document of some twenty pages, with frames that its text flows round.
+
+#include "ter/ter.h"
+
+#include <benchmark/benchmark.h>
+#include <QApplication>
+
+namespace {
+
+ter::HWND documentWithFrames(int frames) {
+    ter::TerRegisterClass();
+    ter::HWND hwnd = ter::CreateTerWindow(ter::kTerClassName, ter::kTerWindowStyle, nullptr, 1);
+    for (int i = 0; i < 400; ++i)
+        ter::TerInsertText(hwnd,
+                           "Párrafo de relleno con palabras bastantes para ocupar dos líneas "
+                           "de la página, como las de un informe corriente.\r\n",
+                           FALSE);
+    for (int i = 0; i < frames; ++i) {
+        ter::SetTerCursorAbsPos(hwnd, 2000L * i);
+        ter::TerInsertFrame(hwnd, -1, -1, -1, -1, FALSE);
+        ter::TerInsertText(hwnd, "Recuadro", FALSE);
+        ter::SetTerFramePos(hwnd, i + 1, i % 2 ? 5958 : 0, 1440, 2880, 1440);
+    }
+    return hwnd;
+}
+
+void BM_LayOutPages(benchmark::State& state) {
+    ter::HWND hwnd = documentWithFrames(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        ter::TerReformat(hwnd, FALSE);
+        benchmark::DoNotOptimize(ter::TerGetPageCount(hwnd));
+    }
+    ter::DestroyTerWindow(hwnd);
+}
+BENCHMARK(BM_LayOutPages)->Arg(0)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
