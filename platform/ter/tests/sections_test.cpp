@@ -127,6 +127,27 @@ TEST_F(Sections, EachSectionHasItsOwnPaperInThePagesAndThePdf) {
     EXPECT_FALSE(TerMoveToBoundary(hwnd, 2, BOUNDARY_START, FALSE));
 }
 
+// A frame of the second section stands at its place from that section's own margins.
+TEST_F(Sections, AFrameIsPlacedFromItsSectionsMargins) {
+    loadTwoSections(R"(\marglsxn2880\margtsxn2160)");
+    ASSERT_TRUE(TerGoToPage(hwnd, 2));  // "Tres", first page of the second section
+    ASSERT_EQ(TerInsertFrame(hwnd, -1, -1, -1, -1, FALSE), 1);
+    type("Recuadro");
+    ASSERT_TRUE(SetTerFramePos(hwnd, 1, 720, 360, 2880, 1440));
+    const QString file = exportPdf();
+    const QString words =
+        run(QStringLiteral("pdftotext"),
+            {QStringLiteral("-f"), QStringLiteral("3"), QStringLiteral("-l"), QStringLiteral("3"),
+             QStringLiteral("-bbox"), file, QStringLiteral("-")});
+    const QRegularExpression box(
+        QStringLiteral(R"re(xMin="([\d.]+)" yMin="([\d.]+)"[^>]*>Recuadro<)re"));
+    const auto match = box.match(words);
+    ASSERT_TRUE(match.hasMatch()) << words.toStdString();
+    // Twips to points: 20 to one.
+    EXPECT_NEAR(match.captured(1).toDouble(), (2880 + 720) / 20.0, 3);
+    EXPECT_NEAR(match.captured(2).toDouble(), (2160 + 360) / 20.0, 6);
+}
+
 // A table at the end of a section and one at the start of the next stay whole on their pages.
 TEST_F(Sections, TablesAtTheEdgesOfASection) {
     load(R"({\rtf1\ansi\deff0{\fonttbl{\f0 Arial;}})"
