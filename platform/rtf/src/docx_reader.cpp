@@ -90,14 +90,29 @@ void Reader::scanSections(const QByteArray& body) {
             SectionInfo info;
             readSectionProps(xml, info);
             // A section that names no header or footer keeps those of the one before it.
-            if (!m_sections.empty()) {
-                if (info.header.isEmpty()) info.header = m_sections.back().header;
-                if (info.footer.isEmpty()) info.footer = m_sections.back().footer;
+            for (size_t v = 0; !m_sections.empty() && v < terdoc::kHeaderVariantCount; ++v) {
+                if (info.header[v].isEmpty()) info.header[v] = m_sections.back().header[v];
+                if (info.footer[v].isEmpty()) info.footer[v] = m_sections.back().footer[v];
             }
             m_sections.push_back(info);
         }
     }
     if (m_sections.empty()) m_sections.push_back({});
+    const bool facing = readFacingPages();
+    for (SectionInfo& section : m_sections) section.setup.facingPages = facing;
+}
+
+bool Reader::readFacingPages() const {
+    const auto bytes = m_package.part(relatedPart("settings", "word/settings.xml"));
+    if (!bytes) return false;
+    QXmlStreamReader xml(*bytes);
+    while (xml.readNextStartElement()) {
+        if (xml.name() == QLatin1String("evenAndOddHeaders"))
+            return attribute(xml, "val") != QLatin1String("false") &&
+                   attribute(xml, "val") != QLatin1String("0");
+        if (xml.name() != QLatin1String("settings")) xml.skipCurrentElement();
+    }
+    return false;
 }
 
 void Reader::readSectionProps(QXmlStreamReader& xml, SectionInfo& info) {
@@ -117,9 +132,17 @@ void Reader::readSectionProps(QXmlStreamReader& xml, SectionInfo& info) {
             s.footerDistance = std::max(0, intAttribute(xml, "footer", s.footerDistance));
         } else if (name == QLatin1String("pgNumType")) {
             s.firstPageNumber = std::max(0, intAttribute(xml, "start", 0));
-        } else if (attribute(xml, "type") == QLatin1String("default")) {
-            if (name == QLatin1String("headerReference")) info.header = attribute(xml, "id");
-            if (name == QLatin1String("footerReference")) info.footer = attribute(xml, "id");
+        } else if (name == QLatin1String("titlePg")) {
+            s.titlePage = attribute(xml, "val") != QLatin1String("false") &&
+                          attribute(xml, "val") != QLatin1String("0");
+        } else if (name == QLatin1String("headerReference") ||
+                   name == QLatin1String("footerReference")) {
+            const QString type = attribute(xml, "type");
+            const unsigned variant = type == QLatin1String("first")  ? terdoc::kHeaderFirst
+                                     : type == QLatin1String("even") ? terdoc::kHeaderEven
+                                                                     : terdoc::kHeaderDefault;
+            (name == QLatin1String("headerReference") ? info.header : info.footer)[variant] =
+                attribute(xml, "id");
         }
         xml.skipCurrentElement();
     }
@@ -128,11 +151,14 @@ void Reader::readSectionProps(QXmlStreamReader& xml, SectionInfo& info) {
 void Reader::startSection() {
     m_sectionStarted = true;
     if (m_section >= m_sections.size()) return;
-    readPart(m_sections[m_section].header, kParaHeader);
-    readPart(m_sections[m_section].footer, kParaFooter);
+    const SectionInfo& section = m_sections[m_section];
+    for (unsigned v = 0; v < terdoc::kHeaderVariantCount; ++v) {
+        readPart(section.header[v], kParaHeader, v);
+        readPart(section.footer[v], kParaFooter, v);
+    }
 }
 
-void Reader::readPart(const QString& relationId, unsigned placement) {
+void Reader::readPart(const QString& relationId, unsigned placement, unsigned variant) {
     const auto relation = m_bodyRelations.find(relationId);
     if (relationId.isEmpty() || relation == m_bodyRelations.end()) return;
     const QString& name = relation->second.target;
@@ -140,7 +166,9 @@ void Reader::readPart(const QString& relationId, unsigned placement) {
     if (!bytes) return;
     const Relations rels = readRelations(m_package, name);
     QXmlStreamReader xml(*bytes);
+    m_variant = variant;
     if (xml.readNextStartElement()) readContainer(xml, rels, placement);
+    m_variant = terdoc::kHeaderDefault;
     noteXmlError(xml, name);
 }
 
@@ -183,6 +211,7 @@ void Reader::readParagraph(QXmlStreamReader& xml, const Relations& rels, unsigne
     startParagraph();
     m_attributes = {};
     m_attributes.placement = placement;
+    m_attributes.variant = placement ? m_variant : terdoc::kHeaderDefault;
     m_paragraphApplied = false;
     m_markRun = {};
     m_paragraphRun = m_styles.paragraphRun({});

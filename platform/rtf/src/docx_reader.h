@@ -21,7 +21,8 @@ namespace rtf::docx {
 
 struct SectionInfo {
     terdoc::PageSetup setup;
-    QString header, footer;  // relationship ids of the default header and footer
+    // Relationship ids of the header and footer of each kind of page (terdoc::HeaderVariant).
+    QString header[terdoc::kHeaderVariantCount], footer[terdoc::kHeaderVariantCount];
 };
 
 // A field spread over runs: begin, instruction, separate, result, end.
@@ -48,7 +49,8 @@ private:
     void scanSections(const QByteArray& body);
     void readSectionProps(QXmlStreamReader& xml, SectionInfo& info);
     void startSection();
-    void readPart(const QString& relationId, unsigned placement);
+    bool readFacingPages() const;
+    void readPart(const QString& relationId, unsigned placement, unsigned variant);
     bool enter(QXmlStreamReader& xml);  // false: nested too deep, the element is skipped
     // The block elements inside the current one; one block element (paragraph, table, content
     // control).
@@ -86,8 +88,9 @@ private:
     std::map<QString, bool> m_numberingIsBullet;  // numbering instance id -> bullet
     std::vector<SectionInfo> m_sections;
     size_t m_section = 0;
-    bool m_sectionStarted = false;  // the next paragraph is the first of a section
-    bool m_blockUsed = false;       // the cursor's paragraph already holds one of the file's
+    unsigned m_variant = terdoc::kHeaderDefault;  // of the header or footer part being read
+    bool m_sectionStarted = false;                // the next paragraph is the first of a section
+    bool m_blockUsed = false;  // the cursor's paragraph already holds one of the file's
     int m_depth = 0;
     // Reading a table's cells. (Qt's frame of a position is not up to date inside the edit
     // block that the whole reading is.)

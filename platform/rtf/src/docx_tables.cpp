@@ -150,6 +150,7 @@ void Reader::readTable(QXmlStreamReader& xml, const Relations& rels, unsigned pl
         startParagraph();
         m_attributes = {};
         m_attributes.placement = placement;
+        m_attributes.variant = placement ? m_variant : terdoc::kHeaderDefault;
         m_paragraphApplied = false;
         applyParagraph();
     }

@@ -85,6 +85,7 @@ void Reader::applyParagraph() {
     const ParaProps& para = m_state.para;
     terdoc::ParagraphAttributes a = para.attributes;
     a.placement = m_state.placement;
+    a.variant = m_state.placement ? m_state.variant : terdoc::kHeaderDefault;
     a.pageBreakBefore = a.pageBreakBefore || m_pageBreakPending;
     m_pageBreakPending = false;
     if (para.lineSpacing < 0) {
@@ -123,7 +124,7 @@ void Reader::applyParagraph() {
     m_lists.place(block, a.list);
 }
 
-void Reader::startBodyPlacement(unsigned placement) {
+void Reader::startBodyPlacement(unsigned placement, unsigned variant) {
     if (m_table) endTable();
     if (m_blockHasContent) {
         // Header text met in the middle of a paragraph: the paragraph ends there.
@@ -133,6 +134,7 @@ void Reader::startBodyPlacement(unsigned placement) {
     }
     m_state.destination = Destination::Body;
     m_state.placement = placement;
+    m_state.variant = variant;
     m_state.ownsPlacement = true;
     m_state.para = ParaProps{};
 }
@@ -380,6 +382,12 @@ bool Reader::sectionWord(int word, const Token& t) {
             return true;
         case kw_landscape:
             m_sectionSetup.landscape = m_documentSetup.landscape = true;
+            return true;
+        case kw_titlepg:
+            m_sectionSetup.titlePage = true;
+            return true;
+        case kw_facingp:
+            m_sectionSetup.facingPages = m_documentSetup.facingPages = true;
             return true;
         case kw_pgnrestart:
             if (m_sectionSetup.firstPageNumber == 0) m_sectionSetup.firstPageNumber = 1;

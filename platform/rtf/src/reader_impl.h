@@ -42,7 +42,7 @@ private:
     void insertText(const QString& text);
     void endParagraph();
     void applyParagraph();
-    void startBodyPlacement(unsigned placement);
+    void startBodyPlacement(unsigned placement, unsigned variant);
     void finishPlacement();
     void endSection();
     void finishDocument();
@@ -61,6 +61,7 @@ private:
     // header.
     bool destinationWord(int word, const Token& token);
     bool objectWord(int word, const Token& token);
+    void startHeaderFooter(int word, bool body);
     void startField();
     void startFieldResult();
     void finishField();

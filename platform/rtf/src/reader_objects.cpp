@@ -137,12 +137,13 @@ bool Reader::destinationWord(int word, const Token&) {
             return true;
         case kw_header:
         case kw_headerr:
+        case kw_headerl:
+        case kw_headerf:
         case kw_footer:
         case kw_footerr:
-            if (body && m_state.placement == 0 && m_fields.empty())
-                startBodyPlacement(word <= kw_headerr ? terdoc::kParaHeader : terdoc::kParaFooter);
-            else
-                m_state.destination = Destination::Skip;
+        case kw_footerl:
+        case kw_footerf:
+            startHeaderFooter(word, body);
             return true;
         case kw_bkmkstart:
         case kw_bkmkend:
@@ -173,10 +174,6 @@ bool Reader::destinationWord(int word, const Token&) {
         case kw_operator:
         case kw_keywords:
         case kw_nonshppict:
-        case kw_headerl:
-        case kw_headerf:
-        case kw_footerl:
-        case kw_footerf:
         case kw_pntext:
         case kw_listtext:
         case kw_filetbl:
@@ -198,6 +195,32 @@ bool Reader::destinationWord(int word, const Token&) {
         default:
             return false;
     }
+}
+
+// The header and footer groups with the pages each is for. One met inside another, or inside a
+// field, is skipped.
+void Reader::startHeaderFooter(int word, bool body) {
+    struct Group {
+        int word;
+        unsigned placement;
+        unsigned variant;
+    };
+    static constexpr Group kGroups[] = {
+        {kw_header, terdoc::kParaHeader, terdoc::kHeaderDefault},
+        {kw_headerr, terdoc::kParaHeader, terdoc::kHeaderDefault},
+        {kw_headerl, terdoc::kParaHeader, terdoc::kHeaderEven},
+        {kw_headerf, terdoc::kParaHeader, terdoc::kHeaderFirst},
+        {kw_footer, terdoc::kParaFooter, terdoc::kHeaderDefault},
+        {kw_footerr, terdoc::kParaFooter, terdoc::kHeaderDefault},
+        {kw_footerl, terdoc::kParaFooter, terdoc::kHeaderEven},
+        {kw_footerf, terdoc::kParaFooter, terdoc::kHeaderFirst},
+    };
+    if (!body || m_state.placement != 0 || !m_fields.empty()) {
+        m_state.destination = Destination::Skip;
+        return;
+    }
+    for (const Group& group : kGroups)
+        if (group.word == word) startBodyPlacement(group.placement, group.variant);
 }
 
 bool Reader::objectWord(int word, const Token& t) {

@@ -70,6 +70,7 @@ struct GroupState {
     CharProps chars;
     ParaProps para;
     unsigned placement = 0;  // header or footer text; not reset by \pard
+    unsigned variant = 0;    // of header or footer text: terdoc::HeaderVariant
     int unicodeSkip = 1;
     bool ownsCollector = false;  // the group that opened the current collector
     bool ownsPlacement = false;  // the group of a header or footer

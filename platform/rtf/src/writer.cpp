@@ -186,9 +186,44 @@ void Writer::writeSectionSetup(const PageSetup& s) {
     for (const SetupWord& w : kSetupWords)
         if (s.*w.member != d.*w.member) word(w.name, s.*w.member);
     if (s.landscape) word("lndscpsxn");
+    if (s.titlePage) word("titlepg");
     if (s.firstPageNumber) {
         word("pgnrestart");
         word("pgnstarts", s.firstPageNumber);
+    }
+}
+
+// A section's header and footer groups, one for each kind of page that has its own.
+void Writer::writeHeadersFooters(const std::vector<Item>& items, size_t begin, size_t end,
+                                 bool facingPages) {
+    struct Group {
+        unsigned placement;
+        unsigned variant;
+        const char* name;
+        const char* facingName;  // with facing pages the default one is for the odd pages
+    };
+    static constexpr Group kGroups[] = {
+        {kParaHeader, kHeaderDefault, "header", "headerr"},
+        {kParaHeader, kHeaderEven, "headerl", "headerl"},
+        {kParaHeader, kHeaderFirst, "headerf", "headerf"},
+        {kParaFooter, kHeaderDefault, "footer", "footerr"},
+        {kParaFooter, kHeaderEven, "footerl", "footerl"},
+        {kParaFooter, kHeaderFirst, "footerf", "footerf"},
+    };
+    for (const Group& group : kGroups) {
+        bool open = false;
+        for (size_t i = begin; i < end; ++i) {
+            if (items[i].table) continue;
+            const ParagraphAttributes a = paragraphAttributes(items[i].block.blockFormat());
+            if (a.placement != group.placement || a.variant != group.variant) continue;
+            if (!open) {
+                raw("{");
+                word(facingPages ? group.facingName : group.name);
+                open = true;
+            }
+            writeParagraph(items[i].block, "par", false);
+        }
+        if (open) raw("}");
     }
 }
 
@@ -203,22 +238,10 @@ void Writer::writeSections() {
         const size_t end = s + 1 < starts.size() ? starts[s + 1] : items.size();
         const bool lastSection = s + 1 == starts.size();
         const QTextBlock first = items[begin].table ? QTextBlock() : items[begin].block;
-        writeSectionSetup(first.isValid() ? pageSetupOf(first.blockFormat()) : PageSetup{});
-        for (const unsigned placement : {kParaHeader, kParaFooter}) {
-            bool open = false;
-            for (size_t i = begin; i < end; ++i) {
-                if (items[i].table ||
-                    paragraphAttributes(items[i].block.blockFormat()).placement != placement)
-                    continue;
-                if (!open) {
-                    raw("{");
-                    word(placement == kParaHeader ? "header" : "footer");
-                    open = true;
-                }
-                writeParagraph(items[i].block, "par", false);
-            }
-            if (open) raw("}");
-        }
+        const PageSetup setup = first.isValid() ? pageSetupOf(first.blockFormat()) : PageSetup{};
+        if (s == 0 && setup.facingPages) word("facingp");
+        writeSectionSetup(setup);
+        writeHeadersFooters(items, begin, end, setup.facingPages);
         size_t lastBody = end;
         for (size_t i = begin; i < end; ++i)
             if (items[i].table || paragraphAttributes(items[i].block.blockFormat()).placement == 0)

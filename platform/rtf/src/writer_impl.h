@@ -46,6 +46,8 @@ private:
     void writeInfo();
     void writeSections();
     void writeSectionSetup(const terdoc::PageSetup& setup);
+    void writeHeadersFooters(const std::vector<Item>& items, size_t begin, size_t end,
+                             bool facingPages);
     CharKey keyOf(const QTextCharFormat& format) const;
 
     // writer_text.cpp

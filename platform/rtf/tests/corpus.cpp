@@ -168,6 +168,44 @@ void sections(Document& doc) {
     doc.setInfo(kInfoComment, "<Plantilla:1:S><Clave:4:E1F0>");
 }
 
+// A paragraph of a header or footer of one kind of page.
+void insertMargin(QTextCursor& c, unsigned placement, unsigned variant, const QString& text) {
+    ParagraphAttributes a;
+    a.placement = placement;
+    a.variant = variant;
+    QTextBlockFormat f = c.blockFormat();
+    setParagraphAttributes(f, a);
+    c.setBlockFormat(f);
+    c.insertText(text);
+    c.insertBlock(QTextBlockFormat());
+}
+
+// First-page and left and right headers and footers; the second section has an even header of
+// its own and keeps the others of the first.
+void headerVariants(Document& doc) {
+    QTextCursor c(&doc.text());
+    PageSetup first;
+    first.titlePage = true;
+    first.facingPages = true;
+    QTextBlockFormat f;
+    setPageSetup(f, first);
+    c.setBlockFormat(f);
+    insertMargin(c, kParaHeader, kHeaderDefault, "Encabezado impar");
+    insertMargin(c, kParaHeader, kHeaderEven, "Encabezado par");
+    insertMargin(c, kParaHeader, kHeaderFirst, "Encabezado primera");
+    insertMargin(c, kParaFooter, kHeaderDefault, "Pie impar");
+    insertMargin(c, kParaFooter, kHeaderFirst, "Pie primera");
+    c.insertText("Primera sección");
+    QTextBlockFormat second;
+    second.setProperty(kSectionBreakProperty, true);
+    PageSetup facing;
+    facing.facingPages = true;
+    setPageSetup(second, facing);
+    c.insertBlock(second);
+    insertMargin(c, kParaHeader, kHeaderEven, "Otro encabezado par");
+    c.insertText("Segunda sección");
+}
+
 void tables(Document& doc) {
     QTextCursor c(&doc.text());
     c.insertText("Antes de la tabla");
@@ -260,8 +298,13 @@ void revisions(Document& doc) {
 
 const std::vector<CorpusEntry>& corpus() {
     static const std::vector<CorpusEntry> entries = {
-        {"formats", formats},     {"paragraphs", paragraphs}, {"fields", fields},
-        {"sections", sections},   {"tables", tables},         {"objects", objects},
+        {"formats", formats},
+        {"paragraphs", paragraphs},
+        {"fields", fields},
+        {"sections", sections},
+        {"header variants", headerVariants},
+        {"tables", tables},
+        {"objects", objects},
         {"revisions", revisions},
     };
     return entries;

@@ -68,6 +68,7 @@ QString block(const Document& doc, const QTextBlock& b) {
             .arg(a.placement)
             .arg(int(a.list))
             .arg(a.pageBreakBefore);
+    if (a.variant) s += QStringLiteral(" variant%1").arg(a.variant);
     if (a.frameId) {
         const FrameGeometry* g = doc.frame(a.frameId);
         s += QStringLiteral(" frame%1(%2,%3,%4,%5)")
@@ -92,6 +93,8 @@ QString block(const Document& doc, const QTextBlock& b) {
                  .arg(p.headerDistance)
                  .arg(p.footerDistance)
                  .arg(p.firstPageNumber);
+        if (p.titlePage) s += " title";
+        if (p.facingPages) s += " facing";
     }
     s += "\n";
     for (auto it = b.begin(); !it.atEnd(); ++it) {

@@ -381,16 +381,21 @@ TEST(Docx, HeadersFootersAndPageSetupOfEachSection) {
                 relation("rIdF1", "footer", "footer1.xml")),
         doc);
     QStringList texts;
-    QList<unsigned> placements;
+    QList<unsigned> placements, variants;
     for (QTextBlock b = doc.text().begin(); b.isValid(); b = b.next()) {
         texts << b.text();
         placements << paragraphAttributes(b.blockFormat()).placement;
+        variants << paragraphAttributes(b.blockFormat()).variant;
     }
+    // The first-page header is kept even where the section does not show it; the second section
+    // names no first-page header and keeps the first section's.
     const QString pageField = QString(kObjectChar);
-    EXPECT_EQ(texts, (QStringList{"Encabezado uno", "Pie " + pageField, "uno", "Encabezado dos",
-                                  "Pie " + pageField, "dos"}));
-    EXPECT_EQ(placements,
-              (QList<unsigned>{kParaHeader, kParaFooter, 0, kParaHeader, kParaFooter, 0}));
+    EXPECT_EQ(texts, (QStringList{"Encabezado uno", "Pie " + pageField, "Encabezado dos", "uno",
+                                  "Encabezado dos", "Pie " + pageField, "Encabezado dos", "dos"}));
+    EXPECT_EQ(placements, (QList<unsigned>{kParaHeader, kParaFooter, kParaHeader, 0, kParaHeader,
+                                           kParaFooter, kParaHeader, 0}));
+    EXPECT_EQ(variants, (QList<unsigned>{kHeaderDefault, kHeaderDefault, kHeaderFirst, 0,
+                                         kHeaderDefault, kHeaderDefault, kHeaderFirst, 0}));
     EXPECT_EQ(paragraphAttributes(doc.text().begin().blockFormat()).alignment, kParaRight);
     const auto page = fieldAt(doc.text(), doc.text().begin().next().position() + 4);
     ASSERT_TRUE(page);
@@ -408,12 +413,43 @@ TEST(Docx, HeadersFootersAndPageSetupOfEachSection) {
     first.footerDistance = 709;
     first.firstPageNumber = 5;
     EXPECT_EQ(sections[0].setup, first);
-    EXPECT_EQ(sections[1].firstBlock, 3);
+    EXPECT_EQ(sections[1].firstBlock, 4);
     PageSetup second;
     second.width = 16838;
     second.height = 11906;
     second.landscape = true;
     EXPECT_EQ(sections[1].setup, second);
+}
+
+TEST(Docx, FirstPageAndEvenHeaders) {
+    const QByteArray body = R"(<w:p><w:r><w:t>cuerpo</w:t></w:r></w:p>
+<w:sectPr><w:headerReference w:type="default" r:id="rIdH1"/><w:headerReference w:type="even" r:id="rIdH2"/>
+<w:headerReference w:type="first" r:id="rIdH3"/><w:footerReference w:type="first" r:id="rIdF1"/><w:titlePg/></w:sectPr>)";
+    const auto part = [](const char* root, const char* text) {
+        return xmlPart(root, QByteArray("<w:p><w:r><w:t>") + text + "</w:t></w:r></w:p>");
+    };
+    Document doc;
+    readOk(docx(body,
+                {{"word/header1.xml", part("hdr", "impar")},
+                 {"word/header2.xml", part("hdr", "par")},
+                 {"word/header3.xml", part("hdr", "primera")},
+                 {"word/footer1.xml", part("ftr", "pie primera")},
+                 {"word/settings.xml", xmlPart("settings", "<w:evenAndOddHeaders/>")}},
+                relation("rIdH1", "header", "header1.xml") +
+                    relation("rIdH2", "header", "header2.xml") +
+                    relation("rIdH3", "header", "header3.xml") +
+                    relation("rIdF1", "footer", "footer1.xml")),
+           doc);
+    QStringList found;
+    for (QTextBlock b = doc.text().begin(); b.isValid(); b = b.next()) {
+        const ParagraphAttributes a = paragraphAttributes(b.blockFormat());
+        found << QStringLiteral("%1 %2 %3").arg(b.text()).arg(a.placement).arg(a.variant);
+    }
+    EXPECT_EQ(found, (QStringList{"impar 4096 0", "par 4096 1", "primera 4096 2",
+                                  "pie primera 8192 2", "cuerpo 0 0"}));
+    const PageSetup setup = doc.sections().at(0).setup;
+    EXPECT_TRUE(setup.titlePage);
+    EXPECT_TRUE(setup.facingPages);
 }
 
 TEST(Docx, HyperlinksFieldsBookmarksAndRevisions) {

@@ -5,6 +5,9 @@
 #include <QTextCursor>
 #include <QTextTable>
 
+#include <set>
+#include <tuple>
+
 #include "rtf/rtf.h"
 #include "terdoc/document.h"
 #include "terdoc/formats.h"
@@ -132,6 +135,47 @@ TEST(RtfForeign, WordDocumentWithHeaderFieldsLinksNotesAndRevisions) {
     ASSERT_TRUE(count);
     EXPECT_EQ(count->kind, FieldKind::PageCount);
     EXPECT_EQ(count->text, "2");
+}
+
+// Word's first-page and left and right headers: read with the pages each is for, written back
+// with the same groups.
+TEST(RtfForeign, WordFirstPageAndFacingHeadersSurviveARoundTrip) {
+    Document doc;
+    load(doc, R"({\rtf1\ansi\deff0{\fonttbl{\f0 Arial;}}\facingp
+\sectd\titlepg{\headerl \pard Par\par}{\headerr \pard Impar\par}{\headerf \pard Primera\par}
+{\footerl \pard Pie par\par}{\footerr \pard Pie impar\par}{\footerf \pard Pie primera\par}
+\pard Cuerpo\par
+})");
+    struct Expected {
+        const char* text;
+        unsigned placement;
+        unsigned variant;
+    };
+    const Expected expected[] = {
+        {"Impar", kParaHeader, kHeaderDefault}, {"Par", kParaHeader, kHeaderEven},
+        {"Primera", kParaHeader, kHeaderFirst}, {"Pie impar", kParaFooter, kHeaderDefault},
+        {"Pie par", kParaFooter, kHeaderEven},  {"Pie primera", kParaFooter, kHeaderFirst},
+        {"Cuerpo", 0, kHeaderDefault},
+    };
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        const PageSetup setup = doc.sections().at(0).setup;
+        EXPECT_TRUE(setup.titlePage);
+        EXPECT_TRUE(setup.facingPages);
+        std::multiset<std::tuple<QString, unsigned, unsigned>> found, wanted;
+        for (QTextBlock b = doc.text().begin(); b.isValid(); b = b.next()) {
+            const ParagraphAttributes a = paragraphAttributes(b.blockFormat());
+            if (!b.text().isEmpty()) found.insert({b.text(), a.placement, a.variant});
+        }
+        for (const Expected& e : expected) wanted.insert({e.text, e.placement, e.variant});
+        EXPECT_EQ(found, wanted);
+        const QByteArray written = rtf::write(doc);
+        for (const char* word : {"\\facingp", "\\titlepg", "{\\headerr", "{\\headerl", "{\\headerf",
+                                 "{\\footerr", "{\\footerl", "{\\footerf"})
+            EXPECT_TRUE(written.contains(word)) << word;
+        doc.clear();
+        load(doc, written.constData());
+    }
 }
 
 TEST(RtfForeign, LibreOfficeTableListsAndPicture) {

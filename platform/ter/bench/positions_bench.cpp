@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 #include <QApplication>
+#include <QWidget>
 
 namespace {
 
@@ -53,6 +54,58 @@ void BM_ReplaceFields(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ReplaceFields)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// One field resolved the way the template engine's walk does it: select the whole field from the
+// caret's absolute position, mark it when asked, replace it by its value, re-lay out without
+// repaint.
+void resolveField(ter::HWND hwnd, int index) {
+    char name[100];
+    char text[2046];
+    const long nameLength =
+        ter::GetTerFieldText(hwnd, ter::kCurrentPosition, ter::FIELD_NAME, name, sizeof name);
+    const long textLength =
+        ter::GetTerFieldText(hwnd, ter::kCurrentPosition, ter::FIELD_TEXT, text, sizeof text);
+    ter::TerRefreshCursor(hwnd, TRUE);
+    long start = 0;
+    int column = ter::kAbsoluteColumn;
+    ter::GetTerCursorPos(hwnd, &start, &column);
+    ter::TerSelectRange(hwnd, start, ter::kAbsoluteColumn, start + nameLength + textLength + 2,
+                        ter::kAbsoluteColumn, FALSE);
+    ter::TerRepaint(hwnd, FALSE);
+    if (index % 10 == 0) ter::SetTerCharStyle(hwnd, ter::kStyleSensitive, TRUE, FALSE);
+    ter::TerDeleteField(hwnd, TRUE);
+    ter::TerInsertText(hwnd, "valor", FALSE);
+    ter::TerReformat(hwnd, FALSE);
+}
+
+// A whole elaboration of a shown document: every field resolved, then one re-layout with
+// repaint and the end of the bulk update.
+void BM_ElaborateFields(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        ter::HWND hwnd = documentWithFields(static_cast<int>(state.range(0)));
+        QWidget* widget = ter::TerWidget(hwnd);
+        widget->resize(800, 600);
+        widget->show();
+        QApplication::processEvents();
+        state.ResumeTiming();
+        ter::TerMoveToBoundary(hwnd, 0, 0, FALSE);
+        int index = 0;
+        for (int mode = ter::FIND_FIRST; ter::TerFindField(hwnd, mode, "", 0, 0);
+             mode = ter::FIND_NEXT)
+            resolveField(hwnd, index++);
+        ter::TerReformat(hwnd, TRUE);
+        ter::TerRepaint(hwnd, TRUE);
+        ter::TerMoveToBoundary(hwnd, 0, 0, FALSE);
+        ter::TerEndUpdate(hwnd);
+        benchmark::DoNotOptimize(ter::TerGetPageCount(hwnd));
+        QApplication::processEvents();  // the one paint of the result
+        state.PauseTiming();
+        ter::DestroyTerWindow(hwnd);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ElaborateFields)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include "commands.h"
 #include "operations.h"
 #include "page_layout.h"
+#include "sections.h"
 #include "window.h"
 
 #include "spell/spell.h"
@@ -242,18 +243,25 @@ int SetTerZoom(HWND hwnd, int percent) {
     return percent;
 }
 
-BOOL TerRepaint(HWND hwnd, BOOL) {
+// Without repaint the layout of a run of edits still waits for the view to be drawn; with it,
+// the run is over and the view is laid out now.
+BOOL TerRepaint(HWND hwnd, BOOL full) {
     TerWindow* window = control(hwnd);
     if (!window) return FALSE;
+    if (full) window->ensureLaidOut();
     window->repaintNow();
     return TRUE;
 }
 
+// The position map follows every change as it happens; what a re-layout renews is the pages.
 BOOL TerReformat(HWND hwnd, BOOL repaint) {
     TerWindow* window = control(hwnd);
     if (!window) return FALSE;
-    window->invalidate();
-    if (repaint) window->repaintNow();
+    window->invalidateLayout();
+    if (repaint) {
+        window->ensureLaidOut();
+        window->repaintNow();
+    }
     return TRUE;
 }
 
@@ -269,7 +277,8 @@ BOOL TerEnablePaint(HWND hwnd, BOOL enable) {
 BOOL TerEndUpdate(HWND hwnd) {
     TerWindow* window = control(hwnd);
     if (!window) return FALSE;
-    window->invalidate();
+    window->invalidateLayout();
+    window->ensureLaidOut();
     window->repaintNow();
     return TRUE;
 }
@@ -298,7 +307,7 @@ long GetTerDocValue(HWND hwnd, int id) {
         case DOC_FRAMES:
             return 1 + frameCount(*window->body());  // the body is frame 0
         case DOC_UNITS:
-            return 1;
+            return sectionCount(*window);
         default:
             return 0;
     }

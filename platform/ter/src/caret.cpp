@@ -2,6 +2,8 @@
 
 #include "page_layout.h"
 #include "page_view.h"
+#include "section_headers.h"
+#include "sections.h"
 #include "window.h"
 
 #include "base/cp1252.h"
@@ -22,6 +24,7 @@ void place(TerWindow& window, int anchor, int position, BOOL repaint) {
     cursor.setPosition(anchor);
     cursor.setPosition(position, QTextCursor::KeepAnchor);
     window.setCursor(cursor);
+    window.askedSelection.remember(window.cursor(), anchor, position);
     if (repaint) window.repaintNow();
 }
 
@@ -135,17 +138,21 @@ BOOL TerPointToLineCol(HWND hwnd, int, int x, int y, long* line, int* col) {
     TerWindow* window = control(hwnd);
     if (!window || !line || !col) return FALSE;
     if (!window->pageMode()) {
-        const int qt = window->edit()->positionAt(QPoint(x, y));
+        TextEdit* edit = window->edit();
+        const int qt = edit->positionAt(window->fromClient(*edit->viewport(), QPoint(x, y)));
         toLineCol(*window, window->map().toTer(qt), line, col);
         return TRUE;
     }
     PageView* view = window->findChild<PageView*>();
     int page = 0;
     QPointF paper;
-    if (!view || !view->pageAt(QPoint(x, y), &page, &paper)) return FALSE;
+    if (!view || !view->pageAt(window->fromClient(*view, QPoint(x, y)), &page, &paper))
+        return FALSE;
     int qt = 0;
     const PageRegion region = window->layout().hit(page, paper, &qt);
     if (region == PageRegion::Margin) return FALSE;
+    // The lines past the body's stand for this page's header and footer from now on.
+    if (region != PageRegion::Body) editMarginsOfPage(*window, page);
     if (region == PageRegion::Body) {
         const TextMap body(*window->body());
         toLineCol(*window, body.toTer(qt), line, col);
@@ -161,11 +168,18 @@ BOOL TerPointToLineCol(HWND hwnd, int, int x, int y, long* line, int* col) {
 }
 
 BOOL TerMoveToBoundary(HWND hwnd, int unit, int end, BOOL repaint) {
-    // The units are the document's sections; it has one.
+    // The units are the document's sections.
     TerWindow* window = control(hwnd);
-    if (!window || unit != 0) return FALSE;
+    if (!window) return FALSE;
+    const std::vector<Section> sections = sectionsOf(*window);
+    if (unit < 0 || unit >= static_cast<int>(sections.size())) return FALSE;
     if (window->target() != Target::Body) window->setTarget(Target::Body);
-    const int qt = end ? window->document()->characterCount() - 1 : 0;
+    const QTextDocument& body = *window->body();
+    const size_t next = static_cast<size_t>(unit) + 1;
+    const int qt = !end ? body.findBlockByNumber(sections[unit].firstBlock).position()
+                   : next < sections.size()
+                       ? body.findBlockByNumber(sections[next].firstBlock).position() - 1
+                       : body.characterCount() - 1;
     place(*window, qt, qt, repaint);
     return TRUE;
 }
@@ -239,6 +253,7 @@ BOOL TerDeselect(HWND hwnd, BOOL repaint) {
 BOOL TerDeleteSelection(HWND hwnd, BOOL repaint) {
     TerWindow* window = control(hwnd);
     if (!window || !window->editable()) return FALSE;
+    window->hostEdit(repaint);
     QTextCursor cursor = window->cursor();
     if (!window->deleteSelectionChecked(cursor)) return FALSE;
     window->setCursor(cursor);
@@ -263,6 +278,7 @@ HGLOBAL GetTerSelectedText(HWND hwnd, long* length) {
 BOOL TerInsertText(HWND hwnd, const QString& text, BOOL repaint) {
     TerWindow* window = control(hwnd);
     if (!window || !window->editable()) return FALSE;
+    window->hostEdit(repaint);
     QTextCursor cursor = window->cursor();
     if (cursor.hasSelection() && !window->deleteSelectionChecked(cursor)) return FALSE;
     QString normalised = text;

@@ -1,5 +1,6 @@
 #include "commands.h"
 
+#include "notes_pane.h"
 #include "operations.h"
 #include "page_view.h"
 #include "window.h"
@@ -101,7 +102,9 @@ bool selectAll(TerWindow& w) {
 }
 bool cut(TerWindow& w) {
     QTextCursor cursor = w.cursor();
-    if (w.selectionTouchesProtected(cursor)) return w.deleteSelectionChecked(cursor);
+    // A selection that may not go is refused before anything is copied.
+    if (w.selectionTouchesProtected(cursor) || w.askedSelection.cutsTable(cursor))
+        return w.deleteSelectionChecked(cursor);
     w.edit()->copy();
     return w.deleteSelectionChecked(cursor);
 }
@@ -151,7 +154,15 @@ bool footnotesShown(TerWindow& w) {
 }
 bool toggleFootnotes(TerWindow& w) {
     w.footnoteView = !w.footnoteView;
-    w.repaintNow();
+    w.notesPane()->refresh();
+    return true;
+}
+bool endnotesShown(TerWindow& w) {
+    return w.endnoteView;
+}
+bool toggleEndnotes(TerWindow& w) {
+    w.endnoteView = !w.endnoteView;
+    w.notesPane()->refresh();
     return true;
 }
 bool pageMode(TerWindow& w) {
@@ -247,7 +258,7 @@ const Command kCommands[] = {
     {ID_PAGE_NUMBER, editable, never, pageNumber},
     {ID_PAGE_COUNT, editable, never, pageCount},
     {ID_FOOTNOTE_VIEW, always, footnotesShown, toggleFootnotes},
-    {ID_ENDNOTE_VIEW, always, footnotesShown, toggleFootnotes},
+    {ID_ENDNOTE_VIEW, always, endnotesShown, toggleEndnotes},
     {ID_SPELL_CHECK, hasText, never, runSpellCheck},
     {ID_PAGE_MODE, always, pageMode, togglePageMode},
     {ID_SPELL_LIVE, always, spellLive, toggleSpellLive},

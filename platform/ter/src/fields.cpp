@@ -7,13 +7,18 @@
 
 #include <QTextDocument>
 
+#include <algorithm>
+
 namespace ter {
 
 namespace {
 
+// A selection has the caret at its end, where the next field may begin; the field meant is the
+// one the selection begins with (the template engine selects a field whole, then deletes it).
 const FieldSpan* fieldAtCaret(TerWindow& window) {
     const TextMap& map = window.map();
-    return map.fieldAt(map.toTer(window.cursor().position()));
+    const QTextCursor cursor = window.cursor();
+    return map.fieldAt(map.toTer(cursor.selectionStart()));
 }
 
 int fieldItem(const FieldSpan* field, int item, char* buffer, int size) {
@@ -30,6 +35,7 @@ int fieldItem(const FieldSpan* field, int item, char* buffer, int size) {
 BOOL TerInsertField(HWND hwnd, const QString& name, const QString& text, BOOL repaint) {
     TerWindow* window = control(hwnd);
     if (!window || !window->editable() || name.isEmpty()) return FALSE;
+    window->hostEdit(repaint);
     QTextCursor cursor = window->cursor();
     cursor.clearSelection();
     const int start = cursor.position();
@@ -55,10 +61,13 @@ BOOL TerFindField(HWND hwnd, int mode, const QString& prefix, int, int) {
         const FieldSpan* current = map.fieldAt(caret);
         from = current ? current->terEnd : caret;
     }
-    for (const FieldSpan& field : map.fields()) {
-        if (field.kind != terdoc::FieldKind::Data || field.terStart < from ||
-            !field.name.startsWith(prefix))
-            continue;
+    const std::vector<FieldSpan>& fields = map.fields();
+    const auto first =
+        std::lower_bound(fields.begin(), fields.end(), from,
+                         [](const FieldSpan& field, long start) { return field.terStart < start; });
+    for (auto it = first; it != fields.end(); ++it) {
+        const FieldSpan& field = *it;
+        if (field.kind != terdoc::FieldKind::Data || !field.name.startsWith(prefix)) continue;
         if (mode != FIND_DOC_INFO) {
             QTextCursor cursor = window->cursor();
             cursor.setPosition(field.qtStart);
@@ -91,7 +100,10 @@ BOOL TerDeleteField(HWND hwnd, BOOL repaint) {
     cursor.setPosition(field->qtStart);
     cursor.setPosition(field->qtEnd, QTextCursor::KeepAnchor);
     if (window->selectionTouchesProtected(cursor)) return FALSE;
+    window->hostEdit(repaint);
+    cursor.beginEditBlock();  // no column measured for a caret that moves on (deleteRange)
     cursor.removeSelectedText();
+    cursor.endEditBlock();
     window->setCursor(cursor);
     if (repaint) window->repaintNow();
     return TRUE;

@@ -16,14 +16,24 @@ void takeFromModel(TerWindow& window);
 void putIntoModel(TerWindow& window);
 void removeFromModel(TerWindow& window);
 
+// A transfer leaves the body's undo history as it found it: the steps that putIntoModel and
+// removeFromModel added are undone (which changes nothing) and forgotten.
+int undoSteps(const TerWindow& window);
+void forgetStepsSince(TerWindow& window, int steps);
+
 // Runs `use` (a writer) with the whole document in the model.
 template <typename Use>
 auto withControlInModel(TerWindow& window, Use use) {
+    const int steps = undoSteps(window);
     putIntoModel(window);
     struct Restore {
         TerWindow& window;
-        ~Restore() { removeFromModel(window); }
-    } restore{window};
+        int steps;
+        ~Restore() {
+            removeFromModel(window);
+            forgetStepsSince(window, steps);
+        }
+    } restore{window, steps};
     return use();
 }
 

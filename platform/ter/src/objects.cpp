@@ -1,4 +1,4 @@
-// Pictures, frames, footnotes, hyperlinks, bookmarks and page fields.
+// Frames, footnotes, hyperlinks, bookmarks and page fields.
 
 #include "buffers.h"
 #include "frames.h"
@@ -8,14 +8,6 @@
 #include "ter/ter.h"
 #include "terdoc/objects.h"
 
-#include <QBuffer>
-#include <QFile>
-
-#include <QClipboard>
-#include <QGuiApplication>
-#include <QImage>
-#include <QImageReader>
-#include <QMimeData>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFrame>
@@ -32,67 +24,6 @@ std::vector<QTextFrame*> textFrames(const QTextDocument& document) {
 }
 
 namespace {
-
-// Clipboard formats of TerPastePicture.
-constexpr int CF_BITMAP = 2;
-constexpr int CF_METAFILEPICT = 3;
-constexpr int CF_DIB = 8;
-constexpr int CF_ENHMETAFILE = 14;
-
-terdoc::PictureType pictureType(const QByteArray& format) {
-    if (format == "jpeg" || format == "jpg") return terdoc::PictureType::Jpeg;
-    if (format == "bmp") return terdoc::PictureType::Bmp;
-    if (format == "gif") return terdoc::PictureType::Gif;
-    return terdoc::PictureType::Png;
-}
-
-// Pictures are kept by the document model in their own bytes; formats that the model does not
-// keep are stored as PNG.
-int insertImage(TerWindow& window, QByteArray data, QByteArray format, BOOL repaint) {
-    QImage image = QImage::fromData(data);
-    if (image.isNull() || !window.editable()) return 0;
-    if (format != "png" && format != "jpeg" && format != "jpg" && format != "bmp" &&
-        format != "gif") {
-        data.clear();
-        QBuffer buffer(&data);
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, "PNG");
-        format = "png";
-    }
-    QTextCursor cursor = window.cursor();
-    if (cursor.hasSelection() && !window.deleteSelectionChecked(cursor)) return 0;
-    terdoc::Picture picture;
-    picture.type = pictureType(format);
-    picture.data = data;
-    picture.sourceWidth = image.width();
-    picture.sourceHeight = image.height();
-    picture.width = pixelsToTwips(image.width());
-    picture.height = pixelsToTwips(image.height());
-    const int id = window.model().addPicture(picture);
-    if (window.document() != window.body()) {
-        window.document()->addResource(QTextDocument::ImageResource,
-                                       QUrl(terdoc::pictureResourceName(id)), image);
-    }
-    window.model().insertPicture(cursor, id);
-    window.setCursor(cursor);
-    if (repaint) window.repaintNow();
-    return id;
-}
-
-// The character of a picture, as a cursor selecting it.
-bool findPicture(TerWindow& window, int id, QTextCursor* found) {
-    for (QTextBlock block = window.document()->begin(); block.isValid(); block = block.next()) {
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextFragment fragment = it.fragment();
-            if (terdoc::pictureIdOf(fragment.charFormat()) != id) continue;
-            *found = QTextCursor(window.document());
-            found->setPosition(fragment.position());
-            found->setPosition(fragment.position() + 1, QTextCursor::KeepAnchor);
-            return true;
-        }
-    }
-    return false;
-}
 
 QTextCharFormat linkAtCaret(TerWindow& window, int* start, int* end) {
     const QTextCursor cursor = window.cursor();
@@ -117,65 +48,6 @@ QTextCharFormat linkAtCaret(TerWindow& window, int* start, int* end) {
 }
 
 }  // namespace
-
-int TerInsertPictureFile(HWND hwnd, const QString& file, BOOL, int, BOOL repaint) {
-    TerWindow* window = control(hwnd);
-    if (!window) return 0;
-    QFile in(file);
-    if (!in.open(QIODevice::ReadOnly)) return 0;
-    const QByteArray format = QImageReader::imageFormat(file);
-    return insertImage(*window, in.readAll(), format, repaint);
-}
-
-int TerPastePicture(HWND hwnd, int clipboardFormat, int, int, int, BOOL repaint) {
-    TerWindow* window = control(hwnd);
-    if (!window) return 0;
-    if (clipboardFormat != CF_DIB && clipboardFormat != CF_BITMAP &&
-        clipboardFormat != CF_METAFILEPICT && clipboardFormat != CF_ENHMETAFILE)
-        return 0;
-    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    if (!data || !data->hasImage()) return 0;
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    qvariant_cast<QImage>(data->imageData()).save(&buffer, "PNG");
-    return insertImage(*window, png, "png", repaint);
-}
-
-BOOL GetTerPictureInfo(HWND hwnd, int picture, RECT* rect) {
-    TerWindow* window = control(hwnd);
-    QTextCursor found;
-    if (!window || !rect || !findPicture(*window, picture, &found)) return FALSE;
-    const QTextImageFormat format = found.charFormat().toImageFormat();
-    const QRect caret = window->edit()->cursorRect(found);
-    rect->left = caret.left();
-    rect->top = caret.top();
-    rect->right = rect->left + static_cast<LONG>(format.width());
-    rect->bottom = rect->top + static_cast<LONG>(format.height());
-    return TRUE;
-}
-
-BOOL SetTerPictureSize(HWND hwnd, int picture, int width, int height) {
-    TerWindow* window = control(hwnd);
-    QTextCursor found;
-    if (!window || width <= 0 || height <= 0 || !findPicture(*window, picture, &found))
-        return FALSE;
-    QTextImageFormat format = found.charFormat().toImageFormat();
-    format.setWidth(width);
-    format.setHeight(height);
-    found.setCharFormat(format);
-    // The file formats save the model's size of the picture.
-    window->model().setPictureSize(picture, pixelsToTwips(width), pixelsToTwips(height));
-    return TRUE;
-}
-
-int TerScreenToTwipsX(HWND hwnd, int value) {
-    return control(hwnd) ? pixelsToTwips(value) : 0;
-}
-
-int TerScreenToTwipsY(HWND hwnd, int value) {
-    return control(hwnd) ? pixelsToTwips(value) : 0;
-}
 
 int TerInsertFrame(HWND hwnd, int x, int y, int width, int height, BOOL repaint) {
     TerWindow* window = control(hwnd);

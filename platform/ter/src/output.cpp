@@ -7,12 +7,14 @@
 #include "ter/ter.h"
 
 #include <QFile>
+#include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include <algorithm>
 #include <memory>
 
 namespace ter {
@@ -26,20 +28,25 @@ struct PdfJob {
 
 namespace {
 
-QPageSize pageSizeOf(const PageSetup& page) {
-    return QPageSize(QSizeF(page.width / 20.0, page.height / 20.0), QPageSize::Point, QString(),
-                     QPageSize::ExactMatch);
+// A page's paper as the devices take it: the portrait size with the orientation.
+QPageLayout pageLayoutOf(const PageSetup& page) {
+    const double width = std::min(page.width, page.height) / 20.0;
+    const double height = std::max(page.width, page.height) / 20.0;
+    return QPageLayout(
+        QPageSize(QSizeF(width, height), QPageSize::Point, QString(), QPageSize::ExactMatch),
+        page.width > page.height ? QPageLayout::Landscape : QPageLayout::Portrait,
+        QMarginsF(0, 0, 0, 0));
 }
 
-// Draws the pages [first, last] on a device of `resolution` dots per inch; `next` starts each
-// page after the first.
+// Draws the pages [first, last] on a device of `resolution` dots per inch; `next(page)` starts
+// each page after the first on that page's paper.
 template <typename NextPage>
 void drawPages(PageLayout& layout, QPainter& painter, double resolution, int first, int last,
                NextPage next) {
     painter.save();
     painter.scale(resolution / 96.0, resolution / 96.0);
     for (int page = first; page <= last; ++page) {
-        if (page > first) next();
+        if (page > first) next(pageLayoutOf(layout.pageSetup(page)));
         layout.drawPage(painter, page);
     }
     painter.restore();
@@ -106,7 +113,7 @@ BOOL TerPrintPage(HWND hwnd, HDC dc, const RECT& rect, int page, BOOL) {
     if (!window || !dc || !dc->isActive()) return FALSE;
     PageLayout& layout = window->layout();
     if (page < 0 || page >= layout.pageCount()) return FALSE;
-    const QSizeF paper = layout.paperSize();
+    const QSizeF paper = layout.paperSize(page);
     dc->save();
     dc->translate(rect.left, rect.top);
     dc->scale((rect.right - rect.left) / paper.width(), (rect.bottom - rect.top) / paper.height());
@@ -122,14 +129,17 @@ BOOL TerPrint(HWND hwnd, BOOL) {
     if (!window->printerDevice.isEmpty()) printer.setPrinterName(window->printerDevice);
     if (!printer.isValid() || printer.outputFormat() != QPrinter::NativeFormat) return FALSE;
     printer.setFullPage(true);
-    printer.setPageSize(pageSizeOf(window->page));
+    PageLayout& layout = window->layout();
+    printer.setPageLayout(pageLayoutOf(layout.pageSetup(0)));
     QPainter painter;
     window->printing = true;
     const bool begun = painter.begin(&printer);
     if (begun) {
-        PageLayout& layout = window->layout();
         drawPages(layout, painter, printer.resolution(), 0, layout.pageCount() - 1,
-                  [&] { printer.newPage(); });
+                  [&](const QPageLayout& paper) {
+                      printer.setPageLayout(paper);
+                      printer.newPage();
+                  });
         painter.end();
     }
     window->printing = false;
@@ -167,7 +177,7 @@ BOOL TerPdfRender(HWND hwnd, HPDF pdf, int page) {
     const int first = page < 0 ? 0 : page;
     const int last = page < 0 ? layout.pageCount() - 1 : page;
     if (first >= layout.pageCount()) return FALSE;
-    pdf->writer->setPageSize(pageSizeOf(window->page));
+    pdf->writer->setPageLayout(pageLayoutOf(layout.pageSetup(first)));
     if (!pdf->painter) {
         pdf->painter = std::make_unique<QPainter>();
         if (!pdf->painter->begin(pdf->writer.get())) return FALSE;
@@ -175,7 +185,10 @@ BOOL TerPdfRender(HWND hwnd, HPDF pdf, int page) {
         return FALSE;
     }
     drawPages(layout, *pdf->painter, pdf->writer->resolution(), first, last,
-              [&] { pdf->writer->newPage(); });
+              [&](const QPageLayout& paper) {
+                  pdf->writer->setPageLayout(paper);
+                  pdf->writer->newPage();
+              });
     pdf->pages += last - first + 1;
     return TRUE;
 }

@@ -1,13 +1,17 @@
 // The section's page: paper, orientation, margins, numbering, header and footer editing.
 
 #include "page_layout.h"
+#include "section_headers.h"
+#include "sections.h"
 #include "window.h"
 
 #include "ter/ter.h"
 
 #include <QTextDocument>
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace ter {
 
@@ -57,10 +61,6 @@ constexpr Paper kPapers[] = {
     {36, millimetres(110), millimetres(230)},
 };
 
-bool validSection(int section) {
-    return section == 0 || section == -1 || section == kAllSections;
-}
-
 void relayout(TerWindow& window, BOOL repaint) {
     window.invalidate();
     if (repaint) window.repaintNow();
@@ -81,6 +81,10 @@ BOOL TerPaperSize(int paper, int* width, int* height) {
 BOOL TerEditHeaderFooter(HWND hwnd, BOOL header, BOOL repaint) {
     TerWindow* window = control(hwnd);
     if (!window) return FALSE;
+    // The header or footer of the caret's page; entering the footer after the header stays on
+    // the same page.
+    if (window->target() == Target::Body)
+        editMarginsOfPage(*window, window->layout().pageOfPosition(window->cursor().position()));
     window->headerFooterMode = true;
     window->setTarget(header ? Target::Header : Target::Footer);
     QTextCursor cursor(window->document());
@@ -94,23 +98,27 @@ BOOL TerEditHeaderFooter(HWND hwnd, int, BOOL header, int, BOOL repaint) {
 }
 
 int GetTerCurrentSection(HWND hwnd) {
-    return control(hwnd) ? 0 : -1;
+    TerWindow* window = control(hwnd);
+    return window ? currentSection(*window) : -1;
 }
 
 BOOL GetTerSectionPageSize(HWND hwnd, int section, int* width, int* height, int* orientation) {
     TerWindow* window = control(hwnd);
-    if (!window || !validSection(section)) return FALSE;
-    if (width) *width = window->page.width;
-    if (height) *height = window->page.height;
-    if (orientation) *orientation = window->page.orientation;
+    const int s = window ? resolveSection(*window, section) : -1;
+    if (s < 0) return FALSE;
+    const PageSetup page = sectionsOf(*window)[s].page;
+    if (width) *width = page.width;
+    if (height) *height = page.height;
+    if (orientation) *orientation = page.orientation;
     return TRUE;
 }
 
 BOOL GetTerMargins(HWND hwnd, int section, int* left, int* right, int* top, int* bottom,
                    int* header, int* footer) {
     TerWindow* window = control(hwnd);
-    if (!window || !validSection(section)) return FALSE;
-    const PageSetup& page = window->page;
+    const int s = window ? resolveSection(*window, section) : -1;
+    if (s < 0) return FALSE;
+    const PageSetup page = sectionsOf(*window)[s].page;
     if (left) *left = page.left;
     if (right) *right = page.right;
     if (top) *top = page.top;
@@ -120,71 +128,109 @@ BOOL GetTerMargins(HWND hwnd, int section, int* left, int* right, int* top, int*
     return TRUE;
 }
 
-BOOL SetTerMargins(HWND hwnd, int section, int left, int right, int top, int bottom, int header,
-                   int footer, BOOL repaint) {
+namespace {
+
+// Runs `change` on the set-up of every section that `section` names: kAllSections = all, -1 = the
+// current one, or one by number. Nothing changes unless every one accepts the change.
+template <typename Change>
+BOOL changeSections(HWND hwnd, int section, BOOL repaint, Change change) {
     TerWindow* window = control(hwnd);
-    if (!window || !validSection(section)) return FALSE;
-    PageSetup& page = window->page;
-    // Margins that leave no room for text are refused rather than laid out into nothing.
-    if (left < 0 || right < 0 || top < 0 || bottom < 0 || header < 0 || footer < 0 ||
-        left + right >= page.width - 720 || top + bottom >= page.height - 720)
-        return FALSE;
-    page.left = left;
-    page.right = right;
-    page.top = top;
-    page.bottom = bottom;
-    page.header = header;
-    page.footer = footer;
+    if (!window) return FALSE;
+    const std::vector<Section> sections = sectionsOf(*window);
+    std::vector<int> chosen;
+    if (section == kAllSections) {
+        for (int s = 0; s < static_cast<int>(sections.size()); ++s) chosen.push_back(s);
+    } else {
+        const int s = resolveSection(*window, section);
+        if (s < 0) return FALSE;
+        chosen.push_back(s);
+    }
+    std::vector<PageSetup> pages;
+    for (const int s : chosen) {
+        PageSetup page = sections[s].page;
+        if (!change(page)) return FALSE;
+        pages.push_back(page);
+    }
+    for (size_t i = 0; i < chosen.size(); ++i) setSectionPage(*window, chosen[i], pages[i]);
     relayout(*window, repaint);
     return TRUE;
+}
+
+}  // namespace
+
+BOOL SetTerMargins(HWND hwnd, int section, int left, int right, int top, int bottom, int header,
+                   int footer, BOOL repaint) {
+    return changeSections(hwnd, section, repaint, [&](PageSetup& page) {
+        // Margins that leave no room for text are refused rather than laid out into nothing.
+        if (left < 0 || right < 0 || top < 0 || bottom < 0 || header < 0 || footer < 0 ||
+            left + right >= page.width - 720 || top + bottom >= page.height - 720)
+            return false;
+        page.left = left;
+        page.right = right;
+        page.top = top;
+        page.bottom = bottom;
+        page.header = header;
+        page.footer = footer;
+        return true;
+    });
 }
 
 BOOL SetTerPaperSize(HWND hwnd, int paper, int section, BOOL repaint) {
-    TerWindow* window = control(hwnd);
     int width = 0, height = 0;
-    if (!window || !validSection(section) || !TerPaperSize(paper, &width, &height)) return FALSE;
-    PageSetup& page = window->page;
-    if (page.left + page.right >= std::min(width, height) - 720 ||
-        page.top + page.bottom >= std::min(width, height) - 720)
-        return FALSE;
-    if (page.orientation == DMORIENT_LANDSCAPE) std::swap(width, height);
-    page.width = width;
-    page.height = height;
-    relayout(*window, repaint);
-    return TRUE;
+    if (!TerPaperSize(paper, &width, &height)) return FALSE;
+    return changeSections(hwnd, section, repaint, [&](PageSetup& page) {
+        if (page.left + page.right >= std::min(width, height) - 720 ||
+            page.top + page.bottom >= std::min(width, height) - 720)
+            return false;
+        const bool landscape = page.orientation == DMORIENT_LANDSCAPE;
+        page.width = landscape ? height : width;
+        page.height = landscape ? width : height;
+        return true;
+    });
 }
 
+// The orientation of the caret's section, as the page set-up shows it.
 BOOL SetTerOrientation(HWND hwnd, int orientation, BOOL repaint) {
-    TerWindow* window = control(hwnd);
-    if (!window || (orientation != DMORIENT_PORTRAIT && orientation != DMORIENT_LANDSCAPE))
-        return FALSE;
-    PageSetup& page = window->page;
-    if (page.orientation != orientation) std::swap(page.width, page.height);
-    page.orientation = orientation;
-    relayout(*window, repaint);
-    return TRUE;
+    if (orientation != DMORIENT_PORTRAIT && orientation != DMORIENT_LANDSCAPE) return FALSE;
+    return changeSections(hwnd, -1, repaint, [&](PageSetup& page) {
+        if (page.orientation != orientation) std::swap(page.width, page.height);
+        page.orientation = orientation;
+        return true;
+    });
 }
 
-int GetTerPageOrientation(HWND hwnd, int) {
+int GetTerPageOrientation(HWND hwnd, int page) {
     TerWindow* window = control(hwnd);
-    return window ? window->page.orientation : 0;
+    if (!window) return 0;
+    PageLayout& layout = window->layout();
+    return layout.pageSetup(std::clamp(page, 0, layout.pageCount() - 1)).orientation;
 }
 
 BOOL GetTerPageNumbering(HWND hwnd, int section, int* format, int* restart, int* firstPage) {
     TerWindow* window = control(hwnd);
-    if (!window || !validSection(section)) return FALSE;
+    const int s = window ? resolveSection(*window, section) : -1;
+    if (s < 0) return FALSE;
+    const Section here = sectionsOf(*window)[s];
     if (format) *format = 0;
-    if (restart) *restart = window->page.firstPageNumber != 1;
-    if (firstPage) *firstPage = window->page.firstPageNumber;
+    if (restart)
+        *restart = s == 0 ? here.page.firstPageNumber != 1 : here.page.firstPageNumber != 0;
+    // A section that goes on from the one before reports the number its first page shows.
+    PageLayout& layout = window->layout();
+    if (firstPage)
+        *firstPage = here.page.firstPageNumber > 0
+                         ? here.page.firstPageNumber
+                         : layout.pageNumber(layout.pageOfBlock(here.firstBlock));
     return TRUE;
 }
 
-BOOL SetTerPageNumbering(HWND hwnd, int section, int, BOOL, int firstPage) {
-    TerWindow* window = control(hwnd);
-    if (!window || !validSection(section) || firstPage < 0) return FALSE;
-    window->page.firstPageNumber = firstPage == 0 ? 1 : firstPage;
-    relayout(*window, TRUE);
-    return TRUE;
+// A later section that does not restart goes on from the one before; the first always starts at
+// its first page number, 0 standing for 1.
+BOOL SetTerPageNumbering(HWND hwnd, int section, int, BOOL restart, int firstPage) {
+    if (firstPage < 0) return FALSE;
+    return changeSections(hwnd, section, TRUE, [&](PageSetup& page) {
+        page.firstPageNumber = restart || firstPage > 0 ? std::max(1, firstPage) : 0;
+        return true;
+    });
 }
 
 int GetTerPageNumberState(HWND hwnd, int) {

@@ -15,9 +15,11 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QTextTable>
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace ter {
 
@@ -68,64 +70,174 @@ void addMarks(QAbstractTextDocumentLayout::PaintContext& context, QTextDocument&
     }
 }
 
+// Where a position of a layout copy stands: its line's left edge at the position, in the copy's
+// own coordinates (pages one below the other), one pixel wide.
+QRectF lineBox(const QTextDocument& copy, int position) {
+    const QTextBlock block = copy.findBlock(position);
+    if (!block.isValid() || !block.layout()) return {};
+    const int offset = position - block.position();
+    const QTextLine line = block.layout()->lineForTextPosition(offset);
+    if (!line.isValid()) return {};
+    const QRectF blockRect = copy.documentLayout()->blockBoundingRect(block);
+    return QRectF(blockRect.left() + line.cursorToX(offset), blockRect.top() + line.y(), 1,
+                  line.height());
+}
+
+int pageOfBox(const QRectF& box, double contentHeight, int pageCount) {
+    return std::clamp(static_cast<int>(box.top() / contentHeight), 0, std::max(0, pageCount - 1));
+}
+
+// The section's own part of a layout copy of the body: the text before `start` and from `end`
+// goes. A section that ends with a table keeps the paragraph that always follows a table.
+void keepRange(QTextDocument& copy, int start, int end) {
+    QTextCursor cursor(&copy);
+    if (end < copy.characterCount()) {
+        const QTextBlock last = copy.findBlock(end).previous();
+        const bool afterTable = QTextCursor(last).currentTable() != nullptr;
+        cursor.setPosition(afterTable ? end : end - 1);
+        cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+    }
+    if (start > 0) {
+        const QTextBlockFormat first = copy.findBlock(start).blockFormat();
+        cursor.setPosition(0);
+        cursor.setPosition(start, QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+        cursor.setBlockFormat(first);
+    }
+}
+
 }  // namespace
 
-PageLayout::PageLayout(const QTextDocument& body, const QTextDocument& header,
-                       const QTextDocument& footer, const PageSetup& page)
-    : m_page(page), m_header(header), m_footer(footer) {
-    m_contentHeight = std::max(1.0, twipsToPixels(page.contentHeight()));
-    const QSizeF content(std::max(1.0, twipsToPixels(page.contentWidth())), m_contentHeight);
-    m_frames.place(body, QPointF(twipsToPixels(page.left), twipsToPixels(page.top)), content);
-    m_frames.flowRound(
-        body, m_body, [this, content](QTextDocument& copy) { paginate(copy, content); },
-        [this](int position) {
-            int anchorPage = 0;
-            bodyCaretRect(position, &anchorPage);
-            return anchorPage;
-        });
+PageLayout::PageLayout(const QTextDocument& body, const std::vector<SectionInput>& sections) {
+    for (size_t s = 0; s < sections.size(); ++s) {
+        const SectionInput& input = sections[s];
+        Pages pages;
+        pages.page = input.page;
+        std::copy(std::begin(input.headers), std::end(input.headers), pages.headers);
+        std::copy(std::begin(input.footers), std::end(input.footers), pages.footers);
+        pages.firstBlock = input.firstBlock;
+        pages.qtStart = body.findBlockByNumber(input.firstBlock).position();
+        pages.contentHeight = std::max(1.0, twipsToPixels(input.page.contentHeight()));
+        const int end = s + 1 < sections.size()
+                            ? body.findBlockByNumber(sections[s + 1].firstBlock).position()
+                            : -1;
+        layOutSection(body, end, pages);
+        m_sections.push_back(std::move(pages));
+    }
+    paginate();
+    for (Pages& pages : m_sections)
+        setPageValues(*pages.body, -1, m_pageCount);  // the body shows the number of pages
+    paginate();
     collectNotes();
 }
 
-void PageLayout::paginate(QTextDocument& copy, QSizeF content) {
-    copy.setPageSize(content);
-    m_pageCount = std::max(1, copy.pageCount());
-    setPageValues(copy, -1, m_pageCount);  // the body shows the number of pages
-    m_pageCount = std::max(1, copy.pageCount());
+// The section's part of the body (to `end`, -1 = to the end of the body) on its own pages, its
+// text flowing round its frames.
+void PageLayout::layOutSection(const QTextDocument& body, int end, Pages& pages) {
+    std::unique_ptr<QTextDocument> part;
+    if (pages.qtStart > 0 || end >= 0) {
+        part.reset(body.clone());
+        keepRange(*part, pages.qtStart, end < 0 ? body.characterCount() : end);
+    }
+    const QTextDocument& source = part ? *part : body;
+    const PageSetup& setup = pages.page;
+    const QSizeF content(std::max(1.0, twipsToPixels(setup.contentWidth())), pages.contentHeight);
+    pages.frames.place(source, QPointF(twipsToPixels(setup.left), twipsToPixels(setup.top)),
+                       content);
+    pages.frames.flowRound(
+        source, pages.body, [content](QTextDocument& copy) { copy.setPageSize(content); },
+        [&pages](int position) {
+            const QRectF box = lineBox(*pages.body, pages.frames.toLayout(position));
+            return pageOfBox(box, pages.contentHeight, pages.body->pageCount());
+        });
+}
+
+// Each section's pages follow the pages before; its numbers restart where it says so.
+void PageLayout::paginate() {
+    int page = 0;
+    int number = 1;
+    for (Pages& pages : m_sections) {
+        pages.firstPage = page;
+        pages.pageCount = std::max(1, pages.body->pageCount());
+        if (pages.page.firstPageNumber > 0 || page == 0)
+            number = std::max(1, pages.page.firstPageNumber);
+        pages.firstNumber = number;
+        page += pages.pageCount;
+        number += pages.pageCount;
+    }
+    m_pageCount = page;
+}
+
+int PageLayout::sectionOfPage(int page) const {
+    int s = 0;
+    while (s + 1 < static_cast<int>(m_sections.size()) && m_sections[s + 1].firstPage <= page) ++s;
+    return s;
+}
+
+const PageLayout::Pages& PageLayout::sectionOfQt(int qtPosition) const {
+    size_t s = 0;
+    while (s + 1 < m_sections.size() && m_sections[s + 1].qtStart <= qtPosition) ++s;
+    return m_sections[s];
+}
+
+int PageLayout::pageNumber(int page) const {
+    const Pages& pages = section(page);
+    return pages.firstNumber + page - pages.firstPage;
+}
+
+unsigned PageLayout::variantOfPage(int page) const {
+    const Pages& pages = section(page);
+    if (pages.page.titlePage && page == pages.firstPage) return terdoc::kHeaderFirst;
+    if (pages.page.facingPages && pageNumber(page) % 2 == 0) return terdoc::kHeaderEven;
+    return terdoc::kHeaderDefault;
+}
+
+const QTextDocument* PageLayout::margin(int page, PageRegion region) const {
+    const Pages& pages = section(page);
+    const unsigned variant = variantOfPage(page);
+    if (region == PageRegion::Header) return pages.headers[variant];
+    if (region == PageRegion::Footer) return pages.footers[variant];
+    return nullptr;
 }
 
 // Footnotes go to the foot of their page, endnotes to the foot of the last page. A note's mark is
 // the superscript text just before its anchor.
 void PageLayout::collectNotes() {
-    for (QTextBlock block = m_body->begin(); block.isValid(); block = block.next()) {
-        QString superscript;
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextFragment fragment = it.fragment();
-            const QTextCharFormat format = fragment.charFormat();
-            if (PlacedFrames::isFloat(format)) continue;
-            const auto note = terdoc::footnoteOf(format);
-            if (!note) {
-                superscript = format.verticalAlignment() == QTextCharFormat::AlignSuperScript
-                                  ? fragment.text()
-                                  : QString();
-                continue;
+    for (const Pages& pages : m_sections) {
+        for (QTextBlock block = pages.body->begin(); block.isValid(); block = block.next()) {
+            QString superscript;
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QTextFragment fragment = it.fragment();
+                const QTextCharFormat format = fragment.charFormat();
+                if (PlacedFrames::isFloat(format)) continue;
+                const auto note = terdoc::footnoteOf(format);
+                if (!note) {
+                    superscript = format.verticalAlignment() == QTextCharFormat::AlignSuperScript
+                                      ? fragment.text()
+                                      : QString();
+                    continue;
+                }
+                const int page =
+                    note->endnote
+                        ? m_pageCount - 1
+                        : pageOfPosition(pages.qtStart + pages.frames.toBody(fragment.position()));
+                m_notes.push_back({page, note->endnote, superscript, note->text});
+                superscript.clear();
             }
-            const int page = note->endnote ? m_pageCount - 1
-                                           : pageOfPosition(m_frames.toBody(fragment.position()));
-            m_notes.push_back({page, note->endnote, superscript, note->text});
-            superscript.clear();
         }
     }
 }
 
 // Paragraph borders: QTextDocument keeps the flags but draws none.
-void PageLayout::drawBorders(QPainter& painter, const QRectF& clip) const {
+void PageLayout::drawBorders(QPainter& painter, const Pages& pages, const QRectF& clip) const {
     painter.save();
     painter.setClipping(false);  // a border at the edge of the text area stands just outside it
     painter.setPen(QPen(Qt::black, 1));
-    for (QTextBlock block = m_body->begin(); block.isValid(); block = block.next()) {
+    for (QTextBlock block = pages.body->begin(); block.isValid(); block = block.next()) {
         const unsigned borders = terdoc::paragraphAttributes(block.blockFormat()).borders;
         if (!borders) continue;
-        const QRectF rect = m_body->documentLayout()->blockBoundingRect(block);
+        const QRectF rect = pages.body->documentLayout()->blockBoundingRect(block);
         if (!rect.intersects(clip)) continue;
         const QTextBlockFormat format = block.blockFormat();
         const QRectF box = rect.adjusted(format.leftMargin() - 2, format.topMargin() - 1,
@@ -139,13 +251,14 @@ void PageLayout::drawBorders(QPainter& painter, const QRectF& clip) const {
 }
 
 void PageLayout::drawNotes(QPainter& painter, int page) const {
-    QFont font = m_body->defaultFont();
+    const Pages& pages = section(page);
+    QFont font = pages.body->defaultFont();
     font.setPointSizeF(std::max(6.0, font.pointSizeF() * 0.75));
     // Drawn through the painter's transform in layout units, whatever the device.
     if (painter.device())
         font.setPointSizeF(font.pointSizeF() * 96.0 / painter.device()->logicalDpiY());
-    const double left = twipsToPixels(m_page.left);
-    double y = twipsToPixels(m_page.top) + m_contentHeight + 4;
+    const double left = twipsToPixels(pages.page.left);
+    double y = twipsToPixels(pages.page.top) + pages.contentHeight + 4;
     bool first = true;
     painter.save();
     painter.setFont(font);
@@ -164,77 +277,115 @@ void PageLayout::drawNotes(QPainter& painter, int page) const {
 
 PageLayout::~PageLayout() = default;
 
-QSizeF PageLayout::paperSize() const {
-    return QSizeF(twipsToPixels(m_page.width), twipsToPixels(m_page.height));
+QSizeF PageLayout::paperSize(int page) const {
+    const PageSetup& setup = pageSetup(page);
+    return QSizeF(twipsToPixels(setup.width), twipsToPixels(setup.height));
 }
 
-double PageLayout::headerTop() const {
-    return twipsToPixels(m_page.header);
+double PageLayout::heightBefore(int page) const {
+    double height = 0;
+    for (const Pages& pages : m_sections) {
+        const int before = std::clamp(page - pages.firstPage, 0, pages.pageCount);
+        height += before * twipsToPixels(pages.page.height);
+    }
+    return height;
 }
 
-double PageLayout::footerTop(const QTextDocument& footer) const {
-    return twipsToPixels(m_page.height - m_page.footer) - footer.size().height();
+double PageLayout::widestPaper() const {
+    double widest = 0;
+    for (const Pages& pages : m_sections)
+        widest = std::max(widest, twipsToPixels(pages.page.width));
+    return widest;
 }
 
-QRectF PageLayout::headerArea() const {
-    const double top = headerTop();
-    const double bottom = std::max(twipsToPixels(m_page.top), top + m_header.size().height());
-    return QRectF(twipsToPixels(m_page.left), top, twipsToPixels(m_page.contentWidth()),
+double PageLayout::footerTop(const PageSetup& page, const QTextDocument& footer) const {
+    return twipsToPixels(page.height - page.footer) - footer.size().height();
+}
+
+QRectF PageLayout::headerArea(int page) const {
+    const PageSetup& setup = pageSetup(page);
+    const QTextDocument* header = margin(page, PageRegion::Header);
+    const double top = twipsToPixels(setup.header);
+    const double height = header ? header->size().height() : 0;
+    const double bottom = std::max(twipsToPixels(setup.top), top + height);
+    return QRectF(twipsToPixels(setup.left), top, twipsToPixels(setup.contentWidth()),
                   bottom - top);
 }
 
-QRectF PageLayout::footerArea() const {
-    const double top = std::min(twipsToPixels(m_page.height - m_page.bottom), footerTop(m_footer));
-    const double bottom = twipsToPixels(m_page.height - m_page.footer);
-    return QRectF(twipsToPixels(m_page.left), top, twipsToPixels(m_page.contentWidth()),
+QRectF PageLayout::footerArea(int page) const {
+    const PageSetup& setup = pageSetup(page);
+    const QTextDocument* footer = margin(page, PageRegion::Footer);
+    const double bottom = twipsToPixels(setup.height - setup.footer);
+    const double top = std::min(twipsToPixels(setup.height - setup.bottom),
+                                footer ? footerTop(setup, *footer) : bottom);
+    return QRectF(twipsToPixels(setup.left), top, twipsToPixels(setup.contentWidth()),
                   bottom - top);
 }
 
-void PageLayout::drawMargin(QPainter& painter, const QTextDocument& source, double top, int page,
-                            const std::vector<QTextLayout::FormatRange>* marks) const {
-    if (source.isEmpty()) return;
-    auto copy = withPageValues(source, twipsToPixels(m_page.contentWidth()),
-                               page + m_page.firstPageNumber, m_pageCount);
-    if (top < 0) top = footerTop(*copy);
+void PageLayout::drawMargin(QPainter& painter, const QTextDocument* source, bool header, int page,
+                            const ScreenMarks* marks) const {
+    if (!source || source->isEmpty()) return;
+    const PageSetup& setup = pageSetup(page);
+    auto copy =
+        withPageValues(*source, twipsToPixels(setup.contentWidth()), pageNumber(page), m_pageCount);
+    const double top = header ? twipsToPixels(setup.header) : footerTop(setup, *copy);
     QAbstractTextDocumentLayout::PaintContext context;
     context.palette.setColor(QPalette::Text, Qt::black);
-    addMarks(context, *copy, marks, [](int position) { return position; });
+    if (marks) {
+        const auto found = marks->margins.find(source);
+        if (found != marks->margins.end())
+            addMarks(context, *copy, &found->second, [](int position) { return position; });
+    }
     painter.save();
-    painter.translate(twipsToPixels(m_page.left), top);
+    painter.translate(twipsToPixels(setup.left), top);
     copy->documentLayout()->draw(&painter, context);
     painter.restore();
 }
 
 void PageLayout::drawPage(QPainter& painter, int page, const ScreenMarks* marks) const {
-    const double width = twipsToPixels(m_page.contentWidth());
-    const double offset = page * m_contentHeight;
+    const Pages& pages = section(page);
+    // The body's marks at the section's own positions.
+    std::vector<QTextLayout::FormatRange> bodyMarks;
+    if (marks) {
+        for (QTextLayout::FormatRange mark : marks->body) {
+            mark.start -= pages.qtStart;
+            bodyMarks.push_back(mark);
+        }
+    }
+    const double width = twipsToPixels(pages.page.contentWidth());
+    const double offset = (page - pages.firstPage) * pages.contentHeight;
     painter.save();
-    painter.translate(twipsToPixels(m_page.left), twipsToPixels(m_page.top) - offset);
-    const QRectF clip(0, offset, width, m_contentHeight);
+    painter.translate(twipsToPixels(pages.page.left), twipsToPixels(pages.page.top) - offset);
+    const QRectF clip(0, offset, width, pages.contentHeight);
     painter.setClipRect(clip);
     QAbstractTextDocumentLayout::PaintContext context;
+    context.palette.setColor(QPalette::Text, Qt::black);
     // The layout draws each line that touches its clip, and the first line of the next page
     // starts where this page ends: drawn here, clipped out of sight, it would still be text of
     // this page in a PDF.
     context.clip = clip.adjusted(0, 0.5, 0, -0.5);
-    addMarks(context, *m_body, marks ? &marks->body : nullptr,
-             [this](int position) { return m_frames.toLayout(position); });
-    m_body->documentLayout()->draw(&painter, context);
-    drawBorders(painter, clip);
+    addMarks(context, *pages.body, &bodyMarks,
+             [&pages](int position) { return pages.frames.toLayout(position); });
+    pages.body->documentLayout()->draw(&painter, context);
+    drawBorders(painter, pages, clip);
     painter.restore();
-    drawMargin(painter, m_header, headerTop(), page, marks ? &marks->header : nullptr);
-    drawMargin(painter, m_footer, -1, page, marks ? &marks->footer : nullptr);
-    m_frames.draw(painter, page, marks ? &marks->body : nullptr);
+    drawMargin(painter, margin(page, PageRegion::Header), true, page, marks);
+    drawMargin(painter, margin(page, PageRegion::Footer), false, page, marks);
+    pages.frames.draw(painter, page - pages.firstPage, &bodyMarks);
     drawNotes(painter, page);
 }
 
 int PageLayout::pageOfBlock(int blockNumber) const {
-    const QTextBlock block = m_body->findBlockByNumber(blockNumber);
+    size_t s = 0;
+    while (s + 1 < m_sections.size() && m_sections[s + 1].firstBlock <= blockNumber) ++s;
+    const Pages& pages = m_sections[s];
+    const QTextBlock block = pages.body->findBlockByNumber(blockNumber - pages.firstBlock);
     if (!block.isValid()) return m_pageCount - 1;
-    const QRectF rect = m_body->documentLayout()->blockBoundingRect(block);
+    const QRectF rect = pages.body->documentLayout()->blockBoundingRect(block);
     double y = rect.top();
     if (block.layout() && block.layout()->lineCount() > 0) y += block.layout()->lineAt(0).y();
-    return std::clamp(static_cast<int>(y / m_contentHeight), 0, m_pageCount - 1);
+    return pages.firstPage +
+           std::clamp(static_cast<int>(y / pages.contentHeight), 0, pages.pageCount - 1);
 }
 
 int PageLayout::pageOfPosition(int qtPosition) const {
@@ -244,52 +395,75 @@ int PageLayout::pageOfPosition(int qtPosition) const {
 }
 
 int PageLayout::firstBlockOfPage(int page) const {
-    for (QTextBlock block = m_body->begin(); block.isValid(); block = block.next()) {
-        if (pageOfBlock(block.blockNumber()) >= page) return block.blockNumber();
+    const Pages& pages = section(page);
+    for (QTextBlock block = pages.body->begin(); block.isValid(); block = block.next()) {
+        const int number = pages.firstBlock + block.blockNumber();
+        if (pageOfBlock(number) >= page) return number;
     }
-    return std::max(0, m_body->blockCount() - 1);
+    return pages.firstBlock + std::max(0, pages.body->blockCount() - 1);
 }
 
 QRectF PageLayout::caretRect(int qtPosition, int* page) const {
+    const Pages& pages = sectionOfQt(qtPosition);
     QRectF inFrame;
-    if (m_frames.caretRect(qtPosition, &inFrame, page)) return inFrame;
+    int pageInSection = 0;
+    if (pages.frames.caretRect(qtPosition - pages.qtStart, &inFrame, &pageInSection)) {
+        *page = pages.firstPage + pageInSection;
+        return inFrame;
+    }
     return bodyCaretRect(qtPosition, page);
 }
 
-QRectF PageLayout::bodyCaretRect(int bodyPosition, int* page) const {
-    const int qtPosition = m_frames.toLayout(bodyPosition);
-    const QTextBlock block = m_body->findBlock(qtPosition);
-    *page = 0;
-    if (!block.isValid() || !block.layout()) return {};
-    const QRectF blockRect = m_body->documentLayout()->blockBoundingRect(block);
-    const int offset = qtPosition - block.position();
-    const QTextLine line = block.layout()->lineForTextPosition(offset);
-    if (!line.isValid()) return {};
-    const double x = blockRect.left() + line.cursorToX(offset);
-    const double y = blockRect.top() + line.y();
-    *page = std::clamp(static_cast<int>(y / m_contentHeight), 0, m_pageCount - 1);
-    return QRectF(x + twipsToPixels(m_page.left),
-                  y - *page * m_contentHeight + twipsToPixels(m_page.top), 1, line.height());
+QRectF PageLayout::objectRect(int qtPosition, QSizeF size, int* page) const {
+    const QRectF caret = caretRect(qtPosition, page);
+    const Pages& pages = sectionOfQt(qtPosition);
+    const int inCopy = pages.frames.toLayout(qtPosition - pages.qtStart);
+    const QTextBlock block = pages.body->findBlock(inCopy);
+    double ascent = size.height();
+    if (block.layout()) {
+        const QTextLine line = block.layout()->lineForTextPosition(inCopy - block.position());
+        if (line.isValid()) ascent = line.ascent();
+    }
+    return QRectF(QPointF(caret.left(), caret.top() + ascent - size.height()), size);
+}
+
+QRectF PageLayout::bodyCaretRect(int qtPosition, int* page) const {
+    const Pages& pages = sectionOfQt(qtPosition);
+    *page = pages.firstPage;
+    const QRectF box = lineBox(*pages.body, pages.frames.toLayout(qtPosition - pages.qtStart));
+    if (box.isNull()) return {};
+    const int inSection = pageOfBox(box, pages.contentHeight, pages.pageCount);
+    *page = pages.firstPage + inSection;
+    return box.translated(twipsToPixels(pages.page.left),
+                          twipsToPixels(pages.page.top) - inSection * pages.contentHeight);
 }
 
 PageRegion PageLayout::hit(int page, QPointF point, int* qtPosition) const {
-    if (m_frames.hit(page, point, qtPosition)) return PageRegion::Body;
-    const double top = twipsToPixels(m_page.top);
-    const double bottom = twipsToPixels(m_page.height - m_page.bottom);
-    const QPointF local(point.x() - twipsToPixels(m_page.left),
-                        point.y() - twipsToPixels(m_page.header));
-    if (point.y() < top) {
-        *qtPosition = m_header.documentLayout()->hitTest(local, Qt::FuzzyHit);
-        return m_header.isEmpty() ? PageRegion::Margin : PageRegion::Header;
+    const Pages& pages = section(page);
+    int inFrame = 0;
+    if (pages.frames.hit(page - pages.firstPage, point, &inFrame)) {
+        *qtPosition = pages.qtStart + inFrame;
+        return PageRegion::Body;
     }
-    if (point.y() > bottom) {
-        const QPointF inFooter(local.x(), point.y() - footerTop(m_footer));
-        *qtPosition = m_footer.documentLayout()->hitTest(inFooter, Qt::FuzzyHit);
-        return m_footer.isEmpty() ? PageRegion::Margin : PageRegion::Footer;
+    const PageSetup& setup = pages.page;
+    const double top = twipsToPixels(setup.top);
+    const double bottom = twipsToPixels(setup.height - setup.bottom);
+    const QPointF local(point.x() - twipsToPixels(setup.left),
+                        point.y() - twipsToPixels(setup.header));
+    if (point.y() < top || point.y() > bottom) {
+        const bool header = point.y() < top;
+        const QTextDocument* source =
+            margin(page, header ? PageRegion::Header : PageRegion::Footer);
+        if (!source || source->isEmpty()) return PageRegion::Margin;
+        const QPointF inMargin =
+            header ? local : QPointF(local.x(), point.y() - footerTop(setup, *source));
+        *qtPosition = source->documentLayout()->hitTest(inMargin, Qt::FuzzyHit);
+        return header ? PageRegion::Header : PageRegion::Footer;
     }
-    const QPointF inBody(local.x(), point.y() - top + page * m_contentHeight);
-    *qtPosition =
-        m_frames.toBody(std::max(0, m_body->documentLayout()->hitTest(inBody, Qt::FuzzyHit)));
+    const QPointF inBody(local.x(),
+                         point.y() - top + (page - pages.firstPage) * pages.contentHeight);
+    const int inCopy = std::max(0, pages.body->documentLayout()->hitTest(inBody, Qt::FuzzyHit));
+    *qtPosition = pages.qtStart + pages.frames.toBody(inCopy);
     return PageRegion::Body;
 }
 

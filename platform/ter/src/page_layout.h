@@ -1,10 +1,13 @@
 #pragma once
-// The pages of the document as the screen's page view, the PDF and the printer all draw them:
-// one paginated copy of the body at the content size of the page, with the page header and
-// footer drawn in the margins. Units are layout pixels (page_setup.h).
+// The pages of the document as the screen's page view, the PDF and the printer all draw them,
+// grouped by section: each section's part of the body is paginated at the content size of its own
+// page, with the header and footer that each of its pages shows drawn in the margins. Pages are
+// counted from 0 over the whole document. Units are layout pixels (page_setup.h).
 
 #include "page_setup.h"
 #include "placed_frames.h"
+
+#include "terdoc/properties.h"
 
 #include <QPointF>
 #include <QRectF>
@@ -13,6 +16,7 @@
 #include <QString>
 #include <QTextLayout>
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -24,19 +28,37 @@ namespace ter {
 enum class PageRegion { Header, Body, Footer, Margin };
 
 // Marks that the screen draws over the text and the PDF and the printer do not: ranges of the
-// body, header and footer (their documents' own positions) with the format each is drawn in.
+// body and of each header and footer document (their documents' own positions) with the format
+// each is drawn in.
 struct ScreenMarks {
-    std::vector<QTextLayout::FormatRange> body, header, footer;
+    std::vector<QTextLayout::FormatRange> body;
+    std::map<const QTextDocument*, std::vector<QTextLayout::FormatRange>> margins;
 };
 
 class PageLayout {
 public:
-    PageLayout(const QTextDocument& body, const QTextDocument& header, const QTextDocument& footer,
-               const PageSetup& page);
+    struct SectionInput {
+        PageSetup page;      // firstPageNumber 0 = numbering goes on from the section before
+        int firstBlock = 0;  // in the body
+        // By terdoc::HeaderVariant; nullptr = nothing shown there.
+        const QTextDocument* headers[terdoc::kHeaderVariantCount] = {};
+        const QTextDocument* footers[terdoc::kHeaderVariantCount] = {};
+    };
+
+    PageLayout(const QTextDocument& body, const std::vector<SectionInput>& sections);
     ~PageLayout();
 
     int pageCount() const { return m_pageCount; }
-    QSizeF paperSize() const;
+    QSizeF paperSize(int page) const;
+    // The papers of the pages before `page`, stacked; the widest paper of all.
+    double heightBefore(int page) const;
+    double widestPaper() const;
+    const PageSetup& pageSetup(int page) const { return section(page).page; }
+    int sectionOfPage(int page) const;
+    int pageNumber(int page) const;  // the number that page fields show on it
+    unsigned variantOfPage(int page) const;
+    // The header or footer document shown on a page; nullptr when none.
+    const QTextDocument* margin(int page, PageRegion region) const;
     // Draws one page (from 0) with its paper's top-left corner at the painter's origin.
     void drawPage(QPainter& painter, int page, const ScreenMarks* marks = nullptr) const;
     int pageOfPosition(int qtPosition) const;
@@ -44,38 +66,51 @@ public:
     int firstBlockOfPage(int page) const;
     // The caret's rectangle on its page, in paper coordinates.
     QRectF caretRect(int qtPosition, int* page) const;
+    // The box of an inline object of `size` (a picture) at a position, on its page's paper: it
+    // stands on its line's baseline.
+    QRectF objectRect(int qtPosition, QSizeF size, int* page) const;
     // Where a point on the paper of a page falls; the body position or the header or footer
     // position under it.
     PageRegion hit(int page, QPointF paperPoint, int* qtPosition) const;
-    // The margins that hold the page header and footer, in paper coordinates.
-    QRectF headerArea() const;
-    QRectF footerArea() const;
+    // The margins that hold the page header and footer of a page, in paper coordinates.
+    QRectF headerArea(int page) const;
+    QRectF footerArea(int page) const;
 
 private:
+    struct Pages {
+        PageSetup page;
+        const QTextDocument* headers[terdoc::kHeaderVariantCount] = {};
+        const QTextDocument* footers[terdoc::kHeaderVariantCount] = {};
+        std::unique_ptr<QTextDocument> body;  // the section's text only, with its frames' floats
+        PlacedFrames frames;                  // at the section's own positions and pages
+        int firstBlock = 0;
+        int qtStart = 0;  // body position of its first character
+        int firstPage = 0;
+        int pageCount = 1;
+        int firstNumber = 1;
+        double contentHeight = 1;
+    };
     struct Note {
         int page;
         bool endnote;
         QString mark;
         QString text;
     };
-    void paginate(QTextDocument& copy, QSizeF content);
+    void layOutSection(const QTextDocument& body, int end, Pages& pages);
+    void paginate();
     void collectNotes();
-    void drawBorders(QPainter& painter, const QRectF& clip) const;
+    const Pages& section(int page) const { return m_sections[sectionOfPage(page)]; }
+    const Pages& sectionOfQt(int qtPosition) const;
+    void drawBorders(QPainter& painter, const Pages& pages, const QRectF& clip) const;
     void drawNotes(QPainter& painter, int page) const;
-    void drawMargin(QPainter& painter, const QTextDocument& source, double top, int page,
-                    const std::vector<QTextLayout::FormatRange>* marks) const;
-    double headerTop() const;
-    double footerTop(const QTextDocument& footer) const;
-    QRectF bodyCaretRect(int bodyPosition, int* page) const;
+    void drawMargin(QPainter& painter, const QTextDocument* source, bool header, int page,
+                    const ScreenMarks* marks) const;
+    double footerTop(const PageSetup& page, const QTextDocument& footer) const;
+    QRectF bodyCaretRect(int qtPosition, int* page) const;
 
-    PageSetup m_page;
-    std::unique_ptr<QTextDocument> m_body;
-    const QTextDocument& m_header;
-    const QTextDocument& m_footer;
-    double m_contentHeight;
+    std::vector<Pages> m_sections;
     int m_pageCount = 1;
     std::vector<Note> m_notes;
-    PlacedFrames m_frames;
 };
 
 }  // namespace ter

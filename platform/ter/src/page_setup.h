@@ -1,5 +1,5 @@
 #pragma once
-// Page geometry of the document's one section, in twips.
+// Page geometry of one section of the document, in twips.
 
 namespace ter {
 
@@ -13,7 +13,9 @@ struct PageSetup {
     int bottom = 1417;
     int header = 709;
     int footer = 709;
-    int firstPageNumber = 1;
+    int firstPageNumber = 1;   // of the section's first page; 0 = go on from the section before
+    bool titlePage = false;    // the first page shows the first-page header and footer
+    bool facingPages = false;  // even pages show the even header and footer (whole document)
 
     int contentWidth() const { return width - left - right; }
     int contentHeight() const { return height - top - bottom; }

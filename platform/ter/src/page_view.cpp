@@ -24,14 +24,12 @@ double PageView::scale() const {
 }
 
 double PageView::pageTop(int page) const {
-    const QSizeF paper = m_owner.layout().paperSize();
-    return (kGap + page * (paper.height() + kGap)) * scale();
+    return (kGap + page * kGap + m_owner.layout().heightBefore(page)) * scale();
 }
 
 void PageView::updateSize() {
     PageLayout& layout = m_owner.layout();
-    const QSizeF paper = layout.paperSize();
-    const int width = static_cast<int>((paper.width() + 2 * kGap) * scale());
+    const int width = static_cast<int>((layout.widestPaper() + 2 * kGap) * scale());
     const int height = static_cast<int>(pageTop(layout.pageCount()));
     setMinimumSize(width, height);
     resize(std::max(width, this->width()), height);
@@ -40,8 +38,8 @@ void PageView::updateSize() {
 
 bool PageView::pageAt(QPoint point, int* page, QPointF* paperPoint) const {
     PageLayout& layout = m_owner.layout();
-    const QSizeF paper = layout.paperSize();
     for (int i = 0; i < layout.pageCount(); ++i) {
+        const QSizeF paper = layout.paperSize(i);
         const QPointF local(point.x() / scale() - kGap, (point.y() - pageTop(i)) / scale());
         if (local.y() >= 0 && local.y() <= paper.height()) {
             *page = i;
@@ -52,18 +50,22 @@ bool PageView::pageAt(QPoint point, int* page, QPointF* paperPoint) const {
     return false;
 }
 
+QPointF PageView::fromPaper(int page, QPointF paperPoint) const {
+    return QPointF((kGap + paperPoint.x()) * scale(), pageTop(page) + paperPoint.y() * scale());
+}
+
 void PageView::paintEvent(QPaintEvent*) {
     if (!m_owner.paintEnabled) return;
     QPainter painter(this);
     painter.fillRect(rect(), QColor(128, 128, 128));
     PageLayout& layout = m_owner.layout();
-    const QSizeF paper = layout.paperSize();
     int caretPage = -1;
     QRectF caret;
     if (m_owner.target() == Target::Body)
         caret = layout.caretRect(m_owner.cursor().position(), &caretPage);
-    const ScreenMarks marks = pageTextMarks(m_owner);
+    const ScreenMarks marks = pageTextMarks(m_owner, layout);
     for (int page = 0; page < layout.pageCount(); ++page) {
+        const QSizeF paper = layout.paperSize(page);
         painter.save();
         painter.translate(kGap * scale(), pageTop(page));
         painter.scale(scale(), scale());
@@ -71,7 +73,7 @@ void PageView::paintEvent(QPaintEvent*) {
         painter.setPen(Qt::black);
         painter.drawRect(QRectF(QPointF(0, 0), paper));
         layout.drawPage(painter, page, &marks);
-        drawHeaderFooterMarks(m_owner, painter, layout);
+        drawHeaderFooterMarks(m_owner, painter, layout, page);
         if (page == caretPage && hasFocus()) painter.fillRect(caret, Qt::black);
         painter.restore();
         drawPageLabel(m_owner, painter, page, kGap * scale(), pageTop(page), kGap * scale());
@@ -96,7 +98,7 @@ void PageView::mousePressEvent(QMouseEvent* event) {
     int page = 0;
     QPointF paper;
     if (event->button() == Qt::RightButton) {
-        m_owner.mouseNotification(kMouseRightClickOwned, event->position().toPoint());
+        m_owner.mouseNotification(kMouseRightClickOwned, *this, event->position().toPoint());
         return;
     }
     if (!pageAt(event->position().toPoint(), &page, &paper)) return;
@@ -104,6 +106,7 @@ void PageView::mousePressEvent(QMouseEvent* event) {
     const PageRegion region = m_owner.layout().hit(page, paper, &position);
     if (region == PageRegion::Margin) return;
     if (region != PageRegion::Body && !m_owner.headerFooterMode) return;
+    if (region != PageRegion::Body) editMarginsOfPage(m_owner, page);
     const Target target = region == PageRegion::Header   ? Target::Header
                           : region == PageRegion::Footer ? Target::Footer
                                                          : Target::Body;
@@ -116,7 +119,7 @@ void PageView::mousePressEvent(QMouseEvent* event) {
 }
 
 void PageView::mouseDoubleClickEvent(QMouseEvent* event) {
-    m_owner.mouseNotification(kMouseDoubleClick, event->position().toPoint());
+    m_owner.mouseNotification(kMouseDoubleClick, *this, event->position().toPoint());
 }
 
 }  // namespace ter

@@ -15,6 +15,8 @@ public:
     void updateSize();
     // Page and paper point under a point of the view; false outside every page.
     bool pageAt(QPoint point, int* page, QPointF* paperPoint) const;
+    // Where a point on the paper of a page is shown in the view.
+    QPointF fromPaper(int page, QPointF paperPoint) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

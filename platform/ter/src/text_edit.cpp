@@ -10,6 +10,9 @@
 #include <QTextBlock>
 #include <QToolTip>
 
+#include <algorithm>
+#include <iterator>
+
 namespace ter {
 
 namespace {
@@ -26,6 +29,16 @@ bool typingRefused(TerWindow& window, const QTextCursor& cursor) {
     if (!after.movePosition(QTextCursor::NextCharacter)) return false;
     return cursor.position() > 0 && isProtected(cursor.charFormat()) &&
            isProtected(after.charFormat());
+}
+
+// What the surface draws or is used with. Other events (the input method's queries after every
+// change among them) are answered from what is there, so that a run of edits stays unlaid.
+bool needsLayout(const QEvent& event) {
+    static constexpr QEvent::Type kTypes[] = {QEvent::Paint,   QEvent::Resize,     QEvent::Show,
+                                              QEvent::ToolTip, QEvent::DragEnter,  QEvent::DragMove,
+                                              QEvent::Drop,    QEvent::InputMethod};
+    if (event.isInputEvent()) return true;  // keys, mouse, wheel, context menu
+    return std::find(std::begin(kTypes), std::end(kTypes), event.type()) != std::end(kTypes);
 }
 
 const QString kWordDelimiters = QStringLiteral(" \t.,;:!?¡¿()");
@@ -84,6 +97,7 @@ void TextEdit::handleKey(QKeyEvent* event) {
     const bool typing = !text.isEmpty() && text.at(0).isPrint();
     if (!backspace && !del && !enter && !typing) {
         QTextEdit::keyPressEvent(event);
+        m_owner.askedSelection.followKey(cursor, textCursor(), *event);
         return;
     }
     if (!m_owner.editable()) return;
@@ -94,6 +108,9 @@ void TextEdit::handleKey(QKeyEvent* event) {
             if (const FieldSpan* field = m_owner.map().fieldAtQt(probe)) {
                 cursor.setPosition(field->qtStart);
                 cursor.setPosition(field->qtEnd, QTextCursor::KeepAnchor);
+            } else if (stepCrossesTable(cursor, backspace ? QTextCursor::PreviousCharacter
+                                                          : QTextCursor::NextCharacter)) {
+                return;  // the character beside a table's edge would take the table with it
             } else {
                 cursor.movePosition(
                     backspace ? QTextCursor::PreviousCharacter : QTextCursor::NextCharacter,
@@ -125,18 +142,26 @@ void TextEdit::handleKey(QKeyEvent* event) {
 void TextEdit::mouseDoubleClickEvent(QMouseEvent* event) {
     QMouseEvent mapped = unzoomed(*event);
     QTextEdit::mouseDoubleClickEvent(&mapped);
-    m_owner.mouseNotification(kMouseDoubleClick, event->position().toPoint());
+    m_owner.mouseNotification(kMouseDoubleClick, *viewport(), event->position().toPoint());
 }
 
 void TextEdit::mousePressEvent(QMouseEvent* event) {
     QMouseEvent mapped = unzoomed(*event);
     QTextEdit::mousePressEvent(&mapped);
     if (zoomed()) viewport()->update();
+    if (event->modifiers() & Qt::ShiftModifier)
+        rememberPointedSelection(event->position().toPoint());
     if (event->button() == Qt::LeftButton && (event->modifiers() & Qt::ControlModifier))
         m_owner.activateLinkAt(positionAt(event->position().toPoint()));
 }
 
+bool TextEdit::event(QEvent* event) {
+    if (needsLayout(*event)) m_owner.ensureLaidOut();
+    return QTextEdit::event(event);
+}
+
 bool TextEdit::viewportEvent(QEvent* event) {
+    if (needsLayout(*event)) m_owner.ensureLaidOut();
     if (event->type() != QEvent::ToolTip) return QTextEdit::viewportEvent(event);
     auto* help = static_cast<QHelpEvent*>(event);
     const QString tip = m_owner.changeTip(positionAt(help->pos()));
@@ -148,7 +173,7 @@ bool TextEdit::viewportEvent(QEvent* event) {
 }
 
 void TextEdit::contextMenuEvent(QContextMenuEvent* event) {
-    m_owner.mouseNotification(kMouseRightClick, event->pos());
+    m_owner.mouseNotification(kMouseRightClick, *viewport(), event->pos());
 }
 
 }  // namespace ter

@@ -5,6 +5,7 @@
 #include <QTextDocument>
 
 #include <algorithm>
+#include <iterator>
 
 namespace ter {
 
@@ -33,6 +34,24 @@ void collectFields(const QTextBlock& block, std::vector<FieldSpan>& fields, Fiel
             fields.push_back(span);
         }
     }
+}
+
+// Puts `with` in the place of [first, last) of `into`, moving what follows at most once: an edit
+// inside a paragraph keeps its number of paragraphs and often of fields, and then nothing moves.
+template <typename T>
+typename std::vector<T>::iterator splice(std::vector<T>& into, std::size_t first, std::size_t last,
+                                         std::vector<T>& with) {
+    const std::size_t common = std::min(last - first, with.size());
+    const auto from = into.begin() + static_cast<long>(first);
+    std::move(with.begin(), with.begin() + static_cast<long>(common), from);
+    if (with.size() < last - first) {
+        into.erase(from + static_cast<long>(common), into.begin() + static_cast<long>(last));
+    } else {
+        into.insert(into.begin() + static_cast<long>(last),
+                    std::make_move_iterator(with.begin() + static_cast<long>(common)),
+                    std::make_move_iterator(with.end()));
+    }
+    return into.begin() + static_cast<long>(first + with.size());
 }
 
 }  // namespace
@@ -114,18 +133,16 @@ void TextMap::update(int position, int removed, int added) {
     const long terShift = ter - oldTerEnd;
     const int fieldShift = static_cast<int>(fields.size()) - (oldFieldEnd - firstField);
 
-    auto lineAt = m_lines.erase(m_lines.begin() + first, m_lines.begin() + last + 1);
-    lineAt = m_lines.insert(lineAt, lines.begin(), lines.end()) + static_cast<long>(lines.size());
-    for (; lineAt != m_lines.end(); ++lineAt) {
+    for (auto lineAt = splice(m_lines, static_cast<std::size_t>(first),
+                              static_cast<std::size_t>(last) + 1, lines);
+         lineAt != m_lines.end(); ++lineAt) {
         lineAt->qtStart += qtShift;
         lineAt->terStart += terShift;
         lineAt->firstField += fieldShift;
     }
-    auto fieldAt = m_fields.erase(m_fields.begin() + firstField, m_fields.begin() + oldFieldEnd);
-    fieldAt = m_fields.insert(fieldAt, std::make_move_iterator(fields.begin()),
-                              std::make_move_iterator(fields.end())) +
-              static_cast<long>(fields.size());
-    for (; fieldAt != m_fields.end(); ++fieldAt) {
+    for (auto fieldAt = splice(m_fields, static_cast<std::size_t>(firstField),
+                               static_cast<std::size_t>(oldFieldEnd), fields);
+         fieldAt != m_fields.end(); ++fieldAt) {
         fieldAt->qtStart += qtShift;
         fieldAt->qtEnd += qtShift;
         fieldAt->terStart += terShift;

@@ -87,8 +87,7 @@ QString dataUri(int, const QImage& image) {
 
 void resetContent(TerWindow& window) {
     window.setTarget(Target::Body);
-    window.header()->clear();
-    window.footer()->clear();
+    clearHeadersFooters(window);
     window.bookmarks.clear();
 }
 

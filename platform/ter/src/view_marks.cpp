@@ -67,16 +67,26 @@ void drawBreakMarks(const TerWindow& window, QPainter& painter, const QRectF& cl
     }
 }
 
-ScreenMarks pageTextMarks(const TerWindow& window) {
-    if (!window.spellLive) return {};
-    return {misspelledWords(*window.body()), misspelledWords(*window.header()),
-            misspelledWords(*window.footer())};
+// The words underlined in the body and in each header and footer that a page shows.
+ScreenMarks pageTextMarks(const TerWindow& window, const PageLayout& layout) {
+    ScreenMarks marks;
+    if (!window.spellLive) return marks;
+    marks.body = misspelledWords(*window.body());
+    for (int page = 0; page < layout.pageCount(); ++page) {
+        for (const PageRegion region : {PageRegion::Header, PageRegion::Footer}) {
+            const QTextDocument* margin = layout.margin(page, region);
+            if (margin && !marks.margins.count(margin))
+                marks.margins[margin] = misspelledWords(*margin);
+        }
+    }
+    return marks;
 }
 
-void drawHeaderFooterMarks(const TerWindow& window, QPainter& painter, const PageLayout& layout) {
+void drawHeaderFooterMarks(const TerWindow& window, QPainter& painter, const PageLayout& layout,
+                           int page) {
     if (!window.headerFooterMode) return;
-    drawArea(painter, layout.headerArea(), window.message(MSG_PAGE_HEADER), true);
-    drawArea(painter, layout.footerArea(), window.message(MSG_PAGE_FOOTER), false);
+    drawArea(painter, layout.headerArea(page), window.message(MSG_PAGE_HEADER), true);
+    drawArea(painter, layout.footerArea(page), window.message(MSG_PAGE_FOOTER), false);
 }
 
 void drawPageLabel(const TerWindow& window, QPainter& painter, int page, double left,

@@ -21,12 +21,13 @@ struct ScreenMarks;
 // with the format it underlines them in (spelling.cpp); none while it is off.
 std::vector<QTextLayout::FormatRange> misspelledWords(const QTextDocument& document);
 // The page view's marks over the text of the pages.
-ScreenMarks pageTextMarks(const TerWindow& window);
+ScreenMarks pageTextMarks(const TerWindow& window, const PageLayout& layout);
 
 // In document coordinates of the normal view, over the part `clip` shows.
 void drawBreakMarks(const TerWindow& window, QPainter& painter, const QRectF& clip);
 // In paper coordinates of one page.
-void drawHeaderFooterMarks(const TerWindow& window, QPainter& painter, const PageLayout& layout);
+void drawHeaderFooterMarks(const TerWindow& window, QPainter& painter, const PageLayout& layout,
+                           int page);
 // In the view's own pixels, in the gap of `gap` pixels above the page that starts at `pageTop`.
 void drawPageLabel(const TerWindow& window, QPainter& painter, int page, double left,
                    double pageTop, double gap);

@@ -1,6 +1,7 @@
 #include "window.h"
 
 #include "messages.h"
+#include "notes_pane.h"
 #include "page_layout.h"
 #include "page_view.h"
 
@@ -16,11 +17,13 @@
 #include <QKeyEvent>
 #include <QLocale>
 #include <QScrollArea>
+#include <QSplitter>
 #include <QStackedLayout>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
+#include <QTimer>
 
 #include <algorithm>
 #include <unordered_set>
@@ -83,13 +86,18 @@ TerWindow::TerWindow(QWidget* parent, DWORD windowStyle, int id)
     for (QTextDocument* document : {m_body, m_header, m_footer}) connectDocument(document);
     m_edit = new TextEdit(*this);
     m_edit->setDocument(m_body);
+    m_notes = new NotesPane(*this);
+    auto* normal = new QSplitter(Qt::Vertical);
+    normal->addWidget(m_edit);
+    normal->addWidget(m_notes);
+    normal->setStretchFactor(0, 3);
     m_pageView = new PageView(*this);
     auto* scroll = new QScrollArea;
     scroll->setWidget(m_pageView);
     scroll->setAlignment(Qt::AlignHCenter);
     m_stack = new QStackedLayout(this);
     m_stack->setContentsMargins(0, 0, 0, 0);
-    m_stack->addWidget(m_edit);
+    m_stack->addWidget(normal);
     m_stack->addWidget(scroll);
     // A field is one character of the document: the caret can stand before or after it, never
     // inside, so the caret needs no correcting.
@@ -100,6 +108,11 @@ TerWindow::TerWindow(QWidget* parent, DWORD windowStyle, int id)
 
 TerWindow::~TerWindow() {
     liveWindows().erase(this);
+    m_deferred = nullptr;
+    m_caret.reset();
+    // The views go before the document they show: closing a shown window still sends them the
+    // focus change, and the editing surface asks for its selection.
+    qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
 }
 
 TerWindow* TerWindow::live(HWND hwnd) {
@@ -120,9 +133,9 @@ void TerWindow::connectDocument(QTextDocument* document) {
 QTextDocument* TerWindow::document() const {
     switch (m_target) {
         case Target::Header:
-            return m_header;
+            return header();
         case Target::Footer:
-            return m_footer;
+            return footer();
         case Target::Body:
             break;
     }
@@ -131,6 +144,7 @@ QTextDocument* TerWindow::document() const {
 
 void TerWindow::setTarget(Target target) {
     if (m_target == target) return;
+    ensureLaidOut();
     m_target = target;
     m_edit->setDocument(document());
     m_edit->setZoom(m_zoom / 100.0);
@@ -138,12 +152,70 @@ void TerWindow::setTarget(Target target) {
     invalidate();
 }
 
+void TerWindow::editMargins(QTextDocument* header, QTextDocument* footer) {
+    header = header == m_header ? nullptr : header;
+    footer = footer == m_footer ? nullptr : footer;
+    if (header == m_editedHeader && footer == m_editedFooter) return;
+    m_editedHeader = header;
+    m_editedFooter = footer;
+    if (m_target != Target::Body && m_edit->document() != document()) {
+        m_edit->setDocument(document());
+        m_edit->setZoom(m_zoom / 100.0);
+        m_edit->setReadOnly(m_readOnly);
+    }
+    invalidate();
+}
+
 QTextCursor TerWindow::cursor() const {
-    return m_edit->textCursor();
+    return m_caret ? *m_caret : m_edit->textCursor();
 }
 
 void TerWindow::setCursor(const QTextCursor& cursor) {
-    m_edit->setTextCursor(cursor);
+    if (cursor.document() != m_edit->document()) {
+        m_caret.reset();
+        return m_edit->setTextCursor(cursor);
+    }
+    m_caret = cursor;
+    if (m_pageMode) m_pageView->update();
+    // A shown caret follows once the host's run of calls is over and the event loop runs again.
+    if (isVisible() && !m_caretShowPosted) {
+        m_caretShowPosted = true;
+        QTimer::singleShot(0, this, [this] {
+            m_caretShowPosted = false;
+            showCaret();
+        });
+    }
+}
+
+void TerWindow::showCaret() {
+    if (!m_caret || m_deferred) return;
+    const QTextCursor caret = *m_caret;
+    m_caret.reset();
+    if (caret.document() == m_edit->document()) m_edit->setTextCursor(caret);
+}
+
+void TerWindow::hostEdit(BOOL repaint) {
+    if ((repaint && paintEnabled) || m_deferred) return;
+    // One edit is laid out as it comes, which costs its paragraph; waiting costs the whole
+    // document once, which only a run of edits gains from.
+    if (++m_editsNotShown < 2) return;
+    QTextDocument* edited = m_edit->document();
+    const QSizeF pageSize = edited->pageSize();
+    if (pageSize.isNull()) return;  // never laid out for the view
+    if (!m_caret) m_caret = m_edit->textCursor();
+    m_deferred = edited;
+    m_deferredPageSize = pageSize;
+    edited->setPageSize(QSizeF(0, 0));
+}
+
+void TerWindow::ensureLaidOut() {
+    m_editsNotShown = 0;
+    if (QTextDocument* deferred = m_deferred) {
+        m_deferred = nullptr;
+        // Someone may have given the document a width of its own meanwhile; that one holds.
+        if (deferred->pageSize().isNull()) deferred->setPageSize(m_deferredPageSize);
+    }
+    showCaret();
 }
 
 const TextMap& TerWindow::map() {
@@ -155,12 +227,7 @@ const TextMap& TerWindow::map() {
 }
 
 PageLayout& TerWindow::layout() {
-    if (!m_layout) {
-        const double width = twipsToPixels(page.contentWidth());
-        m_header->setTextWidth(width);
-        m_footer->setTextWidth(width);
-        m_layout = std::make_unique<PageLayout>(*m_body, *m_header, *m_footer, page);
-    }
+    if (!m_layout) m_layout = makePageLayout(*this);
     return *m_layout;
 }
 
@@ -186,6 +253,11 @@ bool TerWindow::selectionTouchesProtected(const QTextCursor& cursor) const {
 }
 
 bool TerWindow::mayDelete(const QTextCursor& cursor, int protectedMessage) {
+    if (askedSelection.cutsTable(cursor)) {
+        framework::AfxMessageBox(message(MSG_CANNOT_DELETE_SELECTION),
+                                 framework::MB_OK | framework::MB_ICONEXCLAMATION);
+        return false;
+    }
     if (selectionTouchesProtected(cursor)) {
         framework::AfxMessageBox(message(protectedMessage),
                                  framework::MB_OK | framework::MB_ICONEXCLAMATION);
@@ -230,7 +302,11 @@ void TerWindow::insertPlainText(QTextCursor& cursor, const QString& text) {
 
 void TerWindow::deleteRange(QTextCursor& cursor) {
     if (!trackChanges) {
+        // Inside an edit block the cursor leaves its column to be measured when it is needed,
+        // rather than laying out the paragraph at once (one removal is one undo step either way).
+        cursor.beginEditBlock();
         cursor.removeSelectedText();
+        cursor.endEditBlock();
         return;
     }
     QTextCharFormat deleted;
@@ -290,18 +366,21 @@ void TerWindow::activateLinkAt(int qtPosition) {
     notify(TER_LINK_ACTIVATED, 0, reinterpret_cast<LPARAM>(&record));
 }
 
-void TerWindow::mouseNotification(WPARAM kind, const QPoint& point) {
+void TerWindow::mouseNotification(WPARAM kind, const QWidget& source, QPoint sourcePoint) {
+    const QPoint point = toClient(source, sourcePoint);
     const LPARAM lParam = (point.x() & 0xFFFF) | ((point.y() & 0xFFFF) << 16);
     notify(TER_MOUSE, kind, lParam);
 }
 
 void TerWindow::setPageMode(bool on) {
+    ensureLaidOut();
     m_pageMode = on;
     m_stack->setCurrentIndex(on ? 1 : 0);
     if (on) m_pageView->updateSize();
 }
 
 void TerWindow::setZoom(int percent) {
+    ensureLaidOut();
     m_zoom = percent;
     m_edit->setZoom(percent / 100.0);
     m_pageView->updateSize();
@@ -309,6 +388,7 @@ void TerWindow::setZoom(int percent) {
 
 void TerWindow::repaintNow() {
     if (!paintEnabled) return;
+    showCaret();  // a layout that waits is made by the paint itself
     if (m_pageMode) m_pageView->updateSize();
     m_edit->viewport()->update();
 }

@@ -4,11 +4,14 @@
 // and the control's options, texts and bindings.
 
 #include "page_setup.h"
+#include "section_headers.h"
+#include "table_edges.h"
 #include "ter/constants.h"
 #include "ter/types.h"
 #include "terdoc/document.h"
 #include "text_map.h"
 
+#include <QBasicTimer>
 #include <QHash>
 #include <QMap>
 #include <QMouseEvent>
@@ -27,6 +30,7 @@ class QTextDocument;
 
 namespace ter {
 
+class NotesPane;
 class PageLayout;
 class PageView;
 class TerWindow;
@@ -41,7 +45,10 @@ public:
     // The normal view at a zoom: the text is laid out for the viewport's width at that zoom and
     // drawn scaled; points of the viewport are mapped back to the text.
     void setZoom(double factor);
+    double zoomFactor() const { return m_zoom; }
     int positionAt(QPoint viewportPoint) const;
+    // A rectangle of the text's layout as the viewport shows it, scrolled and zoomed.
+    QRectF toViewport(const QRectF& layoutRect) const;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -52,16 +59,30 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
-    bool viewportEvent(QEvent* event) override;  // the tooltip of a tracked change
+    // Whatever reaches the surface finds it laid out, with the caret the host placed.
+    bool event(QEvent* event) override;
+    bool viewportEvent(QEvent* event) override;  // and the tooltip of a tracked change
     QMimeData* createMimeDataFromSelection() const override;
+    void timerEvent(QTimerEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+
+private slots:
+    void repaintLayout(const QRectF& layoutRect);
+    void revealLayout(const QRectF& layoutRect);
 
 private:
     bool zoomed() const { return m_zoom != 1.0; }
     QMouseEvent unzoomed(const QMouseEvent& event) const;
     void fitToZoom();
+    void restartBlink();
+    void rememberPointedSelection(QPoint viewportPoint);
+    void repaintCaret();
 
     TerWindow& m_owner;
     double m_zoom = 1.0;
+    QBasicTimer m_blink;  // the caret's blink while zoomed, when the text edit's own is not drawn
+    bool m_caretOn = true;
 };
 
 enum class Target { Body, Header, Footer };
@@ -82,13 +103,33 @@ public:
     QTextDocument* document() const;  // the one being edited
     QTextDocument* body() const { return m_body; }
     terdoc::Document& model() { return *m_model; }
-    QTextDocument* header() const { return m_header; }
-    QTextDocument* footer() const { return m_footer; }
+    // The header and footer that the header and footer editing works on: the first section's
+    // default ones unless editMargins chose those of another section or kind of page.
+    QTextDocument* header() const { return m_editedHeader ? m_editedHeader : m_header; }
+    QTextDocument* footer() const { return m_editedFooter ? m_editedFooter : m_footer; }
+    QTextDocument* defaultHeader() const { return m_header; }
+    QTextDocument* defaultFooter() const { return m_footer; }
+    void editMargins(QTextDocument* header, QTextDocument* footer);  // nullptr: the default one
     Target target() const { return m_target; }
     void setTarget(Target target);
-    TextEdit* edit() const { return m_edit; }
+    // The editing surface, laid out and showing the caret: whoever uses it directly gets it up
+    // to date first.
+    TextEdit* edit() {
+        ensureLaidOut();
+        return m_edit;
+    }
+    NotesPane* notesPane() const { return m_notes; }
     QTextCursor cursor() const;
+    // The caret reaches the editing surface when it is next shown or used: placing it there
+    // scrolls to it and lays out its paragraph, which a run of calls from the host need not pay.
     void setCursor(const QTextCursor& cursor);
+    // An edit from the host. Without repaint (or with painting off) the host is making a run of
+    // changes and asks for the result later: from the second such edit on, the edited document
+    // is not laid out for the view until the view is drawn, used, or asked for its layout
+    // (ensureLaidOut).
+    void hostEdit(BOOL repaint);
+    void ensureLaidOut();
+    bool layoutDeferred() const { return m_deferred != nullptr; }
     const TextMap& map();  // of the document being edited, kept up to date with its changes
     PageLayout& layout();  // pages of the body, rebuilt after changes
     void invalidate();     // both read again, after the document was replaced
@@ -97,8 +138,8 @@ public:
     // Edits that must leave the document untouched.
     bool editable() const { return !m_readOnly; }
     bool selectionTouchesProtected(const QTextCursor& cursor) const;
-    // Whether the selection may go: protected text is refused with protectedMessage, a whole
-    // frame is asked about. A selection never cuts a table: the cursor widens it to the table.
+    // Whether the selection may go: one that covers part of a table and text outside it is
+    // refused, protected text is refused with protectedMessage, a whole frame is asked about.
     bool mayDelete(const QTextCursor& cursor, int protectedMessage);
     bool deleteSelectionChecked(QTextCursor& cursor);  // mayDelete, then deleteRange
     void insertPlainText(QTextCursor& cursor, const QString& text);
@@ -111,7 +152,12 @@ public:
     LRESULT notify(UINT message, WPARAM wParam, LPARAM lParam);
     void notifyChange();
     void activateLinkAt(int qtPosition);
-    void mouseNotification(WPARAM kind, const QPoint& point);
+    // Points reach the host in the control's client coordinates, whichever view got them.
+    void mouseNotification(WPARAM kind, const QWidget& source, QPoint point);
+    QPoint toClient(const QWidget& source, QPoint point) const { return source.mapTo(this, point); }
+    QPoint fromClient(const QWidget& target, QPoint point) const {
+        return target.mapFrom(this, point);
+    }
 
     void setPageMode(bool on);
     bool pageMode() const { return m_pageMode; }
@@ -133,34 +179,51 @@ public:
     bool printing = false;
     bool trackChanges = false;
     bool spellLive = false;
-    bool footnoteView = false;
+    bool footnoteView = false;      // the normal view lists the footnotes
+    bool endnoteView = false;       // and the endnotes
     bool headerFooterMode = false;  // header and footer may be edited in place
     int saveFormat = SAVE_DEFAULT;
     int language = kLanguageSpanishModern;
     std::set<int> optionsOn;        // commands that only switch an option of the control
     std::set<int> commandFlagsOff;  // SetTerCommandFlag(n, 0)
     QHash<QString, QString> autoCorrect;
-    PageSetup page;
+    PageSetup page;  // of the first section; sections.h has the others
+    SectionHeaders sectionHeaders;
     QString printerDevice, printerDriver, printerPort;
     std::vector<Bookmark> bookmarks;
+    AskedSelection askedSelection;
     std::vector<QTextCharFormat> fontTable;  // ids of GetTerFontId and GetFontInfo
     QColor background = Qt::white;
 
+    // A header or footer document of a section, edited and laid out like the window's own.
+    void adoptDocument(QTextDocument* document) { connectDocument(document); }
+
 private:
     void connectDocument(QTextDocument* document);
+    void showCaret();
 
     std::unique_ptr<terdoc::Document> m_model;  // the body, with what the file formats keep
     QTextDocument* m_body;
     QTextDocument* m_header;
     QTextDocument* m_footer;
+    QTextDocument* m_editedHeader = nullptr;
+    QTextDocument* m_editedFooter = nullptr;
     Target m_target = Target::Body;
     TextEdit* m_edit;
+    NotesPane* m_notes;
     PageView* m_pageView;
     QStackedLayout* m_stack;
     QMap<int, QString> m_messages;
     std::unique_ptr<TextMap> m_map;
     const QTextDocument* m_mapDocument = nullptr;
     std::unique_ptr<PageLayout> m_layout;
+    // A document whose layout waits: its page size is null while it waits, which Qt's layout
+    // takes as "nothing to lay out", and the size it had comes back when it is laid out again.
+    QPointer<QTextDocument> m_deferred;
+    QSizeF m_deferredPageSize;
+    std::optional<QTextCursor> m_caret;  // not yet given to the editing surface
+    int m_editsNotShown = 0;             // host edits since the view was last brought up to date
+    bool m_caretShowPosted = false;
     bool m_pageMode = false;
     bool m_readOnly = false;
     int m_zoom = 100;

@@ -81,8 +81,9 @@ TEST_F(Binding, DoubleClickReportsClientCoordinates) {
     const Notification& n = g_received.back();
     EXPECT_EQ(n.message, TER_MOUSE);
     EXPECT_EQ(n.wParam, kMouseDoubleClick);
-    EXPECT_EQ(LOWORD(n.lParam), 12);
-    EXPECT_EQ(HIWORD(n.lParam), 7);
+    const QPoint point = client(surface()->viewport(), QPoint(12, 7));
+    EXPECT_EQ(LOWORD(n.lParam), point.x());
+    EXPECT_EQ(HIWORD(n.lParam), point.y());
 }
 
 TEST_F(Binding, RightClickReportsKindSix) {
@@ -90,7 +91,7 @@ TEST_F(Binding, RightClickReportsKindSix) {
     QApplication::sendEvent(surface()->viewport(), &event);
     ASSERT_FALSE(g_received.empty());
     EXPECT_EQ(g_received.back().wParam, kMouseRightClick);
-    EXPECT_EQ(HIWORD(g_received.back().lParam), 40);
+    EXPECT_EQ(HIWORD(g_received.back().lParam), client(surface()->viewport(), {30, 40}).y());
     EXPECT_FALSE(TerOwnsRightClick(hwnd));
 }
 

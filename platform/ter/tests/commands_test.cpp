@@ -49,9 +49,10 @@ TEST_F(Commands, EnabledStatesFollowTheText) {
 TEST_F(Commands, TogglesShowTheirCheckMark) {
     type("texto");
     TerRunCommand(hwnd, ID_SELECT_ALL);
-    for (int command : {ID_BOLD, ID_UNDERLINE, ID_ITALIC, ID_STRIKE, ID_SENSITIVE, ID_PAGE_MODE,
-                        ID_SPELL_LIVE, ID_TRACK_CHANGES, ID_FOOTNOTE_VIEW, ID_EDIT_HDR_FTR,
-                        ID_SHOW_HIDDEN, ID_FIELD_NAMES, ID_WORD_WRAP, ID_SMART_QUOTES}) {
+    for (int command :
+         {ID_BOLD, ID_UNDERLINE, ID_ITALIC, ID_STRIKE, ID_SENSITIVE, ID_PAGE_MODE, ID_SPELL_LIVE,
+          ID_TRACK_CHANGES, ID_FOOTNOTE_VIEW, ID_ENDNOTE_VIEW, ID_EDIT_HDR_FTR, ID_SHOW_HIDDEN,
+          ID_FIELD_NAMES, ID_WORD_WRAP, ID_SMART_QUOTES}) {
         EXPECT_EQ(GetTerCommandCheck(hwnd, command), 0) << command;
         ASSERT_TRUE(TerRunCommand(hwnd, command)) << command;
         EXPECT_EQ(GetTerCommandCheck(hwnd, command), kCommandChecked) << command;
@@ -59,9 +60,6 @@ TEST_F(Commands, TogglesShowTheirCheckMark) {
         TerRunCommand(hwnd, command);
         EXPECT_EQ(GetTerCommandState(hwnd, command), 0) << command;
     }
-    // Footnote and endnote view are one state.
-    TerRunCommand(hwnd, ID_FOOTNOTE_VIEW);
-    EXPECT_EQ(GetTerCommandCheck(hwnd, ID_ENDNOTE_VIEW), kCommandChecked);
 }
 
 TEST_F(Commands, WindowProcedureRunsOnlyEnabledCommands) {

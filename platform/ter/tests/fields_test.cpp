@@ -73,6 +73,18 @@ TEST_F(FieldLine, DeleteRemovesTheWholeField) {
     EXPECT_FALSE(TerDeleteField(hwnd, FALSE));
 }
 
+// Two fields side by side, the first selected whole as the template engine does before it
+// replaces it: the field at the caret is that one, not the one its selection ends against.
+TEST_F(Fields, ASelectedFieldIsTheFieldAtTheCaret) {
+    ASSERT_TRUE(TerInsertField(hwnd, "QNV:00000001", "<Nombre>", FALSE));
+    ASSERT_TRUE(SetTerCursorAbsPos(hwnd, 12 + 8 + 2));
+    ASSERT_TRUE(TerInsertField(hwnd, "QNV:00000002", "<Apellido>", FALSE));
+    ASSERT_TRUE(TerSelectRange(hwnd, 0, kAbsoluteColumn, 22, kAbsoluteColumn, FALSE));
+    EXPECT_EQ(fieldItem(kCurrentPosition, FIELD_NAME), "QNV:00000001");
+    ASSERT_TRUE(TerDeleteField(hwnd, FALSE));
+    EXPECT_EQ(allText(), "<Apellido>");
+}
+
 TEST_F(Fields, FindByPrefixFirstAndNext) {
     const struct {
         const char* name;

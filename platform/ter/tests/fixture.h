@@ -4,6 +4,8 @@
 #include "ter/ter.h"
 
 #include <gtest/gtest.h>
+#include <QApplication>
+#include <QScrollArea>
 #include <QWidget>
 
 #include <string>
@@ -41,6 +43,16 @@ protected:
         return text;
     }
     void type(const QString& text) { ASSERT_TRUE(TerInsertText(hwnd, text, FALSE)); }
+    // A point of one of the control's views in the control's client coordinates, which the
+    // notifications and TerPointToLineCol use.
+    QPoint client(const QWidget* view, QPoint point) { return view->mapTo(TerWidget(hwnd), point); }
+    // The page view, shown, as the user sees it.
+    QWidget* shownPageView() {
+        TerWidget(hwnd)->show();
+        QWidget* view = TerWidget(hwnd)->findChild<QScrollArea*>()->widget();
+        QApplication::processEvents();
+        return view;
+    }
 
     HWND hwnd = nullptr;
 };

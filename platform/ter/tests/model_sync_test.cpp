@@ -53,9 +53,13 @@ TEST_F(ModelSync, MarkedParagraphsBecomeHeaderAndFooterAndGoBack) {
     EXPECT_EQ(left, 1134);
 
     SetTerOrientation(hwnd, DMORIENT_LANDSCAPE, FALSE);
-    const QString inModel = withControlInModel(*hwnd, [&] { return text.toPlainText(); });
+    bool landscapeInModel = false;
+    const QString inModel = withControlInModel(*hwnd, [&] {
+        landscapeInModel = terdoc::pageSetupOf(text.begin().blockFormat()).landscape;
+        return text.toPlainText();
+    });
     EXPECT_EQ(inModel, "Cuerpo\nEncabezado\nPie");
-    EXPECT_TRUE(terdoc::pageSetupOf(text.begin().blockFormat()).landscape);
+    EXPECT_TRUE(landscapeInModel);
     EXPECT_EQ(text.toPlainText(), "Cuerpo");
     EXPECT_EQ(terdoc::paragraphAttributes(text.lastBlock().blockFormat()).placement, 0u);
 }

@@ -337,11 +337,13 @@ protected:
     void expectClickReaches(const PdfWord& word) {
         long line = -1;
         int col = -1;
-        const int x = 12 + static_cast<int>((word.box.left() + 1) / 0.75);
-        const int y = 12 + static_cast<int>(word.box.center().y() / 0.75);
-        ASSERT_TRUE(TerPointToLineCol(hwnd, 1, x, y, &line, &col));
-        const long at = TerLineColToPos(hwnd, line, col);
-        TerSelectRange(hwnd, at, kAbsoluteColumn, at + word.text.size(), kAbsoluteColumn, FALSE);
+        const QPoint at =
+            client(shownPageView(), {12 + static_cast<int>((word.box.left() + 1) / 0.75),
+                                     12 + static_cast<int>(word.box.center().y() / 0.75)});
+        ASSERT_TRUE(TerPointToLineCol(hwnd, 1, at.x(), at.y(), &line, &col));
+        const long position = TerLineColToPos(hwnd, line, col);
+        TerSelectRange(hwnd, position, kAbsoluteColumn, position + word.text.size(),
+                       kAbsoluteColumn, FALSE);
         EXPECT_EQ(selectedText(), word.text.toStdString());
     }
     QString paragraph;

@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QProcess>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -118,7 +119,8 @@ TEST_F(PageLayoutView, DoubleClickInTheHeaderLeadsTheCaretThere) {
     EXPECT_EQ(allText(), ">Encabezado QN");
     // Back in the body, a point in the body text is body text.
     ASSERT_TRUE(TerRunCommand(hwnd, ID_EDIT_HDR_FTR));
-    ASSERT_TRUE(TerPointToLineCol(hwnd, 1, 12 + 150, 12 + 100, &line, &col));
+    const QPoint body = client(view, {12 + 150, 12 + 100});
+    ASSERT_TRUE(TerPointToLineCol(hwnd, 1, body.x(), body.y(), &line, &col));
     TerGetParaInfo4(hwnd, line, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &flags,
                     nullptr);
     EXPECT_EQ(flags & kParaHeaderFooter, 0u);
@@ -138,6 +140,29 @@ TEST_F(PageLayoutView, ZoomScalesThePage) {
 namespace ter::testing {
 namespace {
 
+// With the view scrolled to the second page, the host still gets points inside its window, and
+// they lead back to what was clicked.
+TEST_F(PageLayoutView, ScrolledViewReportsClientPoints) {
+    for (int i = 0; i < 60; ++i) type("Línea de relleno\r\n");
+    ASSERT_GT(TerGetPageCount(hwnd), 1);
+    QWidget* view = shownPageView();
+    auto* scroll = TerWidget(hwnd)->findChild<QScrollArea*>();
+    const int secondPage = 12 + 15840 / 15;
+    scroll->verticalScrollBar()->setValue(secondPage);
+    QApplication::processEvents();
+    QTest::mouseDClick(view, Qt::LeftButton, {}, QPoint(12 + 200, secondPage + 12 + 60));
+    ASSERT_FALSE(g_mouse.empty());
+    const LPARAM lParam = std::get<2>(g_mouse.back());
+    EXPECT_TRUE(TerWidget(hwnd)->rect().contains(LOWORD(lParam), HIWORD(lParam)));
+    long line = -1;
+    int col = -1;
+    ASSERT_TRUE(TerPointToLineCol(hwnd, 1, LOWORD(lParam), HIWORD(lParam), &line, &col));
+    UINT flags = 0;
+    ASSERT_TRUE(TerGetParaInfo4(hwnd, line, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                &flags, nullptr));
+    EXPECT_EQ(flags & kParaHeaderFooter, kParaHeader);
+}
+
 class FrameInPageView : public TerTest {};
 
 // A point of the page view falls in a frame where the frame is drawn, not where it is anchored.
@@ -148,6 +173,7 @@ TEST_F(FrameInPageView, PointsOnAMovedFrameReachItsText) {
     type("Recuadro");
     ASSERT_TRUE(SetTerFramePos(hwnd, 1, 2880, 4320, 2880, 1440));
     ASSERT_TRUE(TerRunCommand(hwnd, ID_PAGE_MODE));
+    QWidget* view = shownPageView();
     // The view's gap is 12 pixels; the margins are 1701 and 1417 twips; 15 twips to a pixel.
     const struct {
         int x, y;
@@ -159,7 +185,8 @@ TEST_F(FrameInPageView, PointsOnAMovedFrameReachItsText) {
     for (const auto& point : kPoints) {
         long line = -1;
         int col = -1;
-        ASSERT_TRUE(TerPointToLineCol(hwnd, 1, point.x, point.y, &line, &col));
+        const QPoint at = client(view, {point.x, point.y});
+        ASSERT_TRUE(TerPointToLineCol(hwnd, 1, at.x(), at.y(), &line, &col));
         EXPECT_EQ(GetTerLineValue(hwnd, line, LINE_FRAME), point.frame) << point.x;
     }
 }

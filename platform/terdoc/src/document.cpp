@@ -6,6 +6,7 @@
 #include <QTextImageFormat>
 #include <QUrl>
 #include <algorithm>
+#include <utility>
 
 #include "terdoc/objects.h"
 #include "terdoc/properties.h"
@@ -46,6 +47,8 @@ PageSetup pageSetupOf(const QTextBlockFormat& format) {
     for (const SetupField& f : kSetupFields)
         if (format.hasProperty(f.property)) setup.*f.member = format.intProperty(f.property);
     setup.landscape = format.boolProperty(kLandscapeProperty);
+    setup.titlePage = format.boolProperty(kTitlePageProperty);
+    setup.facingPages = format.boolProperty(kFacingPagesProperty);
     return setup;
 }
 
@@ -57,10 +60,15 @@ void setPageSetup(QTextBlockFormat& format, const PageSetup& setup) {
         else
             format.clearProperty(f.property);
     }
-    if (setup.landscape)
-        format.setProperty(kLandscapeProperty, true);
-    else
-        format.clearProperty(kLandscapeProperty);
+    const std::pair<int, bool> flags[] = {{kLandscapeProperty, setup.landscape},
+                                          {kTitlePageProperty, setup.titlePage},
+                                          {kFacingPagesProperty, setup.facingPages}};
+    for (const auto& [property, on] : flags) {
+        if (on)
+            format.setProperty(property, true);
+        else
+            format.clearProperty(property);
+    }
 }
 
 bool startsSection(const QTextBlock& block) {

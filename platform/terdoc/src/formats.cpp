@@ -129,6 +129,7 @@ ParagraphAttributes paragraphAttributes(const QTextBlockFormat& format) {
     a.exactSpacing = format.intProperty(kLineSpacingExactProperty);
     a.borders = unsigned(format.intProperty(kBordersProperty));
     a.placement = unsigned(format.intProperty(kParaPlacementProperty));
+    a.variant = unsigned(format.intProperty(kHeaderVariantProperty));
     a.list = ListKind(format.intProperty(kListKindProperty));
     a.pageBreakBefore = format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore;
     a.frameId = format.intProperty(kFrameIdProperty);
@@ -147,6 +148,7 @@ void setParagraphAttributes(QTextBlockFormat& format, const ParagraphAttributes&
     setOrClear(format, kLineSpacingExactProperty, a.exactSpacing);
     setOrClear(format, kBordersProperty, int(a.borders));
     setOrClear(format, kParaPlacementProperty, int(a.placement));
+    setOrClear(format, kHeaderVariantProperty, int(a.variant));
     setOrClear(format, kListKindProperty, int(a.list));
     setOrClear(format, kFrameIdProperty, a.frameId);
     if (a.tabs.isEmpty()) {

@@ -43,7 +43,8 @@ void extractPlacement(Document& document, unsigned placement, QTextDocument& tar
     std::vector<std::pair<int, int>> ranges;  // start, length with the paragraph end
     bool first = true;
     for (const QTextBlock& block : firstSection(text)) {
-        if (paragraphAttributes(block.blockFormat()).placement != placement) continue;
+        const ParagraphAttributes attributes = paragraphAttributes(block.blockFormat());
+        if (attributes.placement != placement || attributes.variant != kHeaderDefault) continue;
         QTextBlockFormat format = block.blockFormat();
         setPlacement(format, 0);
         if (first)

@@ -23,7 +23,9 @@ struct PageSetup {
     int marginBottom = 1440;
     int headerDistance = 720;
     int footerDistance = 720;
-    int firstPageNumber = 0;  // 0 = continue the numbering of the previous section
+    int firstPageNumber = 0;   // 0 = continue the numbering of the previous section
+    bool titlePage = false;    // the first page has a header and footer of its own
+    bool facingPages = false;  // even pages have their own header and footer (whole document)
     bool operator==(const PageSetup&) const = default;
 };
 

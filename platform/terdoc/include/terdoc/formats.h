@@ -45,6 +45,7 @@ struct ParagraphAttributes {
     int exactSpacing = 0;    // exact line height in twips; 0 = none
     unsigned borders = 0;    // kParaBorder... bits
     unsigned placement = 0;  // 0 body, kParaHeader, kParaFooter
+    unsigned variant = kHeaderDefault;  // of header and footer text
     ListKind list = ListKind::None;
     bool pageBreakBefore = false;
     int frameId = 0;  // 0 = not in a frame

@@ -10,8 +10,9 @@ namespace terdoc {
 
 class Document;
 
-// Moves the first section's paragraphs of `placement` (kParaHeader or kParaFooter) out of the
-// body into `target`, whose content they replace. The section's page set-up stays in the body.
+// Moves the first section's paragraphs of `placement` of every page (the default variant)
+// (kParaHeader or kParaFooter) out of the body into `target`, whose content they replace. The
+// section's page set-up stays in the body.
 void extractPlacement(Document& document, unsigned placement, QTextDocument& target);
 
 // Puts the paragraphs of `source` back at the start of the body, marked with `placement`.

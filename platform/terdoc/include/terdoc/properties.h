@@ -29,6 +29,11 @@ constexpr unsigned kParaHeader = 0x1000;
 constexpr unsigned kParaFooter = 0x2000;
 constexpr unsigned kParaHeaderFooter = 0x3000;
 
+// Which pages a header or footer paragraph belongs to: every page (the odd ones when the
+// document has facing pages), the even ones, or the first page of its section.
+enum HeaderVariant : unsigned { kHeaderDefault = 0, kHeaderEven = 1, kHeaderFirst = 2 };
+inline constexpr unsigned kHeaderVariantCount = 3;
+
 // Document-information items.
 constexpr int kInfoTitle = 0;
 constexpr int kInfoAuthor = 2;
@@ -82,6 +87,9 @@ enum Property {
     kHeaderDistanceProperty,
     kFooterDistanceProperty,
     kFirstPageNumberProperty,
+    kTitlePageProperty,
+    kFacingPagesProperty,
+    kHeaderVariantProperty,  // on header and footer paragraphs
 };
 
 // Layout units of QTextDocument are pixels at 96 dots per inch: 15 twips each.

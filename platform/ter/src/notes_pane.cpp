@@ -1,0 +1,61 @@
+#include "notes_pane.h"
+
+#include "window.h"
+
+#include "terdoc/objects.h"
+
+#include <QTextBlock>
+#include <QTextDocument>
+
+namespace ter {
+
+std::vector<NoteEntry> documentNotes(const QTextDocument& document) {
+    std::vector<NoteEntry> notes;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        QString superscript;
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (const auto note = terdoc::footnoteOf(format)) {
+                notes.push_back({superscript, note->text, note->endnote});
+                superscript.clear();
+            } else {
+                superscript = format.verticalAlignment() == QTextCharFormat::AlignSuperScript
+                                  ? it.fragment().text()
+                                  : QString();
+            }
+        }
+    }
+    return notes;
+}
+
+NotesPane::NotesPane(TerWindow& owner) : m_owner(owner) {
+    setObjectName(QStringLiteral("notas"));
+    setFocusPolicy(Qt::NoFocus);  // the keys stay with the text
+    hide();
+    // Many changes in a row (a bulk edit) make one refresh, once they are done.
+    connect(owner.body(), &QTextDocument::contentsChanged, this, &NotesPane::scheduleRefresh);
+}
+
+void NotesPane::scheduleRefresh() {
+    if (isHidden() || m_pending) return;
+    m_pending = true;
+    QMetaObject::invokeMethod(this, &NotesPane::refresh, Qt::QueuedConnection);
+}
+
+void NotesPane::refresh() {
+    m_pending = false;
+    const bool footnotes = m_owner.footnoteView;
+    const bool endnotes = m_owner.endnoteView;
+    setVisible(footnotes || endnotes);
+    clear();
+    if (isHidden()) return;
+    // Footnotes first, then endnotes, as the pages place them.
+    for (const bool endnote : {false, true}) {
+        if (!(endnote ? endnotes : footnotes)) continue;
+        for (const NoteEntry& note : documentNotes(*m_owner.body())) {
+            if (note.endnote == endnote) addItem(note.mark + QLatin1Char(' ') + note.text);
+        }
+    }
+}
+
+}  // namespace ter

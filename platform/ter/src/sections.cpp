@@ -1,0 +1,136 @@
+#include "sections.h"
+
+#include "section_headers.h"
+#include "window.h"
+
+#include "ter/constants.h"
+#include "terdoc/properties.h"
+
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+namespace ter {
+
+namespace {
+
+int idOf(const QTextBlock& block) {
+    return block.blockFormat().intProperty(kSectionIdProperty);
+}
+
+bool beginsSection(const QTextBlock& block) {
+    const int id = idOf(block);
+    return id != 0 && (!block.previous().isValid() || idOf(block.previous()) != id);
+}
+
+void setBlockFormatIfChanged(QTextBlock block, const QTextBlockFormat& format) {
+    if (block.blockFormat() == format) return;
+    QTextCursor(block).setBlockFormat(format);
+}
+
+}  // namespace
+
+terdoc::PageSetup toModel(const PageSetup& page) {
+    terdoc::PageSetup setup;
+    setup.width = page.width;
+    setup.height = page.height;
+    setup.landscape = page.orientation == DMORIENT_LANDSCAPE;
+    setup.marginLeft = page.left;
+    setup.marginRight = page.right;
+    setup.marginTop = page.top;
+    setup.marginBottom = page.bottom;
+    setup.headerDistance = page.header;
+    setup.footerDistance = page.footer;
+    setup.firstPageNumber = page.firstPageNumber;
+    setup.titlePage = page.titlePage;
+    setup.facingPages = page.facingPages;
+    return setup;
+}
+
+PageSetup fromModel(const terdoc::PageSetup& setup) {
+    PageSetup page;
+    page.width = setup.width;
+    page.height = setup.height;
+    page.orientation = setup.landscape ? DMORIENT_LANDSCAPE : DMORIENT_PORTRAIT;
+    page.left = setup.marginLeft;
+    page.right = setup.marginRight;
+    page.top = setup.marginTop;
+    page.bottom = setup.marginBottom;
+    page.header = setup.headerDistance;
+    page.footer = setup.footerDistance;
+    page.firstPageNumber = setup.firstPageNumber;
+    page.titlePage = setup.titlePage;
+    page.facingPages = setup.facingPages;
+    return page;
+}
+
+std::vector<Section> sectionsOf(const TerWindow& window) {
+    std::vector<Section> sections{{0, 0, window.page}};
+    const QTextDocument& body = *window.body();
+    for (QTextBlock block = body.begin().next(); block.isValid(); block = block.next()) {
+        if (!beginsSection(block)) continue;
+        PageSetup page = fromModel(terdoc::pageSetupOf(block.blockFormat()));
+        page.facingPages = window.page.facingPages;  // a setting of the whole document
+        sections.push_back({idOf(block), block.blockNumber(), page});
+    }
+    return sections;
+}
+
+int sectionCount(const TerWindow& window) {
+    return static_cast<int>(sectionsOf(window).size());
+}
+
+int sectionOfBlock(const std::vector<Section>& sections, int blockNumber) {
+    int section = 0;
+    while (section + 1 < static_cast<int>(sections.size()) &&
+           sections[section + 1].firstBlock <= blockNumber)
+        ++section;
+    return section;
+}
+
+int currentSection(TerWindow& window) {
+    if (window.target() != Target::Body) return window.sectionHeaders.editedSection();
+    const QTextBlock block = window.body()->findBlock(window.cursor().position());
+    return sectionOfBlock(sectionsOf(window), block.blockNumber());
+}
+
+int resolveSection(TerWindow& window, int section) {
+    if (section == -1 || section == kAllSections) return currentSection(window);
+    return section >= 0 && section < sectionCount(window) ? section : -1;
+}
+
+void setSectionPage(TerWindow& window, int section, const PageSetup& page) {
+    if (section == 0) {
+        window.page = page;
+        if (window.page.firstPageNumber == 0) window.page.firstPageNumber = 1;
+        return;
+    }
+    const std::vector<Section> sections = sectionsOf(window);
+    QTextBlock block = window.body()->findBlockByNumber(sections.at(section).firstBlock);
+    QTextBlockFormat format = block.blockFormat();
+    terdoc::setPageSetup(format, toModel(page));
+    setBlockFormatIfChanged(block, format);
+}
+
+void markSectionStart(QTextBlock block, int id, const terdoc::PageSetup& setup) {
+    QTextBlockFormat format = block.blockFormat();
+    terdoc::setPageSetup(format, setup);
+    format.setProperty(terdoc::kSectionBreakProperty, true);
+    format.setProperty(kSectionIdProperty, id);
+    setBlockFormatIfChanged(block, format);
+}
+
+void markSectionBreaks(QTextDocument& body) {
+    for (QTextBlock block = body.begin().next(); block.isValid(); block = block.next()) {
+        const bool begins = beginsSection(block);
+        if (begins == block.blockFormat().boolProperty(terdoc::kSectionBreakProperty)) continue;
+        QTextBlockFormat format = block.blockFormat();
+        if (begins)
+            format.setProperty(terdoc::kSectionBreakProperty, true);
+        else
+            format.clearProperty(terdoc::kSectionBreakProperty);
+        QTextCursor(block).setBlockFormat(format);
+    }
+}
+
+}  // namespace ter
