@@ -120,6 +120,7 @@ void takeOutOfFlow(QTextDocument& layoutCopy) {
 struct LineStart {
     int position;  // in the copy
     double top;
+    bool paragraphStart;
 };
 
 // Where the copy's text first meets a band (from top to bottom on the page that starts at
@@ -139,7 +140,7 @@ std::optional<LineStart> lineAt(const QTextDocument& copy, double pageTop, doubl
             const double y = rect.top() + line.y();
             if (y < pageTop - kEpsilon || y + line.height() <= top) continue;
             if (y >= bottom) break;
-            return LineStart{block.position() + line.textStart(), y};
+            return LineStart{block.position() + line.textStart(), y, i == 0};
         }
     }
     return std::nullopt;
@@ -192,6 +193,7 @@ void PlacedFrames::buildCopy(const QTextDocument& body, std::unique_ptr<QTextDoc
     copy->setDocumentMargin(0);
     takeOutOfFlow(*copy);
     insertFloats(*copy);
+    addSpacers(*copy);
     paginate(*copy);
     for (Frame& frame : m_frames)
         frame.page = std::max(frame.earliestPage, pageOf(std::max(0, frame.first - 1)));
@@ -213,8 +215,10 @@ void PlacedFrames::flowRound(const QTextDocument& body, std::unique_ptr<QTextDoc
     };
     for (int built = 1;; ++built) {
         m_floats.clear();
-        std::copy_if(floats.begin(), floats.end(), std::back_inserter(m_floats),
-                     [](const Float& f) { return f.anchor >= 0; });
+        m_spacers.clear();
+        for (const Float& f : floats) {
+            if (f.anchor >= 0) (f.spacer ? m_spacers : m_floats).push_back(f);
+        }
         std::stable_sort(m_floats.begin(), m_floats.end(),
                          [](const Float& a, const Float& b) { return a.anchor < b.anchor; });
         buildCopy(body, copy, paginate, pageOf);
@@ -257,6 +261,13 @@ bool PlacedFrames::correctStarts(const QTextDocument& copy, const std::vector<Ba
         Float& f = floats[i];
         if (f.anchor < 0) continue;
         const double seen = seenTop(copy, f);
+        if (f.spacer) {
+            // The space above a paragraph may be taken together with the one before it.
+            if (seen >= f.bottom - kEpsilon) continue;
+            f.start -= f.bottom - seen;
+            keep(i + 1);
+            return true;
+        }
         const double pageTop = planned[i].page * m_content.height();
         const bool higher = seen < f.start - kEpsilon;
         const bool lower = seen > f.start + kEpsilon && f.start >= pageTop - kEpsilon;
@@ -332,7 +343,8 @@ std::vector<PlacedFrames::Band> PlacedFrames::bands() const {
 PlacedFrames::Float PlacedFrames::planFloat(const QTextDocument& copy, const Band& band) const {
     const auto line = lineAt(copy, band.page * m_content.height(), band.top, band.bottom);
     if (!line) return {-1, band.right, 0, 0, 0};
-    return {toBody(line->position), band.right, band.extent, line->top, band.bottom};
+    const bool spacer = line->paragraphStart && band.extent >= m_content.width() - kEpsilon;
+    return {toBody(line->position), band.right, band.extent, line->top, band.bottom, spacer};
 }
 
 // Inserted from the last, so that each anchor is still a body position when its turn comes.
@@ -350,8 +362,25 @@ void PlacedFrames::insertFloats(QTextDocument& copy) {
     }
 }
 
-// Where the layout has put a float of the copy.
+void PlacedFrames::addSpacers(QTextDocument& copy) const {
+    for (const Float& spacer : m_spacers) {
+        QTextCursor cursor(&copy);
+        cursor.setPosition(toLayout(spacer.anchor));
+        QTextBlockFormat format = cursor.blockFormat();
+        format.setTopMargin(format.topMargin() + std::max(0.0, spacer.bottom - spacer.start));
+        cursor.setBlockFormat(format);
+    }
+}
+
+// Where the layout has put a float of the copy (for a spacer, its paragraph's first line).
 double PlacedFrames::seenTop(const QTextDocument& copy, const Float& floating) const {
+    if (floating.spacer) {
+        const QTextBlock block = copy.findBlock(toLayout(floating.anchor));
+        if (!block.isValid() || !block.layout() || block.layout()->lineCount() == 0)
+            return floating.bottom;
+        return copy.documentLayout()->blockBoundingRect(block).top() +
+               block.layout()->lineAt(0).y();
+    }
     const auto at = std::find(m_floats.begin(), m_floats.end(), floating);
     if (at == m_floats.end()) return floating.start;
     const int position = floating.anchor + static_cast<int>(at - m_floats.begin());

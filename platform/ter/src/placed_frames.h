@@ -63,6 +63,10 @@ public:
         double width;
         double start;
         double bottom;
+        // Across the whole text area at the start of a paragraph, the paragraph's space above
+        // stands in for the float: the layout lets the first lines of a paragraph whose first
+        // character is a float that wide run under it.
+        bool spacer = false;
         bool operator==(const Float&) const = default;
     };
 
@@ -86,9 +90,11 @@ private:
                    const std::function<void(QTextDocument&)>& paginate,
                    const std::function<int(int)>& pageOf);
     double seenTop(const QTextDocument& copy, const Float& floating) const;
+    void addSpacers(QTextDocument& copy) const;
 
     std::vector<Frame> m_frames;
     std::vector<Float> m_floats;  // in the order of their anchors
+    std::vector<Float> m_spacers;
     QPointF m_origin;
     QSizeF m_content;
 };

@@ -380,3 +380,56 @@ TEST_F(FrameWrap, AFrameAnchoredOnALaterPageWrapsThatPage) {
 
 }  // namespace
 }  // namespace ter::testing
+
+namespace ter::testing {
+namespace {
+
+// Frames whose sides leave no column between them: the paragraphs go on below them, wherever
+// each frame stands (its page is where its text is drawn).
+TEST_F(Output, ParagraphsGoOnBelowFramesThatLeaveNoRoomBeside) {
+    fill(90);
+    for (long anchor : {3000, 2000, 400, 0}) {
+        TerSelectRange(hwnd, anchor, kAbsoluteColumn, anchor, kAbsoluteColumn, FALSE);
+        ASSERT_GT(TerInsertFrame(hwnd, -1, -1, -1, -1, FALSE), 0);
+        type("Recuadro");
+    }
+    const int kPlaces[4][4] = {{1935, 6493, 1418, 728},
+                               {3843, 3711, 1528, 2829},
+                               {476, 2104, 5043, 1063},
+                               {7313, 4238, 4206, 2140}};  // x, y, width, height in twips
+    std::vector<QRectF> frames;
+    const QRectF textArea(1701 / 20.0, 1417 / 20.0, 8838 / 20.0, 13006 / 20.0);
+    for (int f = 0; f < 4; ++f) {
+        const auto& p = kPlaces[f];
+        ASSERT_TRUE(SetTerFramePos(hwnd, f + 1, p[0], p[1], p[2], p[3]));
+        frames.push_back(
+            QRectF((1701 + p[0]) / 20.0, (1417 + p[1]) / 20.0, p[2] / 20.0, p[3] / 20.0)
+                .intersected(textArea));
+    }
+    const QString file = exportPdf();
+    EXPECT_EQ(pdfPages(file), TerGetPageCount(hwnd));
+    const std::vector<PdfWord> words = pdfWords(file);
+    std::vector<int> pageOfFrame(frames.size(), -1);  // where its own text is drawn
+    for (const PdfWord& word : words) {
+        for (std::size_t f = 0; f < frames.size(); ++f) {
+            const QPointF corner((1701 + kPlaces[f][0]) / 20.0, (1417 + kPlaces[f][1]) / 20.0);
+            if (word.text.startsWith(QStringLiteral("Recu")) &&
+                (word.box.topLeft() - corner).manhattanLength() < 5)
+                pageOfFrame[f] = word.page;
+        }
+    }
+    int paragraphs = 0;
+    for (const PdfWord& word : words) {
+        if (QStringLiteral("Recuadro").contains(word.text)) continue;  // the frames' own text
+        paragraphs += word.text == QStringLiteral("Párrafo");
+        for (std::size_t f = 0; f < frames.size(); ++f) {
+            if (word.page != pageOfFrame[f]) continue;
+            EXPECT_FALSE(word.box.adjusted(0.5, 0.5, -0.5, -0.5).intersects(frames[f]))
+                << word.text.toStdString() << " under frame " << f + 1;
+        }
+    }
+    EXPECT_GE(paragraphs, 90);
+}
+
+}  // namespace
+}  // namespace ter::testing
