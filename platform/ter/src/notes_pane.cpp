@@ -1,5 +1,6 @@
 #include "notes_pane.h"
 
+#include "document_notes.h"
 #include "window.h"
 
 #include "terdoc/objects.h"
@@ -8,25 +9,6 @@
 #include <QTextDocument>
 
 namespace ter {
-
-std::vector<NoteEntry> documentNotes(const QTextDocument& document) {
-    std::vector<NoteEntry> notes;
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        QString superscript;
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextCharFormat format = it.fragment().charFormat();
-            if (const auto note = terdoc::footnoteOf(format)) {
-                notes.push_back({superscript, note->text, note->endnote});
-                superscript.clear();
-            } else {
-                superscript = format.verticalAlignment() == QTextCharFormat::AlignSuperScript
-                                  ? it.fragment().text()
-                                  : QString();
-            }
-        }
-    }
-    return notes;
-}
 
 NotesPane::NotesPane(TerWindow& owner) : m_owner(owner) {
     setObjectName(QStringLiteral("notas"));

@@ -15,14 +15,6 @@ namespace ter {
 
 class TerWindow;
 
-struct NoteEntry {
-    QString mark;  // the superscript text just before the note's anchor
-    QString text;
-    bool endnote = false;
-};
-// The notes of a document in the order of their marks.
-std::vector<NoteEntry> documentNotes(const QTextDocument& document);
-
 class NotesPane : public QListWidget {
     Q_OBJECT
 public:

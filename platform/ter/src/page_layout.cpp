@@ -1,5 +1,6 @@
 #include "page_layout.h"
 
+#include "document_notes.h"
 #include "text_map.h"
 
 #include "ter/constants.h"
@@ -129,7 +130,7 @@ PageLayout::PageLayout(const QTextDocument& body, const std::vector<SectionInput
     for (Pages& pages : m_sections)
         setPageValues(*pages.body, -1, m_pageCount);  // the body shows the number of pages
     paginate();
-    collectNotes();
+    collectNotes(body);
 }
 
 // The section's part of the body (to `end`, -1 = to the end of the body) on its own pages, its
@@ -201,31 +202,11 @@ const QTextDocument* PageLayout::margin(int page, PageRegion region) const {
     return nullptr;
 }
 
-// Footnotes go to the foot of their page, endnotes to the foot of the last page. A note's mark is
-// the superscript text just before its anchor.
-void PageLayout::collectNotes() {
-    for (const Pages& pages : m_sections) {
-        for (QTextBlock block = pages.body->begin(); block.isValid(); block = block.next()) {
-            QString superscript;
-            for (auto it = block.begin(); !it.atEnd(); ++it) {
-                const QTextFragment fragment = it.fragment();
-                const QTextCharFormat format = fragment.charFormat();
-                if (PlacedFrames::isFloat(format)) continue;
-                const auto note = terdoc::footnoteOf(format);
-                if (!note) {
-                    superscript = format.verticalAlignment() == QTextCharFormat::AlignSuperScript
-                                      ? fragment.text()
-                                      : QString();
-                    continue;
-                }
-                const int page =
-                    note->endnote
-                        ? m_pageCount - 1
-                        : pageOfPosition(pages.qtStart + pages.frames.toBody(fragment.position()));
-                m_notes.push_back({page, note->endnote, superscript, note->text});
-                superscript.clear();
-            }
-        }
+// Footnotes go to the foot of their page, endnotes to the foot of the last page.
+void PageLayout::collectNotes(const QTextDocument& body) {
+    for (const NoteEntry& note : documentNotes(body)) {
+        const int page = note.endnote ? m_pageCount - 1 : pageOfPosition(note.position);
+        m_notes.push_back({page, note.endnote, note.mark, note.text});
     }
 }
 

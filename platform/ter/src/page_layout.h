@@ -98,7 +98,7 @@ private:
     };
     void layOutSection(const QTextDocument& body, int end, Pages& pages);
     void paginate();
-    void collectNotes();
+    void collectNotes(const QTextDocument& body);
     const Pages& section(int page) const { return m_sections[sectionOfPage(page)]; }
     const Pages& sectionOfQt(int qtPosition) const;
     void drawBorders(QPainter& painter, const Pages& pages, const QRectF& clip) const;
