@@ -307,8 +307,8 @@ protected:
     static QRectF frameRect(int x, int y) {
         return QRectF((1701 + x) / 20.0, (1417 + y) / 20.0, 144, 72);
     }
-    // No word of a frame's page under it, lines beside it, every word still there, as many
-    // pages as the control says.
+    // No word of a frame's page under it, lines beside it, every word there once, as many pages
+    // as the control says.
     void expectTextClear(const std::vector<std::pair<int, QRectF>>& frames, const char* where) {
         const QString file = exportPdf();
         EXPECT_EQ(pdfPages(file), TerGetPageCount(hwnd)) << where;
@@ -331,7 +331,8 @@ protected:
         }
         for (int count : beside)
             EXPECT_GT(count, 3) << where << ": the lines beside the frame hold text";
-        EXPECT_EQ(std::count(seen.begin(), seen.end(), 0), 0) << where << ": text lost";
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), 1), kWords)
+            << where << ": each word once, none lost";
     }
     // What is drawn at a place of the first page is what a click in the page view reaches.
     void expectClickReaches(const PdfWord& word) {
@@ -429,6 +430,74 @@ TEST_F(Output, ParagraphsGoOnBelowFramesThatLeaveNoRoomBeside) {
         }
     }
     EXPECT_GE(paragraphs, 90);
+}
+
+}  // namespace
+}  // namespace ter::testing
+
+namespace ter::testing {
+namespace {
+
+// Text that runs on from one page onto the next: each page's PDF holds the words shown on that
+// page only, so a search or a copy of the PDF finds each word once.
+class PageEdges : public Output {
+protected:
+    // Types "palabra<first>" ... "palabra<first + count - 1>".
+    void typeWords(int first, int count) {
+        QString text;
+        for (int i = first; i < first + count; ++i) text += QStringLiteral("palabra%1 ").arg(i);
+        type(text);
+    }
+    // The PDF has the control's pages and each of the words once, within the text area of its
+    // page (the default margins); returns its words.
+    std::vector<PdfWord> expectEachWordOnce(int words, const char* what) {
+        const double top = 1417 / 20.0, bottom = (15840 - 1417) / 20.0;
+        const QString file = exportPdf();
+        EXPECT_EQ(pdfPages(file), TerGetPageCount(hwnd)) << what;
+        EXPECT_GT(TerGetPageCount(hwnd), 1) << what;
+        std::vector<int> seen(static_cast<std::size_t>(words), 0);
+        const std::vector<PdfWord> found = pdfWords(file);
+        for (const PdfWord& word : found) {
+            if (!word.text.startsWith(QStringLiteral("palabra"))) continue;
+            EXPECT_TRUE(word.box.top() > top - 1 && word.box.bottom() < bottom + 1)
+                << what << ": " << word.text.toStdString() << " on page " << word.page + 1 << " at "
+                << word.box.top();
+            const int number = word.text.mid(7).toInt();
+            if (number >= 0 && number < words) ++seen[static_cast<std::size_t>(number)];
+        }
+        for (int i = 0; i < words; ++i)
+            EXPECT_EQ(seen[static_cast<std::size_t>(i)], 1) << what << ": palabra" << i;
+        return found;
+    }
+};
+
+TEST_F(PageEdges, AParagraphOverSeveralPages) {
+    ASSERT_TRUE(TerRunCommand(hwnd, ID_PAGE_MODE));
+    typeWords(0, 1200);
+    expectEachWordOnce(1200, "paragraph");
+}
+
+TEST_F(PageEdges, ANumberedParagraphOverSeveralPages) {
+    ASSERT_TRUE(TerRunCommand(hwnd, ID_PAGE_MODE));
+    typeWords(0, 500);
+    ASSERT_TRUE(SetTerBullets(hwnd, TRUE, 0, 1, 1, "", "", QString(QChar(4)), FALSE));
+    const std::vector<PdfWord> words = expectEachWordOnce(500, "list");
+    EXPECT_EQ(std::count_if(words.begin(), words.end(),
+                            [](const PdfWord& word) { return word.text == QStringLiteral("1."); }),
+              1)
+        << "the number stands at the paragraph's first line only";
+}
+
+// Cells whose text runs on over the page's end, and rows on the pages after.
+TEST_F(PageEdges, TableRowsOverSeveralPages) {
+    ASSERT_TRUE(TerRunCommand(hwnd, ID_PAGE_MODE));
+    constexpr int kRows = 3, kCols = 2, kWordsInCell = 300;
+    ASSERT_EQ(TerInsertTable(hwnd, kRows, kCols, FALSE), 1);
+    for (int cell = 0; cell < kRows * kCols; ++cell) {
+        ASSERT_TRUE(TerGoToCell(hwnd, kCurrentTable, cell / kCols, cell % kCols, 0, FALSE));
+        typeWords(cell * kWordsInCell, kWordsInCell);
+    }
+    expectEachWordOnce(kRows * kCols * kWordsInCell, "table");
 }
 
 }  // namespace
