@@ -1,5 +1,6 @@
 #include "page_layout.h"
 
+#include "clipped_draw.h"
 #include "document_notes.h"
 #include "text_map.h"
 
@@ -11,7 +12,6 @@
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPalette>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -107,100 +107,6 @@ void keepRange(QTextDocument& copy, int start, int end) {
         cursor.removeSelectedText();
         cursor.setBlockFormat(first);
     }
-}
-
-// A paragraph that runs on from the page before onto the page, with the origin of its layout in
-// the copy's coordinates.
-struct RunOn {
-    QTextBlock block;
-    QPointF origin;
-};
-
-// Qt's text layout draws, of the lines above its clip, the last one too: a paragraph that runs
-// on from the page before would bring that page's last line along, out of sight above the text
-// area but still text of this page in a PDF, where a search or a copy finds it twice. These are
-// the paragraphs (in the body and in table cells alike) that the layout would draw so.
-std::vector<RunOn> runningOnto(const QTextDocument& copy, const QRectF& clip) {
-    std::vector<RunOn> found;
-    for (QTextBlock block = copy.begin(); block.isValid(); block = block.next()) {
-        const QTextLayout* lines = block.layout();
-        if (!block.isVisible() || !lines || lines->lineCount() == 0) continue;
-        const QPointF origin = copy.documentLayout()->blockBoundingRect(block).topLeft();
-        const QRectF drawn = lines->boundingRect().translated(origin);
-        if (drawn.bottom() < clip.top() || drawn.top() > clip.bottom()) continue;
-        if (lines->lineAt(0).rect().translated(origin).bottom() < clip.top())
-            found.push_back({block, origin});
-    }
-    return found;
-}
-
-// Keeps paragraphs out of the layout's drawing while it lives.
-class HiddenBlocks {
-public:
-    explicit HiddenBlocks(const std::vector<RunOn>& blocks) : m_blocks(blocks) { show(false); }
-    ~HiddenBlocks() { show(true); }
-    HiddenBlocks(const HiddenBlocks&) = delete;
-    HiddenBlocks& operator=(const HiddenBlocks&) = delete;
-
-private:
-    void show(bool visible) {
-        for (RunOn runOn : m_blocks) runOn.block.setVisible(visible);  // a flag only, no relayout
-    }
-    const std::vector<RunOn>& m_blocks;
-};
-
-// A mark over part of a line as the layout draws a selection of its format: its background and
-// the spelling wave.
-void drawMark(QPainter& painter, const QTextLine& line, const RunOn& runOn, int start, int end,
-              const QTextCharFormat& format) {
-    start = std::max(start, line.textStart());
-    end = std::min(end, line.textStart() + line.textLength());
-    if (start >= end) return;
-    const double left = runOn.origin.x() + line.cursorToX(start);
-    const double right = runOn.origin.x() + line.cursorToX(end);
-    const double top = runOn.origin.y() + line.y();
-    if (format.background().style() != Qt::NoBrush)
-        painter.fillRect(QRectF(left, top, right - left, line.height()), format.background());
-    if (format.underlineStyle() != QTextCharFormat::SpellCheckUnderline) return;
-    // As Qt draws the wave: half a period of 2 pixels, one pixel high, just under the baseline.
-    const double middle = top + line.ascent() + 2;
-    QPainterPath wave(QPointF(left, middle));
-    for (double x = left, rise = -1; x < right; x += 2, rise = -rise)
-        wave.quadTo(x + 1, middle + rise, x + 2, middle);
-    painter.save();
-    painter.setClipRect(QRectF(left, top, right - left, line.height()), Qt::IntersectClip);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(
-        format.underlineColor().isValid() ? format.underlineColor() : painter.pen().color(), 0));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawPath(wave);
-    painter.restore();
-}
-
-// The lines of a paragraph that runs on onto the page, with its background and its marks, drawn
-// one by one: the lines above the page stay out of its PDF. Its list mark stands on its first
-// line, on a page before.
-void drawRunOn(QPainter& painter, const RunOn& runOn,
-               const QAbstractTextDocumentLayout::PaintContext& context) {
-    const QRectF& clip = context.clip;
-    const QTextLayout& lines = *runOn.block.layout();
-    const QBrush background = runOn.block.blockFormat().background();
-    if (background.style() != Qt::NoBrush)
-        painter.fillRect(lines.boundingRect().translated(runOn.origin), background);
-    const int blockStart = runOn.block.position();
-    painter.save();
-    painter.setPen(context.palette.color(QPalette::Text));
-    for (int i = 0; i < lines.lineCount(); ++i) {
-        const QTextLine line = lines.lineAt(i);
-        const QRectF box = line.rect().translated(runOn.origin);
-        if (box.top() > clip.bottom()) break;
-        if (box.bottom() < clip.top()) continue;
-        line.draw(&painter, runOn.origin);
-        for (const auto& mark : context.selections)
-            drawMark(painter, line, runOn, mark.cursor.selectionStart() - blockStart,
-                     mark.cursor.selectionEnd() - blockStart, mark.format);
-    }
-    painter.restore();
 }
 
 }  // namespace
@@ -442,12 +348,7 @@ void PageLayout::drawPage(QPainter& painter, int page, const ScreenMarks* marks)
     context.clip = clip.adjusted(0, 0.5, 0, -0.5);
     addMarks(context, *pages.body, &bodyMarks,
              [&pages](int position) { return pages.frames.toLayout(position); });
-    const std::vector<RunOn> runOn = runningOnto(*pages.body, context.clip);
-    {
-        const HiddenBlocks hidden(runOn);
-        pages.body->documentLayout()->draw(&painter, context);
-    }
-    for (const RunOn& paragraph : runOn) drawRunOn(painter, paragraph, context);
+    drawWithinClip(painter, *pages.body, context);
     drawBorders(painter, pages, clip);
     painter.restore();
     drawMargin(painter, margin(page, PageRegion::Header), true, page, marks);
