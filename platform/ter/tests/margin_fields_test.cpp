@@ -7,6 +7,7 @@
 
 #include <cctype>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace ter::testing {
@@ -26,14 +27,14 @@ constexpr const char* kTemplate =
     R"(\pard Uno {\field{\*\fldinst DATAFIELD QNV:00000001}{\fldrslt <Uno>}})"
     R"(\page Dos {\field{\*\fldinst DATAFIELD QNV:00000005}{\fldrslt <Dos>}}\sect)"
     R"(\sectd{\header \pard Anexo {\field{\*\fldinst DATAFIELD QNV:00000006}{\fldrslt <Anexo>}}\par})"
-    R"(\pard Tres\par})";
+    R"(\pard Tres {\field{\*\fldinst DATAFIELD QNV:00000007}{\fldrslt <Tres>}}\par})";
 
 // What each field resolves to; the conditional marker is removed and the walk starts again.
 const QHash<QString, QString> kValues = {
     {"QNV:00000001", "ValorUno"},        {"QNV:00000005", "ValorDos"},
     {"CMP:00000065", "Lunes\r\nMartes"}, {"QNV:00000002", "ValorCliente"},
     {"QNV:00000003", "ValorPie"},        {"QNV:00000004", "ValorPortada"},
-    {"QNV:00000006", "ValorAnexo"},
+    {"QNV:00000006", "ValorAnexo"},      {"QNV:00000007", "ValorTres"},
 };
 
 // The groups {\<word> ...} of an RTF text, in order ("header" is not "headerf").
@@ -91,7 +92,8 @@ protected:
         TerEndUpdate(hwnd);
     }
     // The template engine's walk: each field is read at the caret, selected by its extent and
-    // replaced in one of the ways the engine has; the names met, in order.
+    // replaced in one of the ways the engine has; the names met, in order, each with the section
+    // the control says the caret is in.
     std::vector<std::string> walk() {
         std::vector<std::string> met;
         int mode = FIND_FIRST;
@@ -99,7 +101,7 @@ protected:
             mode = FIND_NEXT;
             const std::string name = fieldItem(kCurrentPosition, FIELD_NAME);
             const std::string text = fieldItem(kCurrentPosition, FIELD_TEXT);
-            met.push_back(name);
+            met.push_back(name + "@" + std::to_string(GetTerCurrentSection(hwnd)));
             TerRefreshCursor(hwnd, TRUE);
             long start = 0;
             int col = kAbsoluteColumn;
@@ -135,10 +137,10 @@ TEST_F(MarginFields, TheWalkReplacesEveryFieldInItsOwnDocument) {
     } kCases[] = {
         {"con encabezado y pie",
          true,
-         {"QNV:00000001", "QNV:00000005", "CMP:00000065", "CND:0001INI", "QNV:00000002",
-          "QNV:00000003", "QNV:00000004", "QNV:00000006"},
+         {"QNV:00000001@0", "QNV:00000005@0", "QNV:00000007@1", "CMP:00000065@0", "CND:0001INI@0",
+          "QNV:00000002@0", "QNV:00000003@0", "QNV:00000004@0", "QNV:00000006@1"},
          0},
-        {"solo el cuerpo", false, {"QNV:00000001", "QNV:00000005"}, 6},
+        {"solo el cuerpo", false, {"QNV:00000001@0", "QNV:00000005@0", "QNV:00000007@1"}, 6},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);
@@ -148,7 +150,7 @@ TEST_F(MarginFields, TheWalkReplacesEveryFieldInItsOwnDocument) {
         closeElaboration();
         EXPECT_EQ(GetTerCommandState(hwnd, ID_EDIT_HDR_FTR), 0);
         EXPECT_EQ(GetTerCursorAbsPos(hwnd), 0);
-        EXPECT_EQ(allText(), "Uno ValorUno\r\nDos ValorDos\r\nTres\r\n");
+        EXPECT_EQ(allText(), "Uno ValorUno\r\nDos ValorDos\r\nTres ValorTres\r\n");
 
         const QByteArray rtf = saveRtf();
         EXPECT_EQ(rtf.count("DATAFIELD"), c.fieldsLeft) << rtf.constData();
@@ -180,11 +182,12 @@ TEST_F(MarginFields, AFieldWrittenBackInTheHeaderIsPassedOver) {
         ASSERT_TRUE(TerDeleteField(hwnd, FALSE));
         ASSERT_TRUE(TerInsertField(hwnd, QString::fromStdString(name), "<r1>", FALSE));
     }
-    EXPECT_EQ(met, (std::vector<std::string>{"QNV:00000001", "QNV:00000005", "QNV:00000002",
-                                             "QNV:00000003", "QNV:00000004", "QNV:00000006"}));
+    EXPECT_EQ(met, (std::vector<std::string>{"QNV:00000001", "QNV:00000005", "QNV:00000007",
+                                             "QNV:00000002", "QNV:00000003", "QNV:00000004",
+                                             "QNV:00000006"}));
     closeElaboration();
     const QByteArray rtf = saveRtf();
-    EXPECT_EQ(rtf.count("<r1>"), 6) << rtf.constData();
+    EXPECT_EQ(rtf.count("<r1>"), 7) << rtf.constData();
     const std::vector<std::string> first = groups(rtf, "headerf");
     ASSERT_EQ(first.size(), 1u);
     EXPECT_NE(first[0].find("QNV:00000004"), std::string::npos) << first[0];
