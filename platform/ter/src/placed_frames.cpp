@@ -17,6 +17,7 @@
 #include <QTextObjectInterface>
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 
 namespace ter {
@@ -31,8 +32,9 @@ constexpr int kFloatHeight = QTextFormat::UserProperty + 71;
 constexpr double kGap = 12;
 // Text is not set in a narrower column beside a frame (half an inch); it goes below instead.
 constexpr double kNarrowestColumn = 48;
-// Pagination settles in two or three passes; a document that keeps moving stops here.
-constexpr int kMaxPasses = 6;
+// A layout copy is built once more than there are frames, and again where pagination moves
+// them; a document that keeps moving stops here.
+constexpr int kMaxBuilds = 12;
 constexpr double kEpsilon = 0.01;
 
 // Sizes a float from its format and draws nothing.
@@ -62,17 +64,6 @@ std::unique_ptr<QTextDocument> contentOf(const QTextDocument& body, const QTextF
     content->setDocumentMargin(0);
     content->setTextWidth(width);
     return content;
-}
-
-QRectF lineRect(const QTextDocument& document, int qtPosition) {
-    const QTextBlock block = document.findBlock(qtPosition);
-    if (!block.isValid() || !block.layout()) return {};
-    const int offset = qtPosition - block.position();
-    const QTextLine line = block.layout()->lineForTextPosition(offset);
-    if (!line.isValid()) return {};
-    const QRectF blockRect = document.documentLayout()->blockBoundingRect(block);
-    return QRectF(blockRect.left() + line.cursorToX(offset), blockRect.top() + line.y(), 1,
-                  line.height());
 }
 
 // Stands each character of a range in for an object that no handler draws or sizes, so that the
@@ -118,35 +109,44 @@ void takeOutOfFlow(QTextDocument& layoutCopy) {
 struct LineStart {
     int position;  // in the copy
     double top;
+    bool paragraphStart;
 };
 
-// The line of the copy that stands at `top` on the page that starts at pageTop, or else the
-// first one below it before `bottom`. Only lines of the body's own paragraphs count: a float's
-// character can only stand in one of them (tables below it are moved below the float).
+// Where the copy's text first meets a band (from top to bottom on the page that starts at
+// pageTop): the start of the first line that reaches below the band's top. Only the body's own
+// paragraphs count: a float's character can only stand in one of them, and tables below it are
+// moved below the float.
 std::optional<LineStart> lineAt(const QTextDocument& copy, double pageTop, double top,
                                 double bottom) {
-    std::optional<LineStart> above, below;
     const QTextFrame* root = copy.rootFrame();
     for (QTextBlock block = copy.begin(); block.isValid(); block = block.next()) {
         if (!block.layout() || QTextCursor(block).currentFrame() != root) continue;
         const QRectF rect = copy.documentLayout()->blockBoundingRect(block);
-        if (rect.bottom() < pageTop) continue;
+        if (rect.bottom() <= top) continue;
         if (rect.top() >= bottom) break;
         for (int i = 0; i < block.layout()->lineCount(); ++i) {
             const QTextLine line = block.layout()->lineAt(i);
             const double y = rect.top() + line.y();
-            if (y < pageTop - kEpsilon || y >= bottom) continue;
-            const LineStart start{block.position() + line.textStart(), y};
-            if (y <= top + kEpsilon)
-                above = start;
-            else if (!below)
-                below = start;
+            if (y < pageTop - kEpsilon || y + line.height() <= top) continue;
+            if (y >= bottom) break;
+            return LineStart{block.position() + line.textStart(), y, i == 0};
         }
     }
-    return above ? above : below;
+    return std::nullopt;
 }
 
 }  // namespace
+
+QRectF lineRect(const QTextDocument& document, int qtPosition) {
+    const QTextBlock block = document.findBlock(qtPosition);
+    if (!block.isValid() || !block.layout()) return {};
+    const int offset = qtPosition - block.position();
+    const QTextLine line = block.layout()->lineForTextPosition(offset);
+    if (!line.isValid()) return {};
+    const QRectF blockRect = document.documentLayout()->blockBoundingRect(block);
+    return QRectF(blockRect.left() + line.cursorToX(offset), blockRect.top() + line.y(), 1,
+                  line.height());
+}
 
 // Where the lines of the body keep clear of frames: from the top to the bottom of the frames
 // with their gap, and from the side's edge of the text area to their far side.
@@ -156,6 +156,7 @@ struct PlacedFrames::Band {
     double top;
     double bottom;
     double extent;
+    bool operator==(const Band&) const = default;
 };
 
 PlacedFrames::PlacedFrames() = default;
@@ -180,27 +181,103 @@ void PlacedFrames::place(const QTextDocument& body, QPointF origin, QSizeF conte
         const QRectF rect(origin.x() + twipsToPixels(format.intProperty(kFrameX)),
                           origin.y() + twipsToPixels(format.intProperty(kFrameY)), width, height);
         m_frames.push_back(
-            {frame->firstPosition(), frame->lastPosition(), 0, rect, std::move(frameContent)});
+            {frame->firstPosition(), frame->lastPosition(), 0, 0, rect, std::move(frameContent)});
     }
 }
 
+void PlacedFrames::buildCopy(const QTextDocument& body, std::unique_ptr<QTextDocument>& copy,
+                             const std::function<void(QTextDocument&)>& paginate,
+                             const std::function<int(int)>& pageOf) {
+    copy.reset(body.clone());
+    terdoc::registerObjectHandlers(*copy);
+    copy->setDocumentMargin(0);
+    takeOutOfFlow(*copy);
+    insertFloats(*copy);
+    addSpacers(*copy);
+    paginate(*copy);
+    for (Frame& frame : m_frames)
+        frame.page = std::max(frame.earliestPage, pageOf(std::max(0, frame.first - 1)));
+}
+
+// The floats made so far stand for the first bands, each planned from a copy with the ones above
+// it and without itself (its own lines would mislead it). A band that is no longer the same
+// drops its float and all below; the next band missing gets its float from the copy as built.
+// A band changes when a float above pushes a frame's anchor to the next page; the frame then
+// stays on that page, or dropping the float would bring it back and the two would take turns.
 void PlacedFrames::flowRound(const QTextDocument& body, std::unique_ptr<QTextDocument>& copy,
                              const std::function<void(QTextDocument&)>& paginate,
                              const std::function<int(int)>& pageOf) {
-    m_floats.clear();
-    for (int pass = 1;; ++pass) {
-        copy.reset(body.clone());
-        terdoc::registerObjectHandlers(*copy);
-        copy->setDocumentMargin(0);
-        takeOutOfFlow(*copy);
-        insertFloats(*copy);
-        paginate(*copy);
-        for (Frame& frame : m_frames) frame.page = pageOf(std::max(0, frame.first - 1));
-        if (m_frames.empty() || pass == kMaxPasses) return;
-        std::vector<Float> plan = planFloats(*copy);
-        if (plan == m_floats) return;
-        m_floats = std::move(plan);
+    std::vector<Band> planned;
+    std::vector<Float> floats;  // one for each planned band, in the same order
+    const auto keep = [&](std::size_t count) {
+        planned.resize(count);
+        floats.resize(count);
+    };
+    for (int built = 1;; ++built) {
+        m_floats.clear();
+        m_spacers.clear();
+        for (const Float& f : floats) {
+            if (f.anchor >= 0) (f.spacer ? m_spacers : m_floats).push_back(f);
+        }
+        std::stable_sort(m_floats.begin(), m_floats.end(),
+                         [](const Float& a, const Float& b) { return a.anchor < b.anchor; });
+        buildCopy(body, copy, paginate, pageOf);
+        if (m_frames.empty() || built == kMaxBuilds) break;
+        const std::vector<Band> wanted = bands();
+        std::size_t same = 0;
+        while (same < planned.size() && same < wanted.size() && planned[same] == wanted[same])
+            ++same;
+        if (same < planned.size()) {
+            for (Frame& frame : m_frames) frame.earliestPage = frame.page;
+            keep(same);
+            continue;
+        }
+        if (correctStarts(*copy, planned, floats, keep)) continue;
+        bool added = false;  // a band with no text to keep clear changes nothing
+        while (!added && planned.size() < wanted.size()) {
+            planned.push_back(wanted[planned.size()]);
+            floats.push_back(planFloat(*copy, planned.back()));
+            added = floats.back().anchor >= 0;
+        }
+        if (!added) break;
     }
+    // A frame kept on a page that the last copy no longer has (its floats were dropped) stands
+    // on the last one.
+    const int lastPage = std::max(0, copy->pageCount() - 1);
+    for (Frame& frame : m_frames) frame.page = std::min(frame.page, lastPage);
+}
+
+// Where the layout started a float other than planned, it is asked again from there, so that it
+// reaches down to its band's bottom (and the bands below are planned again). A float whose
+// character ends the line before starts with that line when there is room beside its text; one
+// that narrows the line of its own character may be placed again below that line; one met just
+// before a page break starts where the last page's text ends and is moved to the new page only
+// when it would cross the break, so there its planned start stays. A float that starts below its
+// band's bottom goes.
+bool PlacedFrames::correctStarts(const QTextDocument& copy, const std::vector<Band>& planned,
+                                 std::vector<Float>& floats,
+                                 const std::function<void(std::size_t)>& keep) const {
+    for (std::size_t i = 0; i < floats.size(); ++i) {
+        Float& f = floats[i];
+        if (f.anchor < 0) continue;
+        const double seen = seenTop(copy, f);
+        if (f.spacer) {
+            // The space above a paragraph may be taken together with the one before it.
+            if (seen >= f.bottom - kEpsilon) continue;
+            f.start -= f.bottom - seen;
+            keep(i + 1);
+            return true;
+        }
+        const double pageTop = planned[i].page * m_content.height();
+        const bool higher = seen < f.start - kEpsilon;
+        const bool lower = seen > f.start + kEpsilon && f.start >= pageTop - kEpsilon;
+        if (!higher && !lower) continue;
+        f.start = seen;
+        if (seen >= f.bottom) f.anchor = -1;
+        keep(i + 1);
+        return true;
+    }
+    return false;
 }
 
 int PlacedFrames::toLayout(int bodyPosition) const {
@@ -216,8 +293,8 @@ int PlacedFrames::toBody(int layoutPosition) const {
     return layoutPosition - shift;
 }
 
-// Frames of a page that share vertical space share a band: one on each side while a column is
-// left between them, else one across the text area.
+// The bands in the order they stand on the pages. Frames of a page that share vertical space
+// share a band: one on each side while a column is left between them, else one across.
 std::vector<PlacedFrames::Band> PlacedFrames::bands() const {
     const double width = m_content.width();
     const double height = m_content.height();
@@ -256,33 +333,18 @@ std::vector<PlacedFrames::Band> PlacedFrames::bands() const {
     };
     while (mergeOne()) {
     }
+    std::sort(bands.begin(), bands.end(), [](const Band& a, const Band& b) {
+        return a.page != b.page ? a.page < b.page : a.top < b.top;
+    });
     return bands;
 }
 
-// One float for each band, its character at the start of the line where the band begins.
-std::vector<PlacedFrames::Float> PlacedFrames::planFloats(const QTextDocument& copy) const {
-    std::vector<Float> plan;
-    for (const Band& band : bands()) {
-        const double pageTop = band.page * m_content.height();
-        const auto line = lineAt(copy, pageTop, band.top, band.bottom);
-        if (!line) continue;
-        Float next{toBody(line->position), band.right, band.extent, line->top, band.bottom};
-        // A float met just before a page break starts where the last page's text ends, and only
-        // goes to the new page when it would cross the break: it is asked from that start.
-        for (std::size_t i = 0; i < m_floats.size(); ++i) {
-            const Float& old = m_floats[i];
-            if (old.anchor != next.anchor || old.right != next.right) continue;
-            const double seen = seenTop(copy, i);
-            if (seen < pageTop - kEpsilon)
-                next.start = seen;
-            else if (old.start < pageTop - kEpsilon)
-                next.start = old.start;
-        }
-        plan.push_back(next);
-    }
-    std::stable_sort(plan.begin(), plan.end(),
-                     [](const Float& a, const Float& b) { return a.anchor < b.anchor; });
-    return plan;
+// The float of a band, its character at the start of the line where the band begins.
+PlacedFrames::Float PlacedFrames::planFloat(const QTextDocument& copy, const Band& band) const {
+    const auto line = lineAt(copy, band.page * m_content.height(), band.top, band.bottom);
+    if (!line) return {-1, band.right, 0, 0, 0};
+    const bool spacer = line->paragraphStart && band.extent >= m_content.width() - kEpsilon;
+    return {toBody(line->position), band.right, band.extent, line->top, band.bottom, spacer};
 }
 
 // Inserted from the last, so that each anchor is still a body position when its turn comes.
@@ -300,9 +362,28 @@ void PlacedFrames::insertFloats(QTextDocument& copy) {
     }
 }
 
-// Where the layout has put a float of the copy.
-double PlacedFrames::seenTop(const QTextDocument& copy, std::size_t index) const {
-    const int position = m_floats[index].anchor + static_cast<int>(index);
+void PlacedFrames::addSpacers(QTextDocument& copy) const {
+    for (const Float& spacer : m_spacers) {
+        QTextCursor cursor(&copy);
+        cursor.setPosition(toLayout(spacer.anchor));
+        QTextBlockFormat format = cursor.blockFormat();
+        format.setTopMargin(format.topMargin() + std::max(0.0, spacer.bottom - spacer.start));
+        cursor.setBlockFormat(format);
+    }
+}
+
+// Where the layout has put a float of the copy (for a spacer, its paragraph's first line).
+double PlacedFrames::seenTop(const QTextDocument& copy, const Float& floating) const {
+    if (floating.spacer) {
+        const QTextBlock block = copy.findBlock(toLayout(floating.anchor));
+        if (!block.isValid() || !block.layout() || block.layout()->lineCount() == 0)
+            return floating.bottom;
+        return copy.documentLayout()->blockBoundingRect(block).top() +
+               block.layout()->lineAt(0).y();
+    }
+    const auto at = std::find(m_floats.begin(), m_floats.end(), floating);
+    if (at == m_floats.end()) return floating.start;
+    const int position = floating.anchor + static_cast<int>(at - m_floats.begin());
     const QTextBlock block = copy.findBlock(position);
     for (auto it = block.begin(); !it.atEnd(); ++it) {
         const QTextFragment fragment = it.fragment();
@@ -310,7 +391,7 @@ double PlacedFrames::seenTop(const QTextDocument& copy, std::size_t index) const
         if (auto* frame = qobject_cast<QTextFrame*>(copy.objectForFormat(fragment.charFormat())))
             return copy.documentLayout()->frameBoundingRect(frame).top();
     }
-    return m_floats[index].start;
+    return floating.start;
 }
 
 void PlacedFrames::draw(QPainter& painter, int page,

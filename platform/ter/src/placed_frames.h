@@ -20,6 +20,10 @@ class QTextDocument;
 
 namespace ter {
 
+// Where a position of a laid-out document stands: its line's left edge at the position, in the
+// document's own coordinates, one pixel wide; empty where nothing is laid out.
+QRectF lineRect(const QTextDocument& document, int qtPosition);
+
 class PlacedFrames {
 public:
     PlacedFrames();
@@ -32,9 +36,10 @@ public:
     void place(const QTextDocument& body, QPointF origin, QSizeF content);
     // Makes `copy` the layout copy of the body: the frames taken out of its flow, an empty float
     // standing in for each frame where the frame is drawn, and `paginate` (page size and page
-    // values) applied. Pagination moves anchors and anchors choose the pages, so the copy is
-    // built again until the floats stand still. pageOf gives the page of a body position in the
-    // copy as it stands.
+    // values) applied. A float moves the text below it, and with it the anchors that choose the
+    // pages of the frames further on, so the floats are found one frame at a time from the top,
+    // the copy built again after each. pageOf gives the page of a body position in the copy as
+    // it stands.
     void flowRound(const QTextDocument& body, std::unique_ptr<QTextDocument>& copy,
                    const std::function<void(QTextDocument&)>& paginate,
                    const std::function<int(int)>& pageOf);
@@ -53,14 +58,19 @@ public:
     // The body position under a point of a page when the point lies on a frame.
     bool hit(int page, QPointF paperPoint, int* qtPosition) const;
 
-    // An empty float of the layout copy: its character stands at a body position, its side is
-    // the page's left or right edge, and it reaches from start to bottom in the copy.
+    // An empty float of the layout copy: its character stands at a body position (none when
+    // negative), its side is the page's left or right edge, and it reaches from start to bottom
+    // in the copy.
     struct Float {
         int anchor;
         bool right;
         double width;
         double start;
         double bottom;
+        // Across the whole text area at the start of a paragraph, the paragraph's space above
+        // stands in for the float: the layout lets the first lines of a paragraph whose first
+        // character is a float that wide run under it.
+        bool spacer = false;
         bool operator==(const Float&) const = default;
     };
 
@@ -69,17 +79,26 @@ private:
         int first;  // body position of the frame's first character
         int last;
         int page;
+        int earliestPage = 0;  // pages only move on as floats are added; see flowRound
         QRectF rect;
         std::unique_ptr<QTextDocument> content;
     };
     struct Band;
     std::vector<Band> bands() const;
-    std::vector<Float> planFloats(const QTextDocument& copy) const;
+    Float planFloat(const QTextDocument& copy, const Band& band) const;
+    bool correctStarts(const QTextDocument& copy, const std::vector<Band>& planned,
+                       std::vector<Float>& floats,
+                       const std::function<void(std::size_t)>& keep) const;
     void insertFloats(QTextDocument& copy);
-    double seenTop(const QTextDocument& copy, std::size_t index) const;
+    void buildCopy(const QTextDocument& body, std::unique_ptr<QTextDocument>& copy,
+                   const std::function<void(QTextDocument&)>& paginate,
+                   const std::function<int(int)>& pageOf);
+    double seenTop(const QTextDocument& copy, const Float& floating) const;
+    void addSpacers(QTextDocument& copy) const;
 
     std::vector<Frame> m_frames;
     std::vector<Float> m_floats;  // in the order of their anchors
+    std::vector<Float> m_spacers;
     QPointF m_origin;
     QSizeF m_content;
 };

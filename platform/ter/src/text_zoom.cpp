@@ -52,7 +52,10 @@ QRectF TextEdit::toViewport(const QRectF& layoutRect) const {
 void TextEdit::repaintLayout(const QRectF& layoutRect) {
     if (!zoomed()) return;
     if (!layoutRect.isValid()) return viewport()->update();
-    viewport()->update(toViewport(layoutRect).toAlignedRect().adjusted(-1, -1, 1, 1));
+    // The layout asks for "everything" with a rectangle far larger than any screen.
+    const QRectF shown =
+        toViewport(layoutRect).adjusted(-1, -1, 1, 1).intersected(QRectF(viewport()->rect()));
+    if (!shown.isEmpty()) viewport()->update(shown.toAlignedRect());
 }
 
 // After the text edit's own scrolling, which reckons with the viewport unzoomed.

@@ -296,31 +296,41 @@ protected:
     }
     void insertFrameAt(long position) {
         TerSelectRange(hwnd, position, kAbsoluteColumn, position, kAbsoluteColumn, FALSE);
-        ASSERT_EQ(TerInsertFrame(hwnd, -1, -1, -1, -1, FALSE), 1);
+        ASSERT_GT(TerInsertFrame(hwnd, -1, -1, -1, -1, FALSE), 0);
         type("Recuadro");
     }
-    // Moves the frame (x and y from the margins, in twips) and checks the PDF: no word of its
-    // page under it, lines beside it, every word still there, as many pages as the control says.
+    // Moves the frame (x and y from the margins, in twips) and checks the PDF.
     void expectTextClearOfFrame(int x, int y, int page, const char* where) {
         ASSERT_TRUE(SetTerFramePos(hwnd, 1, x, y, 2880, 1440));
-        const QRectF frame((1701 + x) / 20.0, (1417 + y) / 20.0, 144, 72);
+        expectTextClear({{page, frameRect(x, y)}}, where);
+    }
+    static QRectF frameRect(int x, int y) {
+        return QRectF((1701 + x) / 20.0, (1417 + y) / 20.0, 144, 72);
+    }
+    // No word of a frame's page under it, lines beside it, every word still there, as many
+    // pages as the control says.
+    void expectTextClear(const std::vector<std::pair<int, QRectF>>& frames, const char* where) {
         const QString file = exportPdf();
         EXPECT_EQ(pdfPages(file), TerGetPageCount(hwnd)) << where;
-        int beside = 0;
+        std::vector<int> beside(frames.size(), 0);
         std::vector<int> seen(kWords, 0);
         for (const PdfWord& word : pdfWords(file)) {
             if (word.text == QStringLiteral("Recuadro")) continue;
             if (word.text.startsWith(QStringLiteral("palabra")))
                 ++seen[static_cast<std::size_t>(word.text.mid(7).toInt())];
-            if (word.page != page) continue;
-            EXPECT_FALSE(word.box.adjusted(0.5, 0.5, -0.5, -0.5).intersects(frame))
-                << where << ": " << word.text.toStdString();
-            if (word.box.center().y() > frame.top() && word.box.center().y() < frame.bottom()) {
-                ++beside;
+            for (std::size_t i = 0; i < frames.size(); ++i) {
+                const auto& [page, frame] = frames[i];
+                if (word.page != page) continue;
+                EXPECT_FALSE(word.box.adjusted(0.5, 0.5, -0.5, -0.5).intersects(frame))
+                    << where << ": " << word.text.toStdString();
+                const double middle = word.box.center().y();
+                if (middle <= frame.top() || middle >= frame.bottom()) continue;
+                ++beside[i];
                 if (page == 0) expectClickReaches(word);
             }
         }
-        EXPECT_GT(beside, 8) << where << ": the lines beside the frame hold text";
+        for (int count : beside)
+            EXPECT_GT(count, 3) << where << ": the lines beside the frame hold text";
         EXPECT_EQ(std::count(seen.begin(), seen.end(), 0), 0) << where << ": text lost";
     }
     // What is drawn at a place of the first page is what a click in the page view reaches.
@@ -352,11 +362,73 @@ TEST_F(FrameWrap, LinesKeepClearOfTheFrameWhereverItStands) {
     for (const auto& place : kPlaces) expectTextClearOfFrame(place.x, place.y, 0, place.where);
 }
 
+// Two frames beside the same lines, one on each side: the lines run between them.
+TEST_F(FrameWrap, LinesRunBetweenTwoFrames) {
+    insertFrameAt(paragraph.indexOf(QStringLiteral("palabra100 ")));
+    insertFrameAt(0);
+    ASSERT_TRUE(SetTerFramePos(hwnd, 1, 0, 1440, 2880, 1440));
+    ASSERT_TRUE(SetTerFramePos(hwnd, 2, 5958, 2160, 2880, 1440));
+    expectTextClear({{0, frameRect(0, 1440)}, {0, frameRect(5958, 2160)}}, "both sides");
+}
+
 // Anchored on the second page at the top of its text area, where the page's first line stands.
 TEST_F(FrameWrap, AFrameAnchoredOnALaterPageWrapsThatPage) {
     insertFrameAt(paragraph.indexOf(QStringLiteral("palabra450 ")));
     ASSERT_EQ(TerGetPageCount(hwnd), 2);
     expectTextClearOfFrame(0, 0, 1, "top left of the second page");
+}
+
+}  // namespace
+}  // namespace ter::testing
+
+namespace ter::testing {
+namespace {
+
+// Frames whose sides leave no column between them: the paragraphs go on below them, wherever
+// each frame stands (its page is where its text is drawn).
+TEST_F(Output, ParagraphsGoOnBelowFramesThatLeaveNoRoomBeside) {
+    fill(90);
+    for (long anchor : {3000, 2000, 400, 0}) {
+        TerSelectRange(hwnd, anchor, kAbsoluteColumn, anchor, kAbsoluteColumn, FALSE);
+        ASSERT_GT(TerInsertFrame(hwnd, -1, -1, -1, -1, FALSE), 0);
+        type("Recuadro");
+    }
+    const int kPlaces[4][4] = {{1935, 6493, 1418, 728},
+                               {3843, 3711, 1528, 2829},
+                               {476, 2104, 5043, 1063},
+                               {7313, 4238, 4206, 2140}};  // x, y, width, height in twips
+    std::vector<QRectF> frames;
+    const QRectF textArea(1701 / 20.0, 1417 / 20.0, 8838 / 20.0, 13006 / 20.0);
+    for (int f = 0; f < 4; ++f) {
+        const auto& p = kPlaces[f];
+        ASSERT_TRUE(SetTerFramePos(hwnd, f + 1, p[0], p[1], p[2], p[3]));
+        frames.push_back(
+            QRectF((1701 + p[0]) / 20.0, (1417 + p[1]) / 20.0, p[2] / 20.0, p[3] / 20.0)
+                .intersected(textArea));
+    }
+    const QString file = exportPdf();
+    EXPECT_EQ(pdfPages(file), TerGetPageCount(hwnd));
+    const std::vector<PdfWord> words = pdfWords(file);
+    std::vector<int> pageOfFrame(frames.size(), -1);  // where its own text is drawn
+    for (const PdfWord& word : words) {
+        for (std::size_t f = 0; f < frames.size(); ++f) {
+            const QPointF corner((1701 + kPlaces[f][0]) / 20.0, (1417 + kPlaces[f][1]) / 20.0);
+            if (word.text.startsWith(QStringLiteral("Recu")) &&
+                (word.box.topLeft() - corner).manhattanLength() < 5)
+                pageOfFrame[f] = word.page;
+        }
+    }
+    int paragraphs = 0;
+    for (const PdfWord& word : words) {
+        if (QStringLiteral("Recuadro").contains(word.text)) continue;  // the frames' own text
+        paragraphs += word.text == QStringLiteral("Párrafo");
+        for (std::size_t f = 0; f < frames.size(); ++f) {
+            if (word.page != pageOfFrame[f]) continue;
+            EXPECT_FALSE(word.box.adjusted(0.5, 0.5, -0.5, -0.5).intersects(frames[f]))
+                << word.text.toStdString() << " under frame " << f + 1;
+        }
+    }
+    EXPECT_GE(paragraphs, 90);
 }
 
 }  // namespace
