@@ -6,7 +6,6 @@
 #include <QHash>
 
 #include <cctype>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -57,26 +56,8 @@ std::vector<std::string> groups(const QByteArray& rtf, const QByteArray& word) {
 
 class MarginFields : public TerTest {
 protected:
-    void load(const QByteArray& rtf) {
-        HGLOBAL block = GlobalAlloc(std::size_t(rtf.size()) + 1);
-        std::memcpy(GlobalLock(block), rtf.constData(), std::size_t(rtf.size()));
-        GlobalUnlock(block);
-        SetTerSaveFormat(hwnd, SAVE_RTF);
-        ASSERT_TRUE(TerLoadFromMemory(hwnd, block, long(rtf.size()), "", FALSE));
-        SetTerSaveFormat(hwnd, SAVE_DEFAULT);
-        GlobalFree(block);
-    }
-    QByteArray saveRtf() {
-        SetTerSaveFormat(hwnd, SAVE_RTF);
-        long length = 0;
-        HGLOBAL block = TerSaveToMemory(hwnd, &length);
-        SetTerSaveFormat(hwnd, SAVE_DEFAULT);
-        if (!block) return {};
-        const QByteArray bytes(static_cast<const char*>(GlobalLock(block)), int(length));
-        GlobalUnlock(block);
-        GlobalFree(block);
-        return bytes;
-    }
+    void load(const QByteArray& rtf) { ASSERT_TRUE(loadRtf(hwnd, rtf)); }
+    QByteArray saveRtf() { return testing::saveRtf(hwnd); }
     void startElaboration(bool headerFooter) {
         if (headerFooter) {
             ASSERT_TRUE(TerEditHeaderFooter(hwnd, TRUE, FALSE));
