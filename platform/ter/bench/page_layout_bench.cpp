@@ -4,7 +4,6 @@
 #include "ter/ter.h"
 
 #include <benchmark/benchmark.h>
-#include <QApplication>
 
 namespace {
 
@@ -36,12 +35,3 @@ void BM_LayOutPages(benchmark::State& state) {
 BENCHMARK(BM_LayOutPages)->Arg(0)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -78,22 +78,39 @@ void resolveField(ter::HWND hwnd, int index) {
     ter::TerReformat(hwnd, FALSE);
 }
 
+// A field in the page header and one in the page footer, as a letterhead has them.
+void addHeaderFooterFields(ter::HWND hwnd) {
+    for (const BOOL header : {TRUE, FALSE}) {
+        ter::TerEditHeaderFooter(hwnd, header, FALSE);
+        ter::TerInsertText(hwnd, "Membrete ", FALSE);
+        ter::TerInsertField(hwnd, header ? "QNV:FFFFFFF0" : "QNV:FFFFFFF1", "<Variable>", FALSE);
+    }
+    ter::TerRunCommand(hwnd, ter::ID_EDIT_HDR_FTR);
+}
+
 // A whole elaboration of a shown document: every field resolved, then one re-layout with
-// repaint and the end of the bulk update.
-void BM_ElaborateFields(benchmark::State& state) {
+// repaint and the end of the bulk update. As the editor does it, the header and footer editing
+// is on during the walk, so that the fields of the header and footer are reached too.
+void elaborate(benchmark::State& state, bool headerFooter) {
     for (auto _ : state) {
         state.PauseTiming();
         ter::HWND hwnd = documentWithFields(static_cast<int>(state.range(0)));
+        if (headerFooter) addHeaderFooterFields(hwnd);
         QWidget* widget = ter::TerWidget(hwnd);
         widget->resize(800, 600);
         widget->show();
         QApplication::processEvents();
         state.ResumeTiming();
+        if (headerFooter) {
+            ter::TerEditHeaderFooter(hwnd, TRUE, FALSE);
+            ter::TerEditHeaderFooter(hwnd, FALSE, FALSE);
+        }
         ter::TerMoveToBoundary(hwnd, 0, 0, FALSE);
         int index = 0;
         for (int mode = ter::FIND_FIRST; ter::TerFindField(hwnd, mode, "", 0, 0);
              mode = ter::FIND_NEXT)
             resolveField(hwnd, index++);
+        if (headerFooter) ter::TerRunCommand(hwnd, ter::ID_EDIT_HDR_FTR);
         ter::TerReformat(hwnd, TRUE);
         ter::TerRepaint(hwnd, TRUE);
         ter::TerMoveToBoundary(hwnd, 0, 0, FALSE);
@@ -105,15 +122,15 @@ void BM_ElaborateFields(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
+
+void BM_ElaborateFields(benchmark::State& state) {
+    elaborate(state, false);
+}
 BENCHMARK(BM_ElaborateFields)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+void BM_ElaborateFieldsWithHeaderFooter(benchmark::State& state) {
+    elaborate(state, true);
 }
+BENCHMARK(BM_ElaborateFieldsWithHeaderFooter)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+}  // namespace

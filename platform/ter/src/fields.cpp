@@ -5,9 +5,11 @@
 
 #include "ter/ter.h"
 
+#include <QTextBlock>
 #include <QTextDocument>
 
 #include <algorithm>
+#include <optional>
 
 namespace ter {
 
@@ -28,6 +30,70 @@ int fieldItem(const FieldSpan* field, int item, char* buffer, int size) {
         return 0;
     }
     return copyToBuffer(item == FIELD_NAME ? field->name : field->text, buffer, size);
+}
+
+// The first field whose name begins with `prefix`: in the edited document from a control
+// position on, through its map (kept up to date as the fields are replaced), in any other from
+// its start, read straight from the text so that no map is made of a document only passed over.
+std::optional<int> firstField(TerWindow& window, const QTextDocument& document, long from,
+                              const QString& prefix) {
+    if (&document == window.document()) {
+        const std::vector<FieldSpan>& fields = window.map().fields();
+        const auto first = std::lower_bound(
+            fields.begin(), fields.end(), from,
+            [](const FieldSpan& field, long start) { return field.terStart < start; });
+        for (auto it = first; it != fields.end(); ++it)
+            if (it->kind == terdoc::FieldKind::Data && it->name.startsWith(prefix))
+                return it->qtStart;
+        return std::nullopt;
+    }
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const std::optional<terdoc::Field> field = terdoc::fieldOf(it.fragment().charFormat());
+            if (field && field->kind == terdoc::FieldKind::Data && field->name.startsWith(prefix))
+                return it.fragment().position();
+        }
+    }
+    return std::nullopt;
+}
+
+struct FieldHit {
+    MarginDocument place;  // the body has no section and no placement
+    int qtPosition = 0;
+};
+
+// Searches `start` from `from` on; while the header and footer are edited, the search goes on
+// from the body into every header and footer, and from one of them into those after it.
+std::optional<FieldHit> findFrom(TerWindow& window, QTextDocument& start, long from,
+                                 const QString& prefix) {
+    if (const std::optional<int> qt = firstField(window, start, from, prefix))
+        return FieldHit{{&start}, *qt};
+    if (!window.headerFooterMode) return std::nullopt;
+    const std::vector<MarginDocument> margins = marginDocuments(window);
+    auto it = margins.begin();
+    if (&start != window.body()) {
+        it = std::find_if(margins.begin(), margins.end(),
+                          [&](const MarginDocument& m) { return m.document == &start; });
+        if (it != margins.end()) ++it;
+    }
+    for (; it != margins.end(); ++it)
+        if (const std::optional<int> qt = firstField(window, *it->document, 0, prefix))
+            return FieldHit{*it, *qt};
+    return std::nullopt;
+}
+
+// The caret goes to the field, into its document when that is not the one being edited, so that
+// whatever the host does next at the caret it does there.
+void moveTo(TerWindow& window, const FieldHit& hit) {
+    QTextDocument* document = hit.place.document;
+    if (document == window.body())
+        window.setTarget(Target::Body);
+    else if (document != window.document())
+        editMargin(window, hit.place);
+    QTextCursor cursor = window.cursor();
+    if (cursor.document() != document) cursor = QTextCursor(document);
+    cursor.setPosition(hit.qtPosition);
+    window.setCursor(cursor);
 }
 
 }  // namespace
@@ -54,28 +120,19 @@ BOOL TerInsertField(HWND hwnd, const QString& name, const QString& text, BOOL re
 BOOL TerFindField(HWND hwnd, int mode, const QString& prefix, int, int) {
     TerWindow* window = control(hwnd);
     if (!window) return FALSE;
-    const TextMap& map = window->map();
-    long from = 0;
+    std::optional<FieldHit> hit;
     if (mode == FIND_NEXT) {
+        const TextMap& map = window->map();
         const long caret = map.toTer(window->cursor().position());
         const FieldSpan* current = map.fieldAt(caret);
-        from = current ? current->terEnd : caret;
+        hit = findFrom(*window, *window->document(), current ? current->terEnd : caret, prefix);
+    } else {
+        QTextDocument& first = window->headerFooterMode ? *window->body() : *window->document();
+        hit = findFrom(*window, first, 0, prefix);
     }
-    const std::vector<FieldSpan>& fields = map.fields();
-    const auto first =
-        std::lower_bound(fields.begin(), fields.end(), from,
-                         [](const FieldSpan& field, long start) { return field.terStart < start; });
-    for (auto it = first; it != fields.end(); ++it) {
-        const FieldSpan& field = *it;
-        if (field.kind != terdoc::FieldKind::Data || !field.name.startsWith(prefix)) continue;
-        if (mode != FIND_DOC_INFO) {
-            QTextCursor cursor = window->cursor();
-            cursor.setPosition(field.qtStart);
-            window->setCursor(cursor);
-        }
-        return TRUE;
-    }
-    return FALSE;
+    if (!hit) return FALSE;
+    if (mode != FIND_DOC_INFO) moveTo(*window, *hit);
+    return TRUE;
 }
 
 int GetTerFieldText(HWND hwnd, long position, int item, char* buffer, int size) {

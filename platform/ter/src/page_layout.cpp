@@ -72,19 +72,6 @@ void addMarks(QAbstractTextDocumentLayout::PaintContext& context, QTextDocument&
     }
 }
 
-// Where a position of a layout copy stands: its line's left edge at the position, in the copy's
-// own coordinates (pages one below the other), one pixel wide.
-QRectF lineBox(const QTextDocument& copy, int position) {
-    const QTextBlock block = copy.findBlock(position);
-    if (!block.isValid() || !block.layout()) return {};
-    const int offset = position - block.position();
-    const QTextLine line = block.layout()->lineForTextPosition(offset);
-    if (!line.isValid()) return {};
-    const QRectF blockRect = copy.documentLayout()->blockBoundingRect(block);
-    return QRectF(blockRect.left() + line.cursorToX(offset), blockRect.top() + line.y(), 1,
-                  line.height());
-}
-
 int pageOfBox(const QRectF& box, double contentHeight, int pageCount) {
     return std::clamp(static_cast<int>(box.top() / contentHeight), 0, std::max(0, pageCount - 1));
 }
@@ -150,7 +137,7 @@ void PageLayout::layOutSection(const QTextDocument& body, int end, Pages& pages)
     pages.frames.flowRound(
         source, pages.body, [content](QTextDocument& copy) { copy.setPageSize(content); },
         [&pages](int position) {
-            const QRectF box = lineBox(*pages.body, pages.frames.toLayout(position));
+            const QRectF box = lineRect(*pages.body, pages.frames.toLayout(position));
             return pageOfBox(box, pages.contentHeight, pages.body->pageCount());
         });
 }
@@ -412,7 +399,7 @@ QRectF PageLayout::objectRect(int qtPosition, QSizeF size, int* page) const {
 QRectF PageLayout::bodyCaretRect(int qtPosition, int* page) const {
     const Pages& pages = sectionOfQt(qtPosition);
     *page = pages.firstPage;
-    const QRectF box = lineBox(*pages.body, pages.frames.toLayout(qtPosition - pages.qtStart));
+    const QRectF box = lineRect(*pages.body, pages.frames.toLayout(qtPosition - pages.qtStart));
     if (box.isNull()) return {};
     const int inSection = pageOfBox(box, pages.contentHeight, pages.pageCount);
     *page = pages.firstPage + inSection;

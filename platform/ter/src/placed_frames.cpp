@@ -66,17 +66,6 @@ std::unique_ptr<QTextDocument> contentOf(const QTextDocument& body, const QTextF
     return content;
 }
 
-QRectF lineRect(const QTextDocument& document, int qtPosition) {
-    const QTextBlock block = document.findBlock(qtPosition);
-    if (!block.isValid() || !block.layout()) return {};
-    const int offset = qtPosition - block.position();
-    const QTextLine line = block.layout()->lineForTextPosition(offset);
-    if (!line.isValid()) return {};
-    const QRectF blockRect = document.documentLayout()->blockBoundingRect(block);
-    return QRectF(blockRect.left() + line.cursorToX(offset), blockRect.top() + line.y(), 1,
-                  line.height());
-}
-
 // Stands each character of a range in for an object that no handler draws or sizes, so that the
 // range keeps its positions but shows nothing (not even invisible text in a PDF).
 void hideText(QTextDocument& document, int first, int last) {
@@ -147,6 +136,17 @@ std::optional<LineStart> lineAt(const QTextDocument& copy, double pageTop, doubl
 }
 
 }  // namespace
+
+QRectF lineRect(const QTextDocument& document, int qtPosition) {
+    const QTextBlock block = document.findBlock(qtPosition);
+    if (!block.isValid() || !block.layout()) return {};
+    const int offset = qtPosition - block.position();
+    const QTextLine line = block.layout()->lineForTextPosition(offset);
+    if (!line.isValid()) return {};
+    const QRectF blockRect = document.documentLayout()->blockBoundingRect(block);
+    return QRectF(blockRect.left() + line.cursorToX(offset), blockRect.top() + line.y(), 1,
+                  line.height());
+}
 
 // Where the lines of the body keep clear of frames: from the top to the bottom of the frames
 // with their gap, and from the side's edge of the text area to their far side.

@@ -20,6 +20,10 @@ class QTextDocument;
 
 namespace ter {
 
+// Where a position of a laid-out document stands: its line's left edge at the position, in the
+// document's own coordinates, one pixel wide; empty where nothing is laid out.
+QRectF lineRect(const QTextDocument& document, int qtPosition);
+
 class PlacedFrames {
 public:
     PlacedFrames();

@@ -116,12 +116,10 @@ std::unique_ptr<PageLayout> makePageLayout(TerWindow& window) {
     return std::make_unique<PageLayout>(*window.body(), inputs);
 }
 
-void editMarginsOfPage(TerWindow& window, int page) {
-    PageLayout& layout = window.layout();
-    page = std::clamp(page, 0, layout.pageCount() - 1);
-    const int section = layout.sectionOfPage(page);
-    const unsigned variant = layout.variantOfPage(page);
-    const std::vector<Section> sections = sectionsOf(window);
+namespace {
+
+void editMarginsOf(TerWindow& window, const std::vector<Section>& sections, int section,
+                   unsigned variant) {
     QTextDocument* edited[2] = {};
     for (int kind = 0; kind < 2; ++kind) {
         edited[kind] = shownMargin(window, sections, section, kPlacements[kind], variant);
@@ -131,6 +129,32 @@ void editMarginsOfPage(TerWindow& window, int page) {
     }
     window.sectionHeaders.setEdited(section, variant);
     window.editMargins(edited[0], edited[1]);  // when they change, so does the layout
+}
+
+}  // namespace
+
+void editMarginsOfPage(TerWindow& window, int page) {
+    PageLayout& layout = window.layout();
+    page = std::clamp(page, 0, layout.pageCount() - 1);
+    const int section = layout.sectionOfPage(page);
+    const unsigned variant = layout.variantOfPage(page);
+    editMarginsOf(window, sectionsOf(window), section, variant);
+}
+
+std::vector<MarginDocument> marginDocuments(TerWindow& window) {
+    const std::vector<Section> sections = sectionsOf(window);
+    std::vector<MarginDocument> margins;
+    for (int s = 0; s < static_cast<int>(sections.size()); ++s)
+        for (unsigned variant = 0; variant < terdoc::kHeaderVariantCount; ++variant)
+            for (const unsigned placement : kPlacements)
+                if (QTextDocument* own = ownMargin(window, sections[s].id, placement, variant))
+                    margins.push_back({own, s, placement, variant});
+    return margins;
+}
+
+void editMargin(TerWindow& window, const MarginDocument& margin) {
+    editMarginsOf(window, sectionsOf(window), margin.section, margin.variant);
+    window.setTarget(margin.placement == kParaHeader ? Target::Header : Target::Footer);
 }
 
 void clearHeadersFooters(TerWindow& window) {

@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <tuple>
+#include <vector>
 
 namespace ter {
 
@@ -54,6 +55,21 @@ QTextDocument* shownMargin(TerWindow& window, const std::vector<Section>& sectio
 // The header and footer editing works on those that a page shows; a page that shows none of a
 // kind gets one of its own section and kind of page to edit.
 void editMarginsOfPage(TerWindow& window, int page);
+
+// A header or footer document of a section.
+struct MarginDocument {
+    QTextDocument* document = nullptr;
+    int section = 0;  // its index
+    unsigned placement = 0;
+    unsigned variant = 0;
+};
+// Every header and footer the sections have, in one fixed order: the first section's default
+// header and footer, then section by section and variant by variant, header before footer.
+// Those kept for a section that is gone are left out: no page shows them and no file keeps them.
+std::vector<MarginDocument> marginDocuments(TerWindow& window);
+// The header and footer editing works on `margin` and on its counterpart of the same section and
+// kind of page, and the caret is in `margin`'s document (not yet placed).
+void editMargin(TerWindow& window, const MarginDocument& margin);
 // Back to the first section's default header and footer only, emptied.
 void clearHeadersFooters(TerWindow& window);
 

@@ -5,12 +5,48 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QByteArray>
+#include <QProcess>
 #include <QScrollArea>
 #include <QWidget>
 
+#include <cstring>
 #include <string>
 
 namespace ter::testing {
+
+// The document as RTF, and an RTF document loaded as the view hands it over: one byte longer,
+// terminated.
+inline QByteArray saveRtf(HWND hwnd) {
+    SetTerSaveFormat(hwnd, SAVE_RTF);
+    long length = 0;
+    HGLOBAL block = TerSaveToMemory(hwnd, &length);
+    SetTerSaveFormat(hwnd, SAVE_DEFAULT);
+    if (!block) return {};
+    const QByteArray bytes(static_cast<const char*>(GlobalLock(block)), int(length));
+    GlobalUnlock(block);
+    GlobalFree(block);
+    return bytes;
+}
+
+inline BOOL loadRtf(HWND hwnd, const QByteArray& bytes) {
+    HGLOBAL block = GlobalAlloc(std::size_t(bytes.size()) + 1);
+    std::memcpy(GlobalLock(block), bytes.constData(), std::size_t(bytes.size()));
+    GlobalUnlock(block);
+    SetTerSaveFormat(hwnd, SAVE_RTF);
+    const BOOL ok = TerLoadFromMemory(hwnd, block, long(bytes.size()), "", TRUE);
+    SetTerSaveFormat(hwnd, SAVE_DEFAULT);
+    GlobalFree(block);
+    return ok;
+}
+
+// What a command-line tool (pdfinfo, pdftotext) prints.
+inline QString runTool(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(10000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
 
 class TerTest : public ::testing::Test {
 protected:

@@ -2,27 +2,17 @@
 // the header and footer that each of its pages shows.
 #include "fixture.h"
 
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-
-#include <cstring>
 
 namespace ter::testing {
 namespace {
 
-QString run(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(10000);
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 // "width x height" of each page, in points rounded.
 QStringList pdfPageSizes(const QString& file, int pages) {
     const QString info =
-        run(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"),
-                                        QStringLiteral("-l"), QString::number(pages), file});
+        runTool(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"),
+                                            QStringLiteral("-l"), QString::number(pages), file});
     QStringList sizes;
     const QRegularExpression size(QStringLiteral("Page\\s+\\d+ size:\\s+([\\d.]+) x ([\\d.]+)"));
     for (auto it = size.globalMatch(info); it.hasNext();) {
@@ -36,8 +26,8 @@ QStringList pdfPageSizes(const QString& file, int pages) {
 
 QString pdfPageText(const QString& file, int page) {
     const QString n = QString::number(page);
-    return run(QStringLiteral("pdftotext"),
-               {QStringLiteral("-f"), n, QStringLiteral("-l"), n, file, QStringLiteral("-")})
+    return runTool(QStringLiteral("pdftotext"),
+                   {QStringLiteral("-f"), n, QStringLiteral("-l"), n, file, QStringLiteral("-")})
         .simplified();
 }
 
@@ -50,28 +40,9 @@ constexpr const char* kTwoSections =
 
 class Sections : public TerTest {
 protected:
-    void load(const QByteArray& rtf) {
-        HGLOBAL block = GlobalAlloc(std::size_t(rtf.size()) + 1);
-        std::memcpy(GlobalLock(block), rtf.constData(), std::size_t(rtf.size()));
-        GlobalUnlock(block);
-        SetTerSaveFormat(hwnd, SAVE_RTF);
-        ASSERT_TRUE(TerLoadFromMemory(hwnd, block, long(rtf.size()), "", TRUE));
-        SetTerSaveFormat(hwnd, SAVE_DEFAULT);
-        GlobalFree(block);
-    }
+    void load(const QByteArray& rtf) { ASSERT_TRUE(loadRtf(hwnd, rtf)); }
     void loadTwoSections(const char* secondSetup = "") {
         load(QString::fromLatin1(kTwoSections).arg(QLatin1String(secondSetup)).toLatin1());
-    }
-    QByteArray saveRtf() {
-        SetTerSaveFormat(hwnd, SAVE_RTF);
-        long length = 0;
-        HGLOBAL block = TerSaveToMemory(hwnd, &length);
-        SetTerSaveFormat(hwnd, SAVE_DEFAULT);
-        if (!block) return {};
-        const QByteArray bytes(static_cast<const char*>(GlobalLock(block)), int(length));
-        GlobalUnlock(block);
-        GlobalFree(block);
-        return bytes;
     }
     QString exportPdf() {
         const QString file = dir.filePath(QStringLiteral("secciones.pdf"));
@@ -136,9 +107,9 @@ TEST_F(Sections, AFrameIsPlacedFromItsSectionsMargins) {
     ASSERT_TRUE(SetTerFramePos(hwnd, 1, 720, 360, 2880, 1440));
     const QString file = exportPdf();
     const QString words =
-        run(QStringLiteral("pdftotext"),
-            {QStringLiteral("-f"), QStringLiteral("3"), QStringLiteral("-l"), QStringLiteral("3"),
-             QStringLiteral("-bbox"), file, QStringLiteral("-")});
+        runTool(QStringLiteral("pdftotext"),
+                {QStringLiteral("-f"), QStringLiteral("3"), QStringLiteral("-l"),
+                 QStringLiteral("3"), QStringLiteral("-bbox"), file, QStringLiteral("-")});
     const QRegularExpression box(
         QStringLiteral(R"re(xMin="([\d.]+)" yMin="([\d.]+)"[^>]*>Recuadro<)re"));
     const auto match = box.match(words);
@@ -203,7 +174,7 @@ TEST_F(Sections, SplittingTheFirstParagraphOfASectionMakesNoNewSection) {
     type("Nuevo\r\n");
     EXPECT_EQ(GetTerDocValue(hwnd, DOC_UNITS), 2);
     EXPECT_EQ(TerGetPageCount(hwnd), 4);
-    const QByteArray rtf = saveRtf();
+    const QByteArray rtf = saveRtf(hwnd);
     EXPECT_EQ(rtf.count("\\sectd"), 2);
     load(rtf);
     EXPECT_EQ(GetTerDocValue(hwnd, DOC_UNITS), 2);
@@ -230,7 +201,7 @@ TEST_F(Sections, MarginsOfAllSectionsOrOfTheCurrentOne) {
     EXPECT_EQ(GetTerPageOrientation(hwnd, 0), DMORIENT_PORTRAIT);
     EXPECT_EQ(GetTerPageOrientation(hwnd, 2), DMORIENT_PORTRAIT);
     // What the set-up became is what is saved.
-    const QByteArray rtf = saveRtf();
+    const QByteArray rtf = saveRtf(hwnd);
     EXPECT_TRUE(rtf.contains("\\marglsxn2000")) << rtf.constData();
     EXPECT_FALSE(rtf.contains("\\lndscpsxn"));
 }
@@ -250,14 +221,14 @@ TEST_F(Sections, FirstEvenAndOddPagesShowTheirOwnHeader) {
 
 TEST_F(Sections, HeaderVariantsAndSectionsSurviveTheControlsRoundTrip) {
     load(kFacingPages);
-    const QByteArray facing = saveRtf();
+    const QByteArray facing = saveRtf(hwnd);
     for (const char* word : {"\\facingp", "\\titlepg", "{\\headerf", "{\\headerl", "{\\headerr"})
         EXPECT_TRUE(facing.contains(word)) << word;
     load(facing);
     EXPECT_EQ(headerTexts(4), (QStringList{"Primera Uno", "Par Dos", "Impar Tres", "Par Cuatro"}));
 
     loadTwoSections("\\pgnrestart\\pgnstarts7");
-    load(saveRtf());
+    load(saveRtf(hwnd));
     ASSERT_EQ(TerGetPageCount(hwnd), 4);
     EXPECT_EQ(GetTerPageOrientation(hwnd, 3), DMORIENT_LANDSCAPE);
     EXPECT_EQ(headerTexts(4).at(2), "Página 7 Tres");
@@ -301,7 +272,7 @@ TEST_F(Sections, EditingAnInheritedOrMissingHeader) {
     const QStringList texts = {">Página 1 Uno", ">Página 2 Dos", "Portada Tres",
                                ">Página 4 Cuatro"};
     EXPECT_EQ(headerTexts(4), texts);
-    load(saveRtf());
+    load(saveRtf(hwnd));
     EXPECT_EQ(headerTexts(4), texts);
 }
 
@@ -333,7 +304,7 @@ TEST_F(Sections, DoubleClickOnAPagesHeaderEditsThatPagesHeader) {
 TEST_F(Sections, SavingLeavesTheUndoHistoryAsItWas) {
     load(kFacingPages);
     type("X");
-    const QByteArray saved = saveRtf();
+    const QByteArray saved = saveRtf(hwnd);
     EXPECT_TRUE(saved.contains("XUno"));
     ASSERT_TRUE(TerRunCommand(hwnd, ID_UNDO));
     EXPECT_EQ(allText(), "Uno\r\nDos\r\nTres\r\nCuatro\r\n");

@@ -7,30 +7,6 @@
 namespace ter::testing {
 namespace {
 
-QByteArray saveRtf(HWND hwnd) {
-    SetTerSaveFormat(hwnd, SAVE_RTF);
-    long length = 0;
-    HGLOBAL block = TerSaveToMemory(hwnd, &length);
-    SetTerSaveFormat(hwnd, SAVE_DEFAULT);
-    if (!block) return {};
-    const QByteArray bytes(static_cast<const char*>(GlobalLock(block)), int(length));
-    GlobalUnlock(block);
-    GlobalFree(block);
-    return bytes;
-}
-
-BOOL loadRtf(HWND hwnd, const QByteArray& bytes) {
-    // As the view hands it over: one byte longer, terminated.
-    HGLOBAL block = GlobalAlloc(std::size_t(bytes.size()) + 1);
-    memcpy(GlobalLock(block), bytes.constData(), std::size_t(bytes.size()));
-    GlobalUnlock(block);
-    SetTerSaveFormat(hwnd, SAVE_RTF);
-    const BOOL ok = TerLoadFromMemory(hwnd, block, long(bytes.size()), "", TRUE);
-    SetTerSaveFormat(hwnd, SAVE_DEFAULT);
-    GlobalFree(block);
-    return ok;
-}
-
 // A second control that receives what the first one wrote.
 class Transfer : public TerTest {
 protected:
