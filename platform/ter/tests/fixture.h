@@ -7,11 +7,14 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QProcess>
+#include <QRectF>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QWidget>
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace ter::testing {
 
@@ -40,12 +43,48 @@ inline BOOL loadRtf(HWND hwnd, const QByteArray& bytes) {
     return ok;
 }
 
+// The whole document as a PDF file.
+inline QString exportPdf(HWND hwnd, const QString& file) {
+    HPDF pdf = TerPdfBegin(file, "", "", "", "", "", "", "", 1);
+    EXPECT_NE(pdf, nullptr);
+    EXPECT_TRUE(TerPdfRender(hwnd, pdf, -1));
+    EXPECT_TRUE(TerPdfEnd(pdf));
+    return file;
+}
+
 // What a command-line tool (pdfinfo, pdftotext) prints.
 inline QString runTool(const QString& program, const QStringList& arguments) {
     QProcess process;
     process.start(program, arguments);
     process.waitForFinished(10000);
     return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The words of a PDF with their page (from 0) and box, as pdftotext -bbox gives them.
+struct PdfWord {
+    int page;
+    QRectF box;  // in points
+    QString text;
+};
+
+inline std::vector<PdfWord> pdfWords(const QString& file) {
+    const QString html = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), file, "-"});
+    static const QRegularExpression pattern(
+        QStringLiteral("<page |<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
+                       "yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    std::vector<PdfWord> words;
+    int page = -1;
+    for (auto it = pattern.globalMatch(html); it.hasNext();) {
+        const auto match = it.next();
+        if (match.captured(0).startsWith(QStringLiteral("<page"))) {
+            ++page;
+            continue;
+        }
+        const QPointF topLeft(match.captured(1).toDouble(), match.captured(2).toDouble());
+        const QPointF bottomRight(match.captured(3).toDouble(), match.captured(4).toDouble());
+        words.push_back({page, QRectF(topLeft, bottomRight), match.captured(5)});
+    }
+    return words;
 }
 
 class TerTest : public ::testing::Test {

@@ -26,12 +26,7 @@ TEST_F(Objects, PicturesFromFilesWithTheirSize) {
     ASSERT_TRUE(GetTerPictureInfo(hwnd, picture, &rect));
     EXPECT_EQ(rect.right - rect.left, 160);
     // The new size is the one saved.
-    SetTerSaveFormat(hwnd, SAVE_RTF);
-    long length = 0;
-    HGLOBAL block = TerSaveToMemory(hwnd, &length);
-    ASSERT_NE(block, nullptr);
-    ASSERT_TRUE(TerLoadFromMemory(hwnd, block, length, "", FALSE));
-    GlobalFree(block);
+    ASSERT_TRUE(loadRtf(hwnd, saveRtf(hwnd)));
     ASSERT_TRUE(GetTerPictureInfo(hwnd, picture, &rect));
     EXPECT_EQ(rect.right - rect.left, 160);
     EXPECT_EQ(rect.bottom - rect.top, 80);

@@ -3,23 +3,15 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace ter::testing {
 namespace {
 
-QString run(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(10000);
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 int pdfPages(const QString& file) {
     const auto match = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
-                           .match(run(QStringLiteral("pdfinfo"), {file}));
+                           .match(runTool(QStringLiteral("pdfinfo"), {file}));
     return match.hasMatch() ? match.captured(1).toInt() : -1;
 }
 
@@ -30,12 +22,7 @@ protected:
             type(QStringLiteral("Párrafo número %1 del documento de prueba.\r\n").arg(i));
     }
     QString exportPdf() {
-        const QString file = dir.filePath(QStringLiteral("salida.pdf"));
-        HPDF pdf = TerPdfBegin(file, "", "", "", "", "", "", "", 1);
-        EXPECT_NE(pdf, nullptr);
-        EXPECT_TRUE(TerPdfRender(hwnd, pdf, -1));
-        EXPECT_TRUE(TerPdfEnd(pdf));
-        return file;
+        return testing::exportPdf(hwnd, dir.filePath(QStringLiteral("salida.pdf")));
     }
     QTemporaryDir dir;
 };
@@ -49,7 +36,7 @@ TEST_F(Output, PdfPagesEqualThePageCountAndTextIsSearchable) {
     EXPECT_GT(pages, 2);
     const QString file = exportPdf();
     EXPECT_EQ(pdfPages(file), pages);
-    const QString text = run(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
+    const QString text = runTool(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
     EXPECT_TRUE(text.contains(QStringLiteral("Párrafo número 119")));
     EXPECT_EQ(text.count(QStringLiteral("Encabezado del informe")), pages);
 }
@@ -165,8 +152,8 @@ TEST_F(Output, PdfCarriesTheDocumentTexts) {
     ASSERT_NE(pdf, nullptr);
     ASSERT_TRUE(TerPdfRender(hwnd, pdf, -1));
     ASSERT_TRUE(TerPdfEnd(pdf));
-    EXPECT_TRUE(run(QStringLiteral("pdfinfo"), {file}).contains(QStringLiteral("Título")));
-    const QString meta = run(QStringLiteral("pdfinfo"), {QStringLiteral("-meta"), file});
+    EXPECT_TRUE(runTool(QStringLiteral("pdfinfo"), {file}).contains(QStringLiteral("Título")));
+    const QString meta = runTool(QStringLiteral("pdfinfo"), {QStringLiteral("-meta"), file});
     for (const char* text :
          {"Título", "Ana Pérez", "Asunto &lt;1&gt;", "uno, dos", "QNEditor", "Productor"})
         EXPECT_TRUE(meta.contains(QString::fromUtf8(text))) << text << "\n" << meta.toStdString();
@@ -187,7 +174,7 @@ TEST_F(Output, FootnotesPrintAtTheFootOfTheirPage) {
     type("Texto con nota");
     ASSERT_TRUE(TerInsertFootnote(hwnd, "1", "Fuente: archivo municipal", 0x10, kFootnote, TRUE));
     ASSERT_TRUE(TerInsertFootnote(hwnd, "i", "Nota del editor", 0x10, kEndnote, TRUE));
-    const QString text = run(QStringLiteral("pdftotext"), {exportPdf(), QStringLiteral("-")});
+    const QString text = runTool(QStringLiteral("pdftotext"), {exportPdf(), QStringLiteral("-")});
     EXPECT_TRUE(text.contains(QStringLiteral("1 Fuente: archivo municipal")));
     EXPECT_TRUE(text.contains(QStringLiteral("i Nota del editor")));
 }
@@ -224,12 +211,9 @@ namespace {
 
 // The top-left corner, in points, of the first word of the PDF's text that equals word.
 QPointF wordCorner(const QString& file, const QString& word) {
-    const QString html = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), file, "-"});
-    const QRegularExpression pattern(
-        QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\"[^>]*>%1</word>").arg(word));
-    const auto match = pattern.match(html);
-    return match.hasMatch() ? QPointF(match.captured(1).toDouble(), match.captured(2).toDouble())
-                            : QPointF(-1, -1);
+    for (const PdfWord& found : pdfWords(file))
+        if (found.text == word) return found.box.topLeft();
+    return QPointF(-1, -1);
 }
 
 TEST_F(Output, FramesArePrintedAtTheirOwnPlace) {
@@ -248,7 +232,7 @@ TEST_F(Output, FramesArePrintedAtTheirOwnPlace) {
     EXPECT_NEAR(after.y() - before.y(), 216, 2);
     EXPECT_EQ(TerGetPageCount(hwnd), pages);
     EXPECT_EQ(pdfPages(file), pages);
-    const QString text = run(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
+    const QString text = runTool(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
     EXPECT_EQ(text.count(QStringLiteral("Recuadro")), 1) << "drawn once, only at its place";
 }
 
@@ -257,32 +241,6 @@ TEST_F(Output, FramesArePrintedAtTheirOwnPlace) {
 
 namespace ter::testing {
 namespace {
-
-struct PdfWord {
-    int page;
-    QRectF box;  // in points
-    QString text;
-};
-
-std::vector<PdfWord> pdfWords(const QString& file) {
-    const QString html = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), file, "-"});
-    static const QRegularExpression pattern(
-        QStringLiteral("<page |<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
-                       "yMax=\"([\\d.]+)\">([^<]*)</word>"));
-    std::vector<PdfWord> words;
-    int page = -1;
-    for (auto it = pattern.globalMatch(html); it.hasNext();) {
-        const auto match = it.next();
-        if (match.captured(0).startsWith(QStringLiteral("<page"))) {
-            ++page;
-            continue;
-        }
-        const QPointF topLeft(match.captured(1).toDouble(), match.captured(2).toDouble());
-        const QPointF bottomRight(match.captured(3).toDouble(), match.captured(4).toDouble());
-        words.push_back({page, QRectF(topLeft, bottomRight), match.captured(5)});
-    }
-    return words;
-}
 
 // One long paragraph over two pages and a frame beside it.
 class FrameWrap : public Output {

@@ -51,6 +51,16 @@ protected:
             if (QLatin1String(child->metaObject()->className()) == "ter::PageView") return child;
         return nullptr;
     }
+    // The paragraph flags of the line under the point of the last mouse notification, with its
+    // line and column.
+    UINT flagsAtLastMouse(long* line, int* col) {
+        const LPARAM lParam = std::get<2>(g_mouse.back());
+        UINT flags = 0;
+        EXPECT_TRUE(TerPointToLineCol(hwnd, 1, LOWORD(lParam), HIWORD(lParam), line, col));
+        EXPECT_TRUE(TerGetParaInfo4(hwnd, *line, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                    nullptr, &flags, nullptr));
+        return flags;
+    }
     QTemporaryDir dir;
 };
 
@@ -102,13 +112,9 @@ TEST_F(PageLayoutView, DoubleClickInTheHeaderLeadsTheCaretThere) {
     QTest::mouseDClick(view, Qt::LeftButton, {}, header);
     ASSERT_FALSE(g_mouse.empty());
     EXPECT_EQ(std::get<1>(g_mouse.back()), kMouseDoubleClick);
-    const LPARAM lParam = std::get<2>(g_mouse.back());
     long line = -1;
     int col = -1;
-    ASSERT_TRUE(TerPointToLineCol(hwnd, 1, LOWORD(lParam), HIWORD(lParam), &line, &col));
-    UINT flags = 0;
-    ASSERT_TRUE(TerGetParaInfo4(hwnd, line, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                &flags, nullptr));
+    UINT flags = flagsAtLastMouse(&line, &col);
     EXPECT_EQ(flags & kParaHeaderFooter, kParaHeader);
     // What the view does next: header and footer editing on, the caret to that point.
     EXPECT_EQ(GetTerCommandState(hwnd, ID_EDIT_HDR_FTR), 0);
@@ -156,11 +162,7 @@ TEST_F(PageLayoutView, ScrolledViewReportsClientPoints) {
     EXPECT_TRUE(TerWidget(hwnd)->rect().contains(LOWORD(lParam), HIWORD(lParam)));
     long line = -1;
     int col = -1;
-    ASSERT_TRUE(TerPointToLineCol(hwnd, 1, LOWORD(lParam), HIWORD(lParam), &line, &col));
-    UINT flags = 0;
-    ASSERT_TRUE(TerGetParaInfo4(hwnd, line, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                &flags, nullptr));
-    EXPECT_EQ(flags & kParaHeaderFooter, kParaHeader);
+    EXPECT_EQ(flagsAtLastMouse(&line, &col) & kParaHeaderFooter, kParaHeader);
 }
 
 class FrameInPageView : public TerTest {};

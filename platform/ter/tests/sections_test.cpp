@@ -45,12 +45,7 @@ protected:
         load(QString::fromLatin1(kTwoSections).arg(QLatin1String(secondSetup)).toLatin1());
     }
     QString exportPdf() {
-        const QString file = dir.filePath(QStringLiteral("secciones.pdf"));
-        HPDF pdf = TerPdfBegin(file, "", "", "", "", "", "", "", 1);
-        EXPECT_NE(pdf, nullptr);
-        EXPECT_TRUE(TerPdfRender(hwnd, pdf, -1));
-        EXPECT_TRUE(TerPdfEnd(pdf));
-        return file;
+        return testing::exportPdf(hwnd, dir.filePath(QStringLiteral("secciones.pdf")));
     }
     QStringList headerTexts(int pages) {
         const QString file = exportPdf();
@@ -106,17 +101,12 @@ TEST_F(Sections, AFrameIsPlacedFromItsSectionsMargins) {
     type("Recuadro");
     ASSERT_TRUE(SetTerFramePos(hwnd, 1, 720, 360, 2880, 1440));
     const QString file = exportPdf();
-    const QString words =
-        runTool(QStringLiteral("pdftotext"),
-                {QStringLiteral("-f"), QStringLiteral("3"), QStringLiteral("-l"),
-                 QStringLiteral("3"), QStringLiteral("-bbox"), file, QStringLiteral("-")});
-    const QRegularExpression box(
-        QStringLiteral(R"re(xMin="([\d.]+)" yMin="([\d.]+)"[^>]*>Recuadro<)re"));
-    const auto match = box.match(words);
-    ASSERT_TRUE(match.hasMatch()) << words.toStdString();
+    QPointF corner(-1, -1);
+    for (const PdfWord& word : pdfWords(file))
+        if (word.page == 2 && word.text == QStringLiteral("Recuadro")) corner = word.box.topLeft();
     // Twips to points: 20 to one.
-    EXPECT_NEAR(match.captured(1).toDouble(), (2880 + 720) / 20.0, 3);
-    EXPECT_NEAR(match.captured(2).toDouble(), (2160 + 360) / 20.0, 6);
+    EXPECT_NEAR(corner.x(), (2880 + 720) / 20.0, 3);
+    EXPECT_NEAR(corner.y(), (2160 + 360) / 20.0, 6);
 }
 
 // A table at the end of a section and one at the start of the next stay whole on their pages.

@@ -113,12 +113,7 @@ TEST_F(ZoomedPicture, ASizeDraggedAtAZoomIsKeptInTwips) {
     EXPECT_EQ(pictureRect().size(), QSize(320, 160));
     EXPECT_EQ(TerScreenToTwipsX(hwnd, 320), 2400);  // 160 pixels at 100 %, 15 twips each
     EXPECT_EQ(TerScreenToTwipsY(hwnd, 160), 1200);
-    SetTerSaveFormat(hwnd, SAVE_RTF);
-    long length = 0;
-    HGLOBAL block = TerSaveToMemory(hwnd, &length);
-    ASSERT_NE(block, nullptr);
-    ASSERT_TRUE(TerLoadFromMemory(hwnd, block, length, "", FALSE));
-    GlobalFree(block);
+    ASSERT_TRUE(loadRtf(hwnd, saveRtf(hwnd)));
     SetTerZoom(hwnd, 100);
     EXPECT_EQ(pictureRect().size(), QSize(160, 80));
     EXPECT_EQ(TerScreenToTwipsX(hwnd, 160), 2400);
