@@ -1,5 +1,6 @@
 #include "section_headers.h"
 
+#include "operations.h"
 #include "page_layout.h"
 #include "window.h"
 
@@ -84,6 +85,7 @@ QTextDocument& SectionHeaders::make(TerWindow& window, int sectionId, unsigned p
         document->setDefaultFont(window.body()->defaultFont());
         terdoc::registerObjectHandlers(*document);
         window.adoptDocument(document.get());
+        followLiveSpelling(window, *document);
     }
     return *document;
 }

@@ -155,3 +155,23 @@ TEST_F(Spelling, PageViewUnderlinesOnScreenOnly) {
 
 }  // namespace
 }  // namespace ter::testing
+
+namespace ter::testing {
+namespace {
+
+// A header that only some pages show (here the first page's) is underlined as the others are.
+TEST_F(Spelling, PageViewUnderlinesAFirstPageHeader) {
+    ASSERT_TRUE(loadRtf(hwnd, R"({\rtf1\ansi\deff0{\fonttbl{\f0 Arial;}}\sectd\titlepg)"
+                              R"({\headerf \pard kasa\par}{\header \pard Normal\par})"
+                              R"(\pard Uno\page Dos\par})"));
+    ASSERT_TRUE(TerRunCommand(hwnd, ID_SPELL_LIVE));
+    ASSERT_TRUE(TerRunCommand(hwnd, ID_PAGE_MODE));
+    QWidget* view = nullptr;
+    for (QWidget* child : TerWidget(hwnd)->findChildren<QWidget*>())
+        if (QLatin1String(child->metaObject()->className()) == "ter::PageView") view = child;
+    ASSERT_NE(view, nullptr);
+    EXPECT_GT(redPixels(view->grab().toImage(), 12 + 30, 12 + 100), 10);
+}
+
+}  // namespace
+}  // namespace ter::testing
