@@ -1,5 +1,6 @@
 // Laying out the pages again, as the page view, the page count and every output do after a
-// change: a document of some twenty pages, with frames that its text flows round.
+// change: a document of some twenty pages, with frames that its text flows round; and typing in
+// the page view, where the pages follow the edit.
 
 #include "ter/ter.h"
 
@@ -33,5 +34,19 @@ void BM_LayOutPages(benchmark::State& state) {
     ter::DestroyTerWindow(hwnd);
 }
 BENCHMARK(BM_LayOutPages)->Arg(0)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
+
+// A key typed in the middle of the document in the page view, and the pages it leaves.
+void BM_TypeInPageView(benchmark::State& state) {
+    ter::HWND hwnd = documentWithFrames(0);
+    ter::TerRunCommand(hwnd, ter::ID_PAGE_MODE);
+    ter::SetTerCursorAbsPos(hwnd, 20000L);
+    benchmark::DoNotOptimize(ter::TerGetPageCount(hwnd));
+    for (auto _ : state) {
+        ter::TerInsertText(hwnd, "a", TRUE);
+        benchmark::DoNotOptimize(ter::TerGetPageCount(hwnd));
+    }
+    ter::DestroyTerWindow(hwnd);
+}
+BENCHMARK(BM_TypeInPageView)->Unit(benchmark::kMillisecond);
 
 }  // namespace

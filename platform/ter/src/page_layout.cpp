@@ -16,6 +16,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
 #include <QTextLayout>
 #include <QTextTable>
 
@@ -27,13 +28,15 @@ namespace ter {
 
 namespace {
 
-// A copy of a header or footer with its page fields showing this page's values.
-// Page fields show the page's number and the number of pages.
-void setPageValues(QTextDocument& document, int pageNumber, int pageCount) {
+// Page fields show the page's number and the number of pages. Whether any field shows the
+// number of pages.
+bool setPageValues(QTextDocument& document, int pageNumber, int pageCount) {
     const TextMap map(document);
+    bool countShown = false;
     for (const FieldSpan& field : map.fields()) {
         if (field.kind == terdoc::FieldKind::Data) continue;
         if (field.kind == terdoc::FieldKind::PageNumber && pageNumber < 0) continue;
+        countShown = countShown || field.kind == terdoc::FieldKind::PageCount;
         QTextCursor cursor(&document);
         cursor.setPosition(field.qtStart);
         cursor.setPosition(field.qtEnd, QTextCursor::KeepAnchor);
@@ -43,6 +46,7 @@ void setPageValues(QTextDocument& document, int pageNumber, int pageCount) {
             QString::number(field.kind == terdoc::FieldKind::PageNumber ? pageNumber : pageCount));
         cursor.setCharFormat(format);
     }
+    return countShown;
 }
 
 // A copy of a header or footer laid out for one page.
@@ -111,14 +115,18 @@ PageLayout::PageLayout(const QTextDocument& body, const std::vector<SectionInput
         const int end = s + 1 < sections.size()
                             ? body.findBlockByNumber(sections[s + 1].firstBlock).position()
                             : -1;
+        pages.length = (end < 0 ? body.characterCount() : end) - pages.qtStart;
         layOutSection(body, end, pages);
         m_sections.push_back(std::move(pages));
     }
     paginate();
-    for (Pages& pages : m_sections)
-        setPageValues(*pages.body, -1, m_pageCount);  // the body shows the number of pages
+    for (Pages& pages : m_sections) {
+        // the body shows the number of pages
+        if (setPageValues(*pages.body, -1, m_pageCount)) m_pageCountShown = true;
+    }
     paginate();
     collectNotes(body);
+    m_bodyBlocks = body.blockCount();
 }
 
 // The section's part of the body (to `end`, -1 = to the end of the body) on its own pages, its
@@ -130,6 +138,8 @@ void PageLayout::layOutSection(const QTextDocument& body, int end, Pages& pages)
         keepRange(*part, pages.qtStart, end < 0 ? body.characterCount() : end);
     }
     const QTextDocument& source = part ? *part : body;
+    for (const QTextFrame* frame : source.rootFrame()->childFrames())
+        if (!qobject_cast<const QTextTable*>(frame)) pages.framed = true;
     const PageSetup& setup = pages.page;
     const QSizeF content(std::max(1.0, twipsToPixels(setup.contentWidth())), pages.contentHeight);
     pages.frames.place(source, QPointF(twipsToPixels(setup.left), twipsToPixels(setup.top)),
@@ -164,10 +174,14 @@ int PageLayout::sectionOfPage(int page) const {
     return s;
 }
 
-const PageLayout::Pages& PageLayout::sectionOfQt(int qtPosition) const {
+int PageLayout::sectionIndexOf(int qtPosition) const {
     size_t s = 0;
     while (s + 1 < m_sections.size() && m_sections[s + 1].qtStart <= qtPosition) ++s;
-    return m_sections[s];
+    return static_cast<int>(s);
+}
+
+const PageLayout::Pages& PageLayout::sectionOfQt(int qtPosition) const {
+    return m_sections[sectionIndexOf(qtPosition)];
 }
 
 int PageLayout::pageNumber(int page) const {

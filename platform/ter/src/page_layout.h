@@ -48,6 +48,14 @@ public:
     PageLayout(const QTextDocument& body, const std::vector<SectionInput>& sections);
     ~PageLayout();
 
+    // Brings the pages up to date with an edit of the body (a contentsChange of it) that stays
+    // inside one section's text, away from its first paragraph, its frames, tables and lists,
+    // and leaves the sections beginning at `firstBlocks` (the body's, after the edit): the
+    // edit is made to that section's copy alone and the pages are counted again. False when the
+    // edit is not of that kind; the layout is then out of date and must be built again.
+    bool followEdit(const QTextDocument& body, int position, int removed, int added,
+                    const std::vector<int>& firstBlocks);
+
     int pageCount() const { return m_pageCount; }
     QSizeF paperSize(int page) const;
     // The papers of the pages before `page`, stacked; the widest paper of all.
@@ -84,7 +92,9 @@ private:
         std::unique_ptr<QTextDocument> body;  // the section's text only, with its frames' floats
         PlacedFrames frames;                  // at the section's own positions and pages
         int firstBlock = 0;
-        int qtStart = 0;  // body position of its first character
+        int qtStart = 0;      // body position of its first character
+        int length = 0;       // of its part of the body, to the next section's first character
+        bool framed = false;  // frames stand on its pages
         int firstPage = 0;
         int pageCount = 1;
         int firstNumber = 1;
@@ -97,6 +107,11 @@ private:
         QString text;
     };
     void layOutSection(const QTextDocument& body, int end, Pages& pages);
+    int sectionIndexOf(int qtPosition) const;
+    bool editFits(const QTextDocument& body, const Pages& pages, int position, int removed,
+                  int added) const;
+    bool startsFollow(const QTextDocument& body, size_t edited, int shift,
+                      const std::vector<int>& firstBlocks) const;
     void paginate();
     void collectNotes(const QTextDocument& body);
     const Pages& section(int page) const { return m_sections[sectionOfPage(page)]; }
@@ -111,6 +126,8 @@ private:
     std::vector<Pages> m_sections;
     int m_pageCount = 1;
     std::vector<Note> m_notes;
+    int m_bodyBlocks = 0;
+    bool m_pageCountShown = false;  // the body shows the number of pages somewhere
 };
 
 }  // namespace ter

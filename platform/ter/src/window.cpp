@@ -4,6 +4,7 @@
 #include "notes_pane.h"
 #include "page_layout.h"
 #include "page_view.h"
+#include "sections.h"
 
 #include "terdoc/formats.h"
 #include "terdoc/objects.h"
@@ -123,11 +124,27 @@ void TerWindow::connectDocument(QTextDocument* document) {
     connect(document, &QTextDocument::contentsChange, this,
             [this, document](int position, int removed, int added) {
                 if (m_map && m_mapDocument == document) m_map->update(position, removed, added);
+                m_layoutFollowed = document == m_body && followLayout(position, removed, added);
             });
     connect(document, &QTextDocument::contentsChanged, this, [this] {
-        invalidateLayout();
+        // A change Qt reports without its range is laid out again.
+        if (!m_layoutFollowed)
+            invalidateLayout();
+        else if (m_pageMode && paintEnabled)
+            m_pageView->update();
+        m_layoutFollowed = false;
         modified = true;
     });
+}
+
+// Typing in the page view keeps the pages, which follow the edit where they can.
+bool TerWindow::followLayout(int position, int removed, int added) {
+    if (!m_layout) return false;
+    std::vector<int> firstBlocks;
+    for (const Section& section : sectionsOf(*this)) firstBlocks.push_back(section.firstBlock);
+    if (m_layout->followEdit(*m_body, position, removed, added, firstBlocks)) return true;
+    m_layout.reset();
+    return false;
 }
 
 QTextDocument* TerWindow::document() const {

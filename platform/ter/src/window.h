@@ -132,7 +132,8 @@ public:
     bool layoutDeferred() const { return m_deferred != nullptr; }
     const TextMap& map();  // of the document being edited, kept up to date with its changes
     PageLayout& layout();  // pages of the body, rebuilt after changes
-    void invalidate();     // both read again, after the document was replaced
+    const PageLayout* builtLayout() const { return m_layout.get(); }  // nullptr: to be rebuilt
+    void invalidate();  // both read again, after the document was replaced
     void invalidateLayout();
 
     // Edits that must leave the document untouched.
@@ -200,6 +201,7 @@ public:
 
 private:
     void connectDocument(QTextDocument* document);
+    bool followLayout(int position, int removed, int added);
     void showCaret();
 
     std::unique_ptr<terdoc::Document> m_model;  // the body, with what the file formats keep
@@ -217,6 +219,7 @@ private:
     std::unique_ptr<TextMap> m_map;
     const QTextDocument* m_mapDocument = nullptr;
     std::unique_ptr<PageLayout> m_layout;
+    bool m_layoutFollowed = false;  // by the last change of the body
     // A document whose layout waits: its page size is null while it waits, which Qt's layout
     // takes as "nothing to lay out", and the size it had comes back when it is laid out again.
     QPointer<QTextDocument> m_deferred;
