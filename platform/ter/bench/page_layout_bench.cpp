@@ -5,6 +5,9 @@
 #include "ter/ter.h"
 
 #include <benchmark/benchmark.h>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QScrollArea>
 
 namespace {
 
@@ -41,8 +44,10 @@ void BM_TypeInPageView(benchmark::State& state) {
     ter::TerRunCommand(hwnd, ter::ID_PAGE_MODE);
     ter::SetTerCursorAbsPos(hwnd, 20000L);
     benchmark::DoNotOptimize(ter::TerGetPageCount(hwnd));
+    QWidget* view = ter::TerWidget(hwnd)->findChild<QScrollArea*>()->widget();
     for (auto _ : state) {
-        ter::TerInsertText(hwnd, "a", TRUE);
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+        QCoreApplication::sendEvent(view, &key);
         benchmark::DoNotOptimize(ter::TerGetPageCount(hwnd));
     }
     ter::DestroyTerWindow(hwnd);

@@ -81,8 +81,7 @@ void PageView::paintEvent(QPaintEvent*) {
 }
 
 void PageView::keyPressEvent(QKeyEvent* event) {
-    m_owner.edit()->handleKey(event);
-    m_owner.invalidate();
+    m_owner.edit()->handleKey(event);  // the pages follow what the key changed
     updateSize();
 }
 

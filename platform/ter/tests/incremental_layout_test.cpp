@@ -7,7 +7,10 @@
 #include "section_headers.h"
 #include "window.h"
 
+#include <QCoreApplication>
 #include <QImage>
+#include <QKeyEvent>
+#include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -30,7 +33,7 @@ QByteArray twoSections() {
     return rtf + "}";
 }
 
-enum class Edit { Type, Enter, DeleteAcross, PasteParagraph, Picture };
+enum class Edit { Type, Enter, DeleteAcross, PasteParagraph, Picture, PageViewKeys };
 
 struct Step {
     Edit edit;
@@ -95,6 +98,18 @@ protected:
                 hwnd->layout();
                 ASSERT_TRUE(paste(*hwnd, false));
                 return;
+            case Edit::PageViewKeys: {
+                caretAt(step.section, step.paragraph, 6);
+                QWidget* view = TerWidget(hwnd)->findChild<QScrollArea*>()->widget();
+                for (const auto& [key, text] : {std::pair{Qt::Key_X, "x"},
+                                                {Qt::Key_Return, "\r"},
+                                                {Qt::Key_Backspace, ""},
+                                                {Qt::Key_Y, "y"}}) {
+                    QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, QString(text));
+                    QCoreApplication::sendEvent(view, &event);
+                }
+                return;
+            }
             case Edit::Picture: {
                 const QString file = dir.filePath(QStringLiteral("imagen.png"));
                 QImage image(40, 30, QImage::Format_RGB32);
@@ -154,6 +169,7 @@ const Case kCases[] = {
      {{Edit::Type, 0, 5}, {Edit::Enter, 0, 12}, {Edit::DeleteAcross, 0, 30}},
      true},
     {"TheSectionWithAFrame", true, {{Edit::Type, 1, 5}, {Edit::Enter, 1, 12}}, false},
+    {"KeysInThePageView", false, {{Edit::PageViewKeys, 0, 9}, {Edit::PageViewKeys, 1, 9}}, true},
     // Its image is a resource of the body that the copy does not have.
     {"APicture", false, {{Edit::Picture, 1, 3}}, false},
     {"FirstParagraphOfASection", false, {{Edit::Type, 1, 0}, {Edit::Enter, 0, 0}}, false},
