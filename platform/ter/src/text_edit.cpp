@@ -34,11 +34,18 @@ bool typingRefused(TerWindow& window, const QTextCursor& cursor) {
 // What the surface draws or is used with. Other events (the input method's queries after every
 // change among them) are answered from what is there, so that a run of edits stays unlaid.
 bool needsLayout(const QEvent& event) {
-    static constexpr QEvent::Type kTypes[] = {QEvent::Paint,   QEvent::Resize,     QEvent::Show,
-                                              QEvent::ToolTip, QEvent::DragEnter,  QEvent::DragMove,
-                                              QEvent::Drop,    QEvent::InputMethod};
+    static constexpr QEvent::Type kTypes[] = {QEvent::Paint,     QEvent::ToolTip,
+                                              QEvent::DragEnter, QEvent::DragMove,
+                                              QEvent::Drop,      QEvent::InputMethod};
     if (event.isInputEvent()) return true;  // keys, mouse, wheel, context menu
     return std::find(std::begin(kTypes), std::end(kTypes), event.type()) != std::end(kTypes);
+}
+
+// A resize or show can come in the middle of an edit of the document (a scroll bar that comes or
+// goes as the text grows): handing the caret over then would free a cursor the document is still
+// adjusting, so it waits for the event loop.
+bool needsLayoutSoon(const QEvent& event) {
+    return event.type() == QEvent::Resize || event.type() == QEvent::Show;
 }
 
 const QString kWordDelimiters = QStringLiteral(" \t.,;:!?¡¿()");
@@ -157,11 +164,13 @@ void TextEdit::mousePressEvent(QMouseEvent* event) {
 
 bool TextEdit::event(QEvent* event) {
     if (needsLayout(*event)) m_owner.ensureLaidOut();
+    if (needsLayoutSoon(*event)) m_owner.ensureLaidOutSoon();
     return QTextEdit::event(event);
 }
 
 bool TextEdit::viewportEvent(QEvent* event) {
     if (needsLayout(*event)) m_owner.ensureLaidOut();
+    if (needsLayoutSoon(*event)) m_owner.ensureLaidOutSoon();
     if (event->type() != QEvent::ToolTip) return QTextEdit::viewportEvent(event);
     auto* help = static_cast<QHelpEvent*>(event);
     const QString tip = m_owner.changeTip(positionAt(help->pos()));

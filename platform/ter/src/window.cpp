@@ -235,6 +235,15 @@ void TerWindow::ensureLaidOut() {
     showCaret();
 }
 
+void TerWindow::ensureLaidOutSoon() {
+    if (m_layoutPosted) return;
+    m_layoutPosted = true;
+    QTimer::singleShot(0, this, [this] {
+        m_layoutPosted = false;
+        ensureLaidOut();
+    });
+}
+
 const TextMap& TerWindow::map() {
     if (!m_map || m_mapDocument != document()) {
         m_map = std::make_unique<TextMap>(*document());

@@ -129,6 +129,7 @@ public:
     // (ensureLaidOut).
     void hostEdit(BOOL repaint);
     void ensureLaidOut();
+    void ensureLaidOutSoon();  // once the event loop runs again
     bool layoutDeferred() const { return m_deferred != nullptr; }
     const TextMap& map();  // of the document being edited, kept up to date with its changes
     PageLayout& layout();  // pages of the body, rebuilt after changes
@@ -227,6 +228,7 @@ private:
     std::optional<QTextCursor> m_caret;  // not yet given to the editing surface
     int m_editsNotShown = 0;             // host edits since the view was last brought up to date
     bool m_caretShowPosted = false;
+    bool m_layoutPosted = false;
     bool m_pageMode = false;
     bool m_readOnly = false;
     int m_zoom = 100;

@@ -176,6 +176,9 @@ const Case kCases[] = {
 };
 
 TEST_F(IncrementalLayout, EditsGiveThePagesOfANewLayout) {
+    // Shown, as the user has it: a scroll bar that comes and goes while a document is read in
+    // must not hand the caret over in the middle of that edit.
+    TerWidget(hwnd)->show();
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
         load(c.frame);
