@@ -121,10 +121,12 @@ protected:
     // A point of one of the control's views in the control's client coordinates, which the
     // notifications and TerPointToLineCol use.
     QPoint client(const QWidget* view, QPoint point) { return view->mapTo(TerWidget(hwnd), point); }
+    // The page view (the widget that draws the pages).
+    QWidget* pageView() { return TerWidget(hwnd)->findChild<QScrollArea*>()->widget(); }
     // The page view, shown, as the user sees it.
     QWidget* shownPageView() {
         TerWidget(hwnd)->show();
-        QWidget* view = TerWidget(hwnd)->findChild<QScrollArea*>()->widget();
+        QWidget* view = pageView();
         QApplication::processEvents();
         return view;
     }

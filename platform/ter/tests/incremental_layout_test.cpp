@@ -100,7 +100,7 @@ protected:
                 return;
             case Edit::PageViewKeys: {
                 caretAt(step.section, step.paragraph, 6);
-                QWidget* view = TerWidget(hwnd)->findChild<QScrollArea*>()->widget();
+                QWidget* view = pageView();
                 for (const auto& [key, text] : {std::pair{Qt::Key_X, "x"},
                                                 {Qt::Key_Return, "\r"},
                                                 {Qt::Key_Backspace, ""},

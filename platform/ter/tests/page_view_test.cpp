@@ -46,11 +46,6 @@ protected:
         ASSERT_TRUE(TerRunCommand(hwnd, ID_PAGE_MODE));
         ASSERT_EQ(GetTerCommandCheck(hwnd, ID_PAGE_MODE), kCommandChecked);
     }
-    QWidget* pageView() {
-        for (QWidget* child : TerWidget(hwnd)->findChildren<QWidget*>())
-            if (QLatin1String(child->metaObject()->className()) == "ter::PageView") return child;
-        return nullptr;
-    }
     // The paragraph flags of the line under the point of the last mouse notification, with its
     // line and column.
     UINT flagsAtLastMouse(long* line, int* col) {

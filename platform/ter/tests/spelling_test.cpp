@@ -126,10 +126,7 @@ TEST_F(Spelling, PageViewUnderlinesOnScreenOnly) {
     TerMoveToBoundary(hwnd, 0, BOUNDARY_START, FALSE);
     ASSERT_TRUE(TerRunCommand(hwnd, ID_SPELL_LIVE));
     ASSERT_TRUE(TerRunCommand(hwnd, ID_PAGE_MODE));
-    QWidget* view = nullptr;
-    for (QWidget* child : TerWidget(hwnd)->findChildren<QWidget*>())
-        if (QLatin1String(child->metaObject()->className()) == "ter::PageView") view = child;
-    ASSERT_NE(view, nullptr);
+    QWidget* view = pageView();
     // The page starts 12 pixels down; header text from 47, body from 94, footer up to 1009.
     const struct {
         int top, bottom;
@@ -166,10 +163,7 @@ TEST_F(Spelling, PageViewUnderlinesAFirstPageHeader) {
                               R"(\pard Uno\page Dos\par})"));
     ASSERT_TRUE(TerRunCommand(hwnd, ID_SPELL_LIVE));
     ASSERT_TRUE(TerRunCommand(hwnd, ID_PAGE_MODE));
-    QWidget* view = nullptr;
-    for (QWidget* child : TerWidget(hwnd)->findChildren<QWidget*>())
-        if (QLatin1String(child->metaObject()->className()) == "ter::PageView") view = child;
-    ASSERT_NE(view, nullptr);
+    QWidget* view = pageView();
     EXPECT_GT(redPixels(view->grab().toImage(), 12 + 30, 12 + 100), 10);
 }
 

@@ -64,8 +64,7 @@ protected:
     }
     // The view the user sees: the normal view's viewport or the page view.
     QWidget* shownView() {
-        if (GetTerCommandCheck(hwnd, ID_PAGE_MODE) == kCommandChecked)
-            return TerWidget(hwnd)->findChild<QScrollArea*>()->widget();
+        if (GetTerCommandCheck(hwnd, ID_PAGE_MODE) == kCommandChecked) return pageView();
         return TerWidget(hwnd)->findChild<QTextEdit*>()->viewport();
     }
     QRect pictureRect() {
