@@ -13,9 +13,9 @@ using namespace terdoc;
 
 namespace rtftest {
 
-QByteArray tinyPng() {
-    QImage image(2, 2, QImage::Format_RGB32);
-    image.fill(Qt::red);
+QByteArray solidPng(int width, int height, Qt::GlobalColor colour) {
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(colour);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);

@@ -15,7 +15,11 @@ struct CorpusEntry {
 
 const std::vector<CorpusEntry>& corpus();
 
-// A one-pixel PNG.
-QByteArray tinyPng();
+// A PNG of one colour.
+QByteArray solidPng(int width, int height, Qt::GlobalColor colour);
+// A two-by-two PNG.
+inline QByteArray tinyPng() {
+    return solidPng(2, 2, Qt::red);
+}
 
 }  // namespace rtftest

@@ -1,14 +1,13 @@
 #include <gtest/gtest.h>
 #include <zip.h>
 
-#include <QBuffer>
-#include <QImage>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextTable>
 #include <functional>
 #include <map>
 
+#include "corpus.h"
 #include "rtf/docx.h"
 #include "rtf/rtf.h"
 #include "terdoc/document.h"
@@ -49,13 +48,7 @@ QByteArray zipOf(const Parts& parts) {
 }
 
 QByteArray png(int width, int height) {
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(Qt::blue);
-    QByteArray bytes;
-    QBuffer b(&bytes);
-    b.open(QIODevice::WriteOnly);
-    image.save(&b, "PNG");
-    return bytes;
+    return rtftest::solidPng(width, height, Qt::blue);
 }
 
 const char* kNs =
