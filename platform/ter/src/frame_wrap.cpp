@@ -130,10 +130,6 @@ struct PlacedFrames::Band {
     bool operator==(const Band&) const = default;
 };
 
-bool PlacedFrames::isFloat(const QTextCharFormat& format) {
-    return format.objectType() == kFloatObject;
-}
-
 void PlacedFrames::buildCopy(const QTextDocument& body, std::unique_ptr<QTextDocument>& copy,
                              const std::function<void(QTextDocument&)>& paginate,
                              const std::function<int(int)>& pageOf) {

@@ -15,7 +15,6 @@
 #include <vector>
 
 class QPainter;
-class QTextCharFormat;
 class QTextDocument;
 
 namespace ter {
@@ -48,7 +47,6 @@ public:
     // the copy are converted with these.
     int toLayout(int bodyPosition) const;
     int toBody(int layoutPosition) const;
-    static bool isFloat(const QTextCharFormat& format);
 
     // Draws the frames of a page, with the screen's marks of the body (body positions) over them.
     void draw(QPainter& painter, int page,
