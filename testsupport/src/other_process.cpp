@@ -71,3 +71,35 @@ int RunAsUnprivilegedChild(int (*body)(const char* argument), const char* argume
 }
 
 }  // namespace testsupport
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <sched.h>
+#include <sys/mount.h>
+
+namespace testsupport {
+
+PrivateFileSystem::PrivateFileSystem(int kilobytes) {
+    QTemporaryDir folder;
+    folder.setAutoRemove(false);
+    m_path = folder.path();
+    // Mounts made in this process's own namespace never reach the rest of the machine.
+    if (::unshare(CLONE_NEWNS) != 0) return;
+    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return;
+    const QByteArray options = "size=" + QByteArray::number(kilobytes) + "k";
+    m_mounted = ::mount("tmpfs", QFile::encodeName(m_path).constData(), "tmpfs", 0,
+                        options.constData()) == 0;
+}
+
+PrivateFileSystem::~PrivateFileSystem() {
+    if (m_mounted) ::umount2(QFile::encodeName(m_path).constData(), MNT_DETACH);
+    QDir().rmdir(m_path);
+}
+
+bool PrivateFileSystem::makeReadOnly() {
+    return m_mounted && ::mount(nullptr, QFile::encodeName(m_path).constData(), nullptr,
+                                MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+}
+
+}  // namespace testsupport

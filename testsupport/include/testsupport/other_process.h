@@ -32,3 +32,28 @@ private:
 int RunAsUnprivilegedChild(int (*body)(const char* argument), const char* argument);
 
 }  // namespace testsupport
+
+namespace testsupport {
+
+// A small file system of the test's own, in a mount namespace of this process only, so that a
+// test can meet a full disk or a read-only folder even as root. Needs the right to make mount
+// namespaces (root on these machines); `ok()` says whether it could be made.
+class PrivateFileSystem {
+public:
+    // A tmpfs of `kilobytes` mounted on a new folder under the temporary folder.
+    explicit PrivateFileSystem(int kilobytes);
+    ~PrivateFileSystem();
+    PrivateFileSystem(const PrivateFileSystem&) = delete;
+    PrivateFileSystem& operator=(const PrivateFileSystem&) = delete;
+
+    bool ok() const { return m_mounted; }
+    QString path() const { return m_path; }
+    // Every write below it fails from now on (EROFS), root's included.
+    bool makeReadOnly();
+
+private:
+    QString m_path;
+    bool m_mounted = false;
+};
+
+}  // namespace testsupport
