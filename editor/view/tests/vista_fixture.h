@@ -47,17 +47,18 @@ protected:
     ter::HWND te() const { return m_pVista->GetTe(); }
 
     // The control's whole text in Windows-1252, paragraphs ending in CR LF.
-    std::string texto() {
-        ter::TerSelectRange(te(), 0, ter::kAbsoluteColumn, ter::kEndOfText, ter::kAbsoluteColumn,
+    std::string texto() { return texto(te()); }
+    static std::string texto(ter::HWND hTe) {
+        ter::TerSelectRange(hTe, 0, ter::kAbsoluteColumn, ter::kEndOfText, ter::kAbsoluteColumn,
                             FALSE);
         long nLongitud = 0;
         std::string resultado;
-        if (ter::HGLOBAL h = ter::GetTerSelectedText(te(), &nLongitud)) {
+        if (ter::HGLOBAL h = ter::GetTerSelectedText(hTe, &nLongitud)) {
             resultado = static_cast<const char*>(ter::GlobalLock(h));
             ter::GlobalUnlock(h);
             ter::GlobalFree(h);
         }
-        ter::TerDeselect(te(), FALSE);
+        ter::TerDeselect(hTe, FALSE);
         return resultado;
     }
     void escribir(const QString& strTexto) {
