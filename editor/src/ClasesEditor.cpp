@@ -1,9 +1,9 @@
 #include "editor/ClasesEditor.h"
 
+#include "document/QNEditorDoc.h"
 #include "frame/ChildFrm.h"
 #include "frame/Intro.h"
 #include "frame/MainFrm.h"
-#include "document/QNEditorDoc.h"
 #include "view/QNEditorView.h"
 
 #include <memory>
