@@ -4,7 +4,7 @@
 #include "frame/ChildFrm.h"
 #include "frame/MainFrm.h"
 #include "framework/document.h"
-#include "framework/menu.h"
+#include "framework/interaction.h"
 #include "resources/recursos.h"
 #include "view/QNEditorView.h"
 
@@ -12,7 +12,6 @@
 #include <QDir>
 #include <QMenu>
 #include <QPixmap>
-#include <QTimer>
 
 #include <cstdio>
 
@@ -33,6 +32,28 @@ bool Guardar(QWidget& ventana, const QString& strRuta) {
     std::printf("%s %s\n", bHecho ? "escrita" : "NO ESCRITA", qPrintable(strRuta));
     return bHecho;
 }
+
+// Answers the pop-up menus by taking their picture; the menu closes without a choice.
+class CFotografoMenus : public framework::Responder {
+public:
+    explicit CFotografoMenus(QString strRuta)
+        : m_strRuta(std::move(strRuta)),
+          m_pAnterior(framework::InteractionService::setResponder(this)) {}
+    ~CFotografoMenus() override { framework::InteractionService::setResponder(m_pAnterior); }
+    int messageBox(const framework::MessageBoxRequest&) override { return framework::IDOK; }
+    int modalDialog(QDialog&) override { return framework::IDCANCEL; }
+    QAction* popupMenu(QMenu& menu, const QPoint& pt) override {
+        menu.popup(pt);
+        m_bHecho = Guardar(menu, m_strRuta);
+        menu.close();
+        return nullptr;
+    }
+    bool m_bHecho = false;
+
+private:
+    QString m_strRuta;
+    framework::Responder* m_pAnterior;
+};
 
 }  // namespace
 
@@ -69,22 +90,10 @@ int main(int argc, char** argv) {
     marco.GetStatusBar()->OnUpdateCmdUI(&marco);
     bBien = Guardar(marco, strCarpeta + "/vista_normal.png") && bBien;
 
-    framework::CMenu menu;
-    menu.LoadMenu(IDR_MENUS_EMERGENTES);
-    framework::CMenu* pEditar = menu.GetSubMenu(1);
+    // The view's own context menu, as a right click shows it, is pictured on its way out.
+    CFotografoMenus fotografo(strCarpeta + "/vista_menu_contextual.png");
     ter::TerSelectRange(hTe, 4, 0, 4, 8, TRUE);
-    const struct {
-        UINT nComando;
-        int nComandoTe;
-    } kElementos[] = {{57635, ter::ID_CUT}, {57634, ter::ID_COPY}, {57637, ter::ID_PASTE},
-                      {57639, ter::ID_PASTE_SPECIAL}};
-    for (const auto& e : kElementos)
-        pEditar->EnableMenuItem(e.nComando, pVista->ComandoTeHabilitado(e.nComandoTe)
-                                                ? UINT{framework::MF_ENABLED}
-                                                : UINT{framework::MF_GRAYED});
-    QMenu* pMenu = pEditar->GetQMenu();
-    pMenu->popup(QPoint(200, 200));
-    bBien = Guardar(*pMenu, strCarpeta + "/vista_menu_contextual.png") && bBien;
-    pMenu->close();
+    pVista->MostrarMenuContextual(QPoint(200, 200));
+    bBien = fotografo.m_bHecho && bBien;
     return bBien ? 0 : 1;
 }
