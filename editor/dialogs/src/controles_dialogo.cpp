@@ -20,6 +20,7 @@ QLineEdit* AgregarContrasena(QDialog* pDialogo, QBoxLayout* pLayout, const QStri
     auto* edit = new QLineEdit(pDialogo);
     edit->setObjectName(QStringLiteral("1009"));
     edit->setEchoMode(QLineEdit::Password);
+    edit->setMinimumWidth(260);
     auto* etiqueta = new QLabel(strEtiqueta, pDialogo);
     etiqueta->setBuddy(edit);
     pLayout->addWidget(etiqueta);
