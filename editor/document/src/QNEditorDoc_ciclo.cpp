@@ -223,12 +223,7 @@ BOOL CQNEditorDoc::EscribirArchivo(const QString& strRuta) {
         ReportSaveLoadException(strRuta, true, AFX_IDP_ACCESS_DENIED);
         return FALSE;
     }
-    try {
-        CArchive ar(&archivo, CArchive::store);
-        Serialize(ar);
-        ar.Close();
-    } catch (const CArchiveException&) {
-        archivo.cancelWriting();
+    if (!SerializarEn(archivo)) {
         ReportSaveLoadException(strRuta, true, AFX_IDP_FAILED_TO_SAVE_DOC);
         return FALSE;
     }
@@ -253,6 +248,18 @@ BOOL CQNEditorDoc::EscribirArchivo(const QString& strRuta) {
         RegistrarFalloRespaldo(strRuta, strRespaldo);
     SetModifiedFlag(FALSE);
     return TRUE;
+}
+
+bool CQNEditorDoc::SerializarEn(QSaveFile& archivo) {
+    try {
+        CArchive ar(&archivo, CArchive::store);
+        Serialize(ar);
+        ar.Close();
+        return true;
+    } catch (const CArchiveException&) {
+        archivo.cancelWriting();
+        return false;
+    }
 }
 
 BOOL CQNEditorDoc::DoSave(const QString& strRuta, BOOL bReemplazar) {

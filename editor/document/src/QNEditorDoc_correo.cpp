@@ -14,6 +14,8 @@
 
 namespace {
 
+constexpr UINT kNoSePudoGuardar = 61441;  // the framework's failed-save message
+
 const QString kSinCorreo = QStringLiteral(
     "No se encontró el programa de correo del escritorio (xdg-email, del paquete xdg-utils).\n\n"
     "El documento no se envió; sigue abierto tal como estaba.");
@@ -56,19 +58,11 @@ void CQNEditorDoc::OnEnviarCorreo(BOOL bComoRTF) {
     bool bEscrito = false;
     if (carpeta.isValid()) {
         QSaveFile archivo(strCopia);
-        if (archivo.open(QIODevice::WriteOnly)) {
-            try {
-                framework::CArchive ar(&archivo, framework::CArchive::store);
-                Serialize(ar);
-                ar.Close();
-                bEscrito = archivo.commit() && QFile::rename(strCopia, strAdjunto);
-            } catch (const framework::CArchiveException&) {
-                archivo.cancelWriting();
-            }
-        }
+        bEscrito = archivo.open(QIODevice::WriteOnly) && SerializarEn(archivo) &&
+                   archivo.commit() && QFile::rename(strCopia, strAdjunto);
     }
     if (!bEscrito) {
-        ReportSaveLoadException(strAdjunto, true, 61441);
+        ReportSaveLoadException(strAdjunto, true, kNoSePudoGuardar);
     } else {
         switch (shell::SendMailWithAttachment(strAdjunto, GetTitle())) {
             case shell::MailResult::Started:

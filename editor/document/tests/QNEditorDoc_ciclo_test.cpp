@@ -5,6 +5,7 @@
 #include "document/codificacion.h"
 #include "document/formatos.h"
 #include "testsupport/other_process.h"
+#include "testsupport/private_bus.h"
 #include "testsupport/responder.h"
 #include "ventana_prueba.h"
 
@@ -362,6 +363,72 @@ TEST_F(Ciclo, PanelesDeCarpetaYFirma) {
     framework::CCmdUI guardar(framework::ID_FILE_SAVE);
     v.doc.UpdateCommand(guardar);
     EXPECT_EQ(guardar.m_enabled, false);
+}
+
+}  // namespace
+
+namespace {
+
+class Correo : public Ciclo {
+protected:
+    void SetUp() override { m_path = qgetenv("PATH"); }
+    void TearDown() override { qputenv("PATH", m_path); }
+    // A mail program that writes down what it was given.
+    QString ProgramaDeCorreo() {
+        const QString programa = Ruta("bin/xdg-email");
+        EXPECT_TRUE(writeFile(programa, "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$0.args\"\n"));
+        QFile::setPermissions(programa, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("PATH", QFile::encodeName(Ruta("bin")));
+        return programa + ".args";
+    }
+    QByteArray m_path;
+};
+
+TEST_F(Correo, AdjuntaUnaCopiaEnElFormatoPedido) {
+    const QString args = ProgramaDeCorreo();
+    Ventana v;
+    v.Escribir("para enviar");
+    v.doc.SetPathName(Ruta("Carta.dqn"), FALSE);  // a native document: its mail copy is native
+    v.doc.SetModifiedFlag(FALSE);
+    struct Caso {
+        UINT comando;
+        const char* nombre;
+        QByteArray inicio;
+    };
+    const Caso kCasos[] = {
+        {ID_ENVIAR_RTF, "Carta.rtf", "{\\rtf1"},
+        {ID_FILE_SEND_MAIL, "Carta.dqn", QByteArray("\x01\x20\x09QNEditor", 11)},
+    };
+    for (const Caso& c : kCasos) {
+        SCOPED_TRACE(c.nombre);
+        QFile::remove(args);
+        v.doc.OnCmdMsg(c.comando, framework::CN_COMMAND, nullptr);
+        ASSERT_TRUE(testsupport::waitFor([&] { return QFile::exists(args); }));
+        const QStringList dados = QString::fromUtf8(readFile(args)).split('\n');
+        ASSERT_GE(dados.size(), 2);
+        EXPECT_EQ(dados[0], "--attach");
+        EXPECT_TRUE(dados[1].endsWith(QStringLiteral("/") + c.nombre)) << qPrintable(dados[1]);
+        const QByteArray adjunto = readFile(dados[1]);
+        EXPECT_TRUE(adjunto.startsWith(c.inicio));
+        EXPECT_FALSE(v.doc.IsModified());
+        EXPECT_TRUE(v.doc.m_bBloqueable);
+        EXPECT_FALSE(v.doc.m_bRespaldoRTF);
+        QDir(QFileInfo(dados[1]).absolutePath()).removeRecursively();
+    }
+    EXPECT_TRUE(m_responder.messages().empty());
+}
+
+TEST_F(Correo, SinProgramaDeCorreoLoDiceYNoPierdeNada) {
+    qputenv("PATH", "/nonexistent");
+    Ventana v;
+    v.Escribir("texto");
+    v.doc.SetModifiedFlag(TRUE);
+    m_responder.answerMessage(IDOK);
+    v.doc.OnCmdMsg(ID_FILE_SEND_MAIL, framework::CN_COMMAND, nullptr);
+    ASSERT_EQ(m_responder.messages().size(), 1u);
+    EXPECT_TRUE(m_responder.messages()[0].text.contains("xdg-email"));
+    EXPECT_TRUE(v.doc.IsModified());
+    EXPECT_TRUE(v.RTF().contains("texto"));
 }
 
 }  // namespace

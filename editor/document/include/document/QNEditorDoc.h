@@ -11,6 +11,8 @@
 
 #include <QString>
 
+class QSaveFile;
+
 #include <cstdint>
 
 class CQNEditorView;
@@ -132,6 +134,8 @@ private:
 
     BOOL PedirContrasena();
     BOOL EscribirArchivo(const QString& strRuta);
+    // The whole document through Serialize; false, with the writing cancelled, on an error.
+    bool SerializarEn(QSaveFile& archivo);
     QString RutaAutoGuardado() const;
 
     void MapearComandos();
