@@ -235,6 +235,15 @@ TEST_F(Formatos, VersionesYArchivosDanados) {
     }
 }
 
+TEST_F(Formatos, UnArchivoAnteriorSinLectorQuedaVacioYSinMensaje) {
+    const QString ruta = Ruta("antiguo.dqn");
+    ASSERT_TRUE(writeFile(ruta, Nativo(0x1FFF, "{\\rtf1\\ansi Texto viejo\\par}", "T")));
+    const Ventana& v = Abrir(ruta);
+    EXPECT_FALSE(v.RTF().contains("Texto viejo"));
+    EXPECT_TRUE(v.doc.m_strTitulo.isEmpty());
+    EXPECT_TRUE(m_responder.messages().empty());
+}
+
 TEST_F(Formatos, ExtensionDesconocidaRechazadaSinTocarla) {
     const QString ruta = Ruta("foto.png");
     const QByteArray bytes("\x89PNG\r\n\x1a\n datos", 15);
