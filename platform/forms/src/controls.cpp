@@ -135,8 +135,10 @@ int ComboBox::AddItem(const QString& text, long itemData) {
     const QString typed = currentText();
     const QSignalBlocker blocker(this);
     addItem(text, QVariant::fromValue<qlonglong>(itemData));
-    if (isEditable()) setEditText(typed);
-    else if (count() == 1) setCurrentIndex(-1);
+    if (isEditable())
+        setEditText(typed);
+    else if (count() == 1)
+        setCurrentIndex(-1);
     return count() - 1;
 }
 
@@ -160,8 +162,10 @@ void ComboBox::SetListIndex(int index) {
 }
 
 void ComboBox::SetText(const QString& text) {
-    if (isEditable()) setEditText(text);
-    else setCurrentIndex(findText(text));
+    if (isEditable())
+        setEditText(text);
+    else
+        setCurrentIndex(findText(text));
 }
 
 // --- TextBox
@@ -203,8 +207,10 @@ void MultiLineTextBox::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            if (ctrl) typeText(QStringLiteral("\n"));
-            else pressDefaultButton(this);
+            if (ctrl)
+                typeText(QStringLiteral("\n"));
+            else
+                pressDefaultButton(this);
             return;
         case Qt::Key_Tab:
             if (ctrl) {

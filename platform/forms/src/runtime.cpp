@@ -21,10 +21,12 @@ struct NamedKey {
     Qt::Key key;
 };
 constexpr NamedKey kNamedKeys[] = {
-    {"ENTER", Qt::Key_Return}, {"TAB", Qt::Key_Tab},   {"ESC", Qt::Key_Escape},
-    {"BACKSPACE", Qt::Key_Backspace}, {"DELETE", Qt::Key_Delete}, {"HOME", Qt::Key_Home},
-    {"END", Qt::Key_End},     {"LEFT", Qt::Key_Left},  {"RIGHT", Qt::Key_Right},
-    {"UP", Qt::Key_Up},       {"DOWN", Qt::Key_Down},
+    {"ENTER", Qt::Key_Return},  {"TAB", Qt::Key_Tab},
+    {"ESC", Qt::Key_Escape},    {"BACKSPACE", Qt::Key_Backspace},
+    {"DELETE", Qt::Key_Delete}, {"HOME", Qt::Key_Home},
+    {"END", Qt::Key_End},       {"LEFT", Qt::Key_Left},
+    {"RIGHT", Qt::Key_Right},   {"UP", Qt::Key_Up},
+    {"DOWN", Qt::Key_Down},
 };
 
 void sendKey(QWidget* target, int key, Qt::KeyboardModifiers modifiers, const QString& text) {
@@ -97,8 +99,7 @@ void InputBoxDialog::SetText(const QString& text) {
 
 QString InputBox(const QString& prompt, const QString& title, const QString& defaultText) {
     InputBoxDialog box(prompt, title, defaultText, QApplication::activeWindow());
-    return framework::InteractionService::runModal(box) == framework::IDOK ? box.Text()
-                                                                            : QString();
+    return framework::InteractionService::runModal(box) == framework::IDOK ? box.Text() : QString();
 }
 
 void SetFocus(QWidget* control) {
@@ -125,8 +126,8 @@ void SendKeys(const QString& keys) {
         const auto [key, text] = nextKey(keys, i);
         QWidget* target = FocusTarget();
         const QString typed = modifiers & (Qt::ControlModifier | Qt::AltModifier) ? QString()
-                              : modifiers & Qt::ShiftModifier                   ? text.toUpper()
-                                                                                : text;
+                              : modifiers & Qt::ShiftModifier                     ? text.toUpper()
+                                                                                  : text;
         if (key && target) sendKey(target, key, modifiers, typed);
         modifiers = {};
     }

@@ -96,14 +96,13 @@ bool EjecutarPrueba(const QString& strNombre, const QString& strCodigo) {
                {oleaut::Variant("QnEditor"), oleaut::Variant(oleaut::DispatchPtr(objeto)),
                 oleaut::Variant::fromBool(false)});
     } catch (const oleaut::AutomationError& e) {
-        forms::MsgBox(QStringLiteral("No se pudo iniciar el intérprete de VBScript.\r\n") +
-                          e.description(),
-                      forms::vbInformation, kTituloEjecucion);
+        forms::MsgBox(
+            QStringLiteral("No se pudo iniciar el intérprete de VBScript.\r\n") + e.description(),
+            forms::vbInformation, kTituloEjecucion);
         return false;
     }
     try {
-        Llamar(*control, "ExecuteStatement", oleaut::DISPATCH_METHOD,
-               {oleaut::Variant(strCodigo)});
+        Llamar(*control, "ExecuteStatement", oleaut::DISPATCH_METHOD, {oleaut::Variant(strCodigo)});
         forms::MsgBox(QStringLiteral("Resultado: ") + objeto->Variable(strNombre), forms::vbOKOnly,
                       kTituloEjecucion);
         return true;

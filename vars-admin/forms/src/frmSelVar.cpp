@@ -29,9 +29,9 @@ frmSelVar::frmSelVar(QWidget* owner)
     SetDefaultButton(cmdAceptar);
     SetCancelButton(cmdCancelar);
     auto* grid = new QGridLayout(this);
-    grid->addWidget(new QLabel(QStringLiteral("Mostrar únicamente las variables que pertenecen a:"),
-                               this),
-                    0, 0, 1, 2);
+    grid->addWidget(
+        new QLabel(QStringLiteral("Mostrar únicamente las variables que pertenecen a:"), this), 0,
+        0, 1, 2);
     grid->addWidget(cbGrupos, 1, 0, 1, 2);
     grid->addWidget(new QLabel(QStringLiteral("Variables"), this), 2, 0, 1, 2);
     grid->addWidget(lbVariables, 3, 0, 1, 2);

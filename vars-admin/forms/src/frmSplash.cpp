@@ -60,16 +60,15 @@ frmSplash::frmSplash(QWidget* owner)
 
     auto* grid = new QGridLayout(Frame1);
     grid->setContentsMargins(24, 20, 24, 16);
-    grid->addWidget(Etiqueta(QStringLiteral("Sistema de Producción de Documentos"), Frame1), 0,
-                    1);
+    grid->addWidget(Etiqueta(QStringLiteral("Sistema de Producción de Documentos"), Frame1), 0, 1);
     grid->addWidget(imagen, 1, 0, 3, 1, Qt::AlignTop);
     grid->addWidget(lblProductName, 1, 1);
     grid->addWidget(Etiqueta(QStringLiteral("Para Linux"), Frame1, 10), 2, 1);
     grid->addWidget(lblVersion, 3, 1, Qt::AlignTop);
     grid->addWidget(Etiqueta(QStringLiteral("Institución: TALVEN"), Frame1), 4, 1);
     grid->addWidget(Etiqueta(QStringLiteral("Desarrollo: Equipo QNEditor"), Frame1), 5, 1);
-    grid->addWidget(Etiqueta(QStringLiteral("Todos los derechos reservados."), Frame1, 8), 6, 0,
-                    1, 2);
+    grid->addWidget(Etiqueta(QStringLiteral("Todos los derechos reservados."), Frame1, 8), 6, 0, 1,
+                    2);
     grid->setColumnMinimumWidth(1, 320);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

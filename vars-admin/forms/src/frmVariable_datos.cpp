@@ -166,11 +166,11 @@ void frmVariable::GuardarVariable() {
         Poner(rs, "var_tipo", oleaut::Variant(std::int16_t(m_nTipo)));
         Poner(rs, "var_multiple", oleaut::Variant(std::int16_t(chkMultiple->isChecked() ? 1 : 0)));
         Poner(rs, "var_dato1", oleaut::Variant(txtDato1->Text()));
-        Poner(rs, "var_dato2",
-              oleaut::Variant(m_nTipo == kTipoSistema
-                                  ? QString::number(lbValoresDelSistema->ItemData(
-                                        lbValoresDelSistema->ListIndex()))
-                                  : txtDato2->Text()));
+        Poner(
+            rs, "var_dato2",
+            oleaut::Variant(m_nTipo == kTipoSistema ? QString::number(lbValoresDelSistema->ItemData(
+                                                          lbValoresDelSistema->ListIndex()))
+                                                    : txtDato2->Text()));
         Poner(rs, "var_observacion", oleaut::Variant(txtObservacion->Text()));
         Poner(rs, "var_radidar", oleaut::Variant(Trim(cbRadidar->Text())));
         rs.Update();

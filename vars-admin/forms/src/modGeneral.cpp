@@ -42,8 +42,8 @@ ErrorEnCurso LeerErrorEnCurso() {
     try {
         std::rethrow_exception(actual);
     } catch (const oleaut::AutomationError& e) {
-        const QString texto = e.description().isEmpty() ? oleaut::systemMessage(e.code())
-                                                        : e.description();
+        const QString texto =
+            e.description().isEmpty() ? oleaut::systemMessage(e.code()) : e.description();
         return {NumeroDeCodigo(e.code()), texto};
     } catch (const std::exception& e) {
         return {NumeroDeCodigo(oleaut::E_FAIL), QString::fromLocal8Bit(e.what())};
@@ -54,8 +54,9 @@ ErrorEnCurso LeerErrorEnCurso() {
 
 void MostrarError(const QString& strMensaje) {
     const ErrorEnCurso error = LeerErrorEnCurso();
-    if (forms::MsgBox(strMensaje + QLatin1Char('\r') + QStringLiteral("¿Desea ver más información?"),
-                      forms::vbYesNo | forms::vbInformation) == forms::vbYes)
+    if (forms::MsgBox(
+            strMensaje + QLatin1Char('\r') + QStringLiteral("¿Desea ver más información?"),
+            forms::vbYesNo | forms::vbInformation) == forms::vbYes)
         forms::MsgBox(QString::number(error.nNumero) + QLatin1Char(':') + error.strDescripcion);
 }
 

@@ -109,8 +109,8 @@ TEST_P(Selector, ElEditorInsertaLaReferenciaSegunElTipo) {
             e.cmdCancelar->click();
         });
         const QString referencia = QString::fromUtf8(c.referencia);
-        EXPECT_EQ(f.txtDato1->Text(), QStringLiteral("antes ") + referencia +
-                                          QStringLiteral(" despues"));
+        EXPECT_EQ(f.txtDato1->Text(),
+                  QStringLiteral("antes ") + referencia + QStringLiteral(" despues"));
         EXPECT_EQ(QApplication::clipboard()->text(), referencia);
     }
 

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTest>
 
 namespace {
 
@@ -193,8 +194,9 @@ TEST_P(Editor, SistemaSinValorEscogidoFallaYNoGuardaNada) {
         f.cmdCancelar->click();
     });
     EXPECT_TRUE(bCancelo);
-    EXPECT_EQ(responder.messageTexts(),
-              QStringList{QStringLiteral("No se pudo agregar variable\r¿Desea ver más información?")});
+    EXPECT_EQ(
+        responder.messageTexts(),
+        QStringList{QStringLiteral("No se pudo agregar variable\r¿Desea ver más información?")});
     EXPECT_EQ(Filas(QStringLiteral("VAR_VARIABLE")), 0);
     EXPECT_EQ(Filas(QStringLiteral("VAR_VARIABLES_X_GRUPO")), 0);
 }
@@ -219,6 +221,37 @@ TEST_P(Editor, CodigoDeSistemaDesconocidoNoEscogeNadaYAsiNoSeGuarda) {
     });
     EXPECT_FALSE(bCancelo);
     EXPECT_EQ(Fila(2)["var_dato2"], Variant("2"));
+}
+
+TEST_P(Editor, EnterGuardaYCtrlEnterPartenLaLinea) {
+    const auto [bCancelo, nClave] = Editar(-1, [](frmVariable& f) {
+        f.txtNombre->SetText(QStringLiteral("Lista"));
+        f.optTipo->SetValue(3);
+        QTest::keyClicks(f.txtDato1, QStringLiteral("uno"));
+        QTest::keyClick(f.txtDato1, Qt::Key_Return, Qt::ControlModifier);
+        QTest::keyClicks(f.txtDato1, QStringLiteral("dos"));
+        QTest::keyClick(f.txtDato1, Qt::Key_Return);
+    });
+    EXPECT_FALSE(bCancelo);
+    EXPECT_EQ(Fila(nClave)["var_dato1"], Variant("uno\r\ndos"));
+}
+
+TEST_P(Editor, CadaValorDelSistemaGuardaSuCodigo) {
+    const std::pair<const char*, const char*> kValores[] = {
+        {"FECHA", "2"}, {"HORA", "1"}, {"USUARIO", "3"}};
+    for (const auto& [valor, codigo] : kValores) {
+        const auto [bCancelo, nClave] = Editar(-1, [valor = valor](frmVariable& f) {
+            f.txtNombre->SetText(QString::fromLatin1(valor));
+            f.txtDato1->SetText(QStringLiteral("queda"));
+            f.optTipo->SetValue(4);
+            for (int i = 0; i < f.lbValoresDelSistema->ListCount(); ++i)
+                if (f.lbValoresDelSistema->List(i) == QLatin1String(valor))
+                    f.lbValoresDelSistema->SetListIndex(i);
+            f.cmdAceptar->click();
+        });
+        EXPECT_EQ(Fila(nClave)["var_dato2"], Variant(codigo));
+        EXPECT_EQ(Fila(nClave)["var_dato1"], Variant("queda"));
+    }
 }
 
 TEST_P(Editor, VariableBorradaPorOtraEstacionNoSeGuarda) {

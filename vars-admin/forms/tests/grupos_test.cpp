@@ -93,7 +93,8 @@ TEST_P(Membresias, GuardarEscribeLaListaIzquierdaYOlvidaGruposBorrados) {
         },
         true);
     EXPECT_EQ(BaseVars::Grupos(1), (std::vector<long>{3, 1}));
-    Editar(1, [](frmVariable&) {}, true);
+    Editar(
+        1, [](frmVariable&) {}, true);
     EXPECT_EQ(BaseVars::Grupos(1), (std::vector<long>{3, 1}));
 }
 

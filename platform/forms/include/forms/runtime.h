@@ -23,8 +23,12 @@ enum : unsigned {
     vbExclamation = framework::MB_ICONEXCLAMATION,
     vbInformation = framework::MB_ICONINFORMATION,
 };
-enum : int { vbOK = framework::IDOK, vbCancel = framework::IDCANCEL, vbYes = framework::IDYES,
-             vbNo = framework::IDNO };
+enum : int {
+    vbOK = framework::IDOK,
+    vbCancel = framework::IDCANCEL,
+    vbYes = framework::IDYES,
+    vbNo = framework::IDNO
+};
 
 // The application: its title (the caption of boxes without one) and its version.
 struct App {
