@@ -13,10 +13,6 @@ namespace {
 
 constexpr long kTodosLosGrupos = -1;
 
-void CerrarSiAbierto(ado::Recordset& rs) {
-    if (rs.State() == ado::adStateOpen) rs.Close();
-}
-
 }  // namespace
 
 frmSelVar::frmSelVar(QWidget* owner)

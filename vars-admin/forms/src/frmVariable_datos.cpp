@@ -34,17 +34,6 @@ void Poner(const ado::Recordset& rs, const char* pszCampo, const oleaut::Variant
     rs.Fields(QString::fromLatin1(pszCampo)).SetValue(valor);
 }
 
-// Closes a record set left open by a failed operation, dropping a row not yet stored.
-void Cerrar(ado::Recordset& rs) {
-    if (rs.State() != ado::adStateOpen) return;
-    try {
-        if (rs.EditMode() != ado::adEditNone) rs.CancelUpdate();
-    } catch (const oleaut::AutomationError&) {
-        // The record set is closed below whatever the cancel did.
-    }
-    rs.Close();
-}
-
 ado::Recordset FilaDeVariable(long nVariable) {
     ado::Recordset rs = deVars().Open(QStringLiteral("VAR_VARIABLE"));
     rs.SetFilter(QStringLiteral("var_variable = %1").arg(nVariable));
@@ -101,7 +90,7 @@ bool frmVariable::LeerVariable() {
         return true;
     } catch (...) {
         MostrarError(QStringLiteral("No se pudo leer variable"));
-        Cerrar(rs);
+        CerrarSiAbierto(rs);
         return false;
     }
 }
@@ -114,7 +103,7 @@ void frmVariable::CargarFormatos() {
         rs.Close();
     } catch (...) {
         MostrarError(QStringLiteral("No se pudo leer lista de formatos"));
-        Cerrar(rs);
+        CerrarSiAbierto(rs);
     }
 }
 
@@ -186,6 +175,6 @@ void frmVariable::GuardarVariable() {
         Hide();
     } catch (...) {
         MostrarError(QStringLiteral("No se pudo agregar variable"));
-        Cerrar(rs);
+        CerrarSiAbierto(rs);
     }
 }

@@ -10,14 +10,6 @@
 
 #include <QPushButton>
 
-namespace {
-
-void CerrarSiAbierto(ado::Recordset& rs) {
-    if (rs.State() == ado::adStateOpen) rs.Close();
-}
-
-}  // namespace
-
 void frmVariable::CargarGrupos() {
     ado::Recordset rsGrupos;
     ado::Recordset rsMiembros;

@@ -1,5 +1,6 @@
 #include "vars/modGeneral.h"
 
+#include "ado/recordset.h"
 #include "forms/runtime.h"
 #include "oleaut/error.h"
 
@@ -66,4 +67,14 @@ QString Trim(const QString& texto) {
     while (inicio < fin && texto[inicio] == QLatin1Char(' ')) ++inicio;
     while (fin > inicio && texto[fin - 1] == QLatin1Char(' ')) --fin;
     return texto.mid(inicio, fin - inicio);
+}
+
+void CerrarSiAbierto(ado::Recordset& rs) {
+    if (rs.State() != ado::adStateOpen) return;
+    try {
+        if (rs.EditMode() != ado::adEditNone) rs.CancelUpdate();
+    } catch (const oleaut::AutomationError&) {
+        // The record set is closed below whatever the cancel did.
+    }
+    rs.Close();
 }

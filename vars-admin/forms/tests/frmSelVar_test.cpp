@@ -11,13 +11,9 @@
 
 namespace {
 
+using varstest::Entradas;
 using varstest::Mostrar;
 
-QStringList Entradas(const forms::ListBox& lista) {
-    QStringList out;
-    for (int i = 0; i < lista.ListCount(); ++i) out << lista.List(i);
-    return out;
-}
 QString Escogida(const forms::ListBox& lista) {
     return lista.ListIndex() < 0 ? QString() : lista.List(lista.ListIndex());
 }

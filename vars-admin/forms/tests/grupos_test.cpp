@@ -9,13 +9,8 @@
 
 namespace {
 
+using varstest::Entradas;
 using varstest::Mostrar;
-
-QStringList Entradas(const forms::ListBox& lista) {
-    QStringList out;
-    for (int i = 0; i < lista.ListCount(); ++i) out << lista.List(i);
-    return out;
-}
 
 class Membresias : public varstest::BaseVars {
 protected:

@@ -2,7 +2,9 @@
 // A QNVars database of the test's own, on each server, reached through the data source QNVars
 // as the program reaches it; helpers that write and read its rows directly.
 
+#include "basevars.h"
 #include "data/devars.h"
+#include "forms/controls.h"
 #include "forms/form.h"
 #include "forms/runtime.h"
 #include "oleaut/convert.h"
@@ -16,8 +18,11 @@
 
 namespace varstest {
 
-inline oleaut::Variant I4(long v) {
-    return oleaut::Variant(std::int32_t(v));
+// A list's entries, top to bottom.
+inline QStringList Entradas(const forms::ListBox& lista) {
+    QStringList out;
+    for (int i = 0; i < lista.ListCount(); ++i) out << lista.List(i);
+    return out;
 }
 
 // A form shown through the interaction service, filled by `llenar` as the user would.
@@ -36,10 +41,7 @@ protected:
     void SetUp() override {
         OnEachServer::SetUp();
         if (!db) return;
-        db->runScript(QStringLiteral(QNVARS_SQL_DIR) + (GetParam() == adotest::Server::SQLite
-                                                            ? QStringLiteral("/sqlite.sql")
-                                                            : QStringLiteral("/postgresql.sql")));
-        db->writeDataSource(QStringLiteral("QNVars"));
+        CrearBaseVars(*db);
     }
     void TearDown() override { deVars().Close(); }
 

@@ -4,6 +4,10 @@
 
 #include <QString>
 
+namespace ado {
+class Recordset;
+}
+
 // Sets the application's title and version, which boxes and windows show.
 void IniciarAplicacion();
 
@@ -25,3 +29,6 @@ ErrorEnCurso LeerErrorEnCurso();
 
 // Blanks removed from both ends, as the forms' runtime trims (only blanks, not line ends).
 QString Trim(const QString& texto);
+
+// Closes a record set that a failed operation left open, cancelling a row not yet stored.
+void CerrarSiAbierto(ado::Recordset& rs);
