@@ -75,7 +75,7 @@ TEST_P(Editor, CreaUnaVariableDeCadaTipo) {
                 f.txtDato2->SetText(QString::fromUtf8(c.dato2));
             }
             f.chkMultiple->setChecked(c.multiple);
-            f.txtObservacion->SetText(QStringLiteral(" nota\r\n"));
+            f.txtObservacion->SetText(QStringLiteral(" nota de O'Brien\r\n"));
             f.cbRadidar->SetText(QStringLiteral("  SinFormato "));
             Pasar(*f.lbGruposDisp, QStringLiteral("Clientes"), f.cmdAgregar);
             f.cmdAceptar->click();
@@ -88,7 +88,7 @@ TEST_P(Editor, CreaUnaVariableDeCadaTipo) {
         EXPECT_EQ(oleaut::toI4(fila["var_multiple"]), c.multiple ? 1 : 0) << c.nTipo;
         EXPECT_EQ(fila["var_dato1"], Variant(QString::fromUtf8(c.guardado1))) << c.nTipo;
         EXPECT_EQ(fila["var_dato2"], Variant(QString::fromUtf8(c.guardado2))) << c.nTipo;
-        EXPECT_EQ(fila["var_observacion"], Variant(" nota\r\n"));
+        EXPECT_EQ(fila["var_observacion"], Variant(" nota de O'Brien\r\n"));
         EXPECT_EQ(fila["var_radidar"], Variant("SinFormato"));
         EXPECT_EQ(Grupos(nClave), std::vector<long>{1});
         ++nEsperada;
