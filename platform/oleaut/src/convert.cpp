@@ -216,10 +216,11 @@ Variant VariantChangeType(const Variant& value, VARTYPE to) {
                 if (ParseDate(value.bstr(), d)) return Variant(d);
                 double n = 0;
                 if (!ParseNumber(value.bstr(), n)) mismatch();
+                if (!IsValidDateSerial(n)) overflow();
                 return Variant(Date{n});
             }
             const double n = numberOf(value);
-            if (n < -657434.0 || n >= 2958466.0) overflow();
+            if (!IsValidDateSerial(n)) overflow();
             return Variant(Date{n});
         }
         case VT_BSTR:
