@@ -21,6 +21,16 @@ struct DepthCount {
     int& depth;
 };
 
+// An array element passed by reference gets the value the call left for it.
+void writeBackElement(Arg& a, const Variant& value) {
+    if (!a.arrayHolder || !a.arrayHolder->isArray()) return;
+    try {
+        a.arrayHolder->array().at(a.indexes) = value;
+    } catch (const AutomationError&) {
+        // The call shrank the array: the element is gone, so is the write-back.
+    }
+}
+
 }  // namespace
 
 Slot* Interpreter::findVariable(const QString& key, Frame& f) {
@@ -86,26 +96,9 @@ Variant Interpreter::callProcedure(const Procedure& p, std::shared_ptr<ClassInst
     execBlock(p.body, frame);
     for (std::size_t i = 0; i < args.size(); ++i) {
         Arg& a = args[i];
-        if (p.params[i].byVal || !a.arrayHolder || !a.arrayHolder->isArray()) continue;
-        try {
-            a.arrayHolder->array().at(a.indexes) = a.value;
-        } catch (const AutomationError&) {
-            // The called procedure shrank the array: the element is gone, so is the write-back.
-        }
+        if (!p.params[i].byVal && !a.ref) writeBackElement(a, a.value);
     }
     return returnsValue ? frame.locals[p.key].get() : Variant();
-}
-
-Variant Interpreter::callDispatch(IDispatch& object, const QString& name, WORD flags,
-                                  const std::vector<Variant>& values) {
-    const DISPID id = object.GetIDsOfNames(name);
-    if (id == DISPID_UNKNOWN) throw ScriptError(kErrNoSuchMember).about(name);
-    try {
-        return hostInvoke(object, id, flags, values);
-    } catch (ScriptError& e) {
-        if (e.number == kErrNoSuchMember) e.about(name);
-        throw;
-    }
 }
 
 // A call that keeps the host busy for long (a question to the user, a slow query) is the host's
@@ -113,6 +106,12 @@ Variant Interpreter::callDispatch(IDispatch& object, const QString& name, WORD f
 // scripts that loop. Quick calls count, so a loop of them still ends.
 Variant Interpreter::hostInvoke(IDispatch& object, DISPID id, WORD flags,
                                 const std::vector<Variant>& values) {
+    std::vector<Variant> copy(values);
+    return hostInvoke(object, id, flags, copy);
+}
+
+Variant Interpreter::hostInvoke(IDispatch& object, DISPID id, WORD flags,
+                                std::vector<Variant>& values) {
     using Clock = std::chrono::steady_clock;
     const Clock::time_point start = Clock::now();
     struct Credit {
@@ -124,7 +123,7 @@ Variant Interpreter::hostInvoke(IDispatch& object, DISPID id, WORD flags,
         }
     } credit{*this, start};
     try {
-        return object.Invoke(id, flags, values);
+        return object.InvokeByRef(id, flags, values);
     } catch (const AutomationError& a) {
         throw fromAutomation(a);
     }
@@ -135,10 +134,30 @@ Variant Interpreter::callObject(const Variant& object, const QString& name, WORD
     if (!object.dispatch()) throw ScriptError(kErrObjectNotSet);
     if (auto* ci = dynamic_cast<ClassInstance*>(object.dispatch().get()))
         return invokeClassMember(*ci, name.toUpper(), flags, args);
+    const DISPID id = object.dispatch()->GetIDsOfNames(name);
+    if (id == DISPID_UNKNOWN) throw ScriptError(kErrNoSuchMember).about(name);
+    try {
+        return hostCallWithArgs(*object.dispatch(), id, flags, args);
+    } catch (ScriptError& e) {
+        if (e.number == kErrNoSuchMember) e.about(name);
+        throw;
+    }
+}
+
+Variant Interpreter::hostCallWithArgs(IDispatch& object, DISPID id, WORD flags,
+                                      std::vector<Arg>& args) {
     std::vector<Variant> values;
     values.reserve(args.size());
     for (Arg& a : args) values.push_back(a.value);
-    return callDispatch(*object.dispatch(), name, flags, values);
+    const Variant result = hostInvoke(object, id, flags, values);
+    for (std::size_t i = 0; i < args.size() && i < values.size(); ++i) {
+        Arg& a = args[i];
+        if (a.ref)
+            *a.ref = values[i];
+        else
+            writeBackElement(a, values[i]);
+    }
+    return result;
 }
 
 Variant Interpreter::callBuiltin(const Builtin& b, const QString& name, std::vector<Arg>& args) {

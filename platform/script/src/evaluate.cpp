@@ -83,6 +83,20 @@ Variant Interpreter::evalBinary(const Expr& e, Frame& f) {
     return binaryOperator(e.op, l, r, isLiteralExpr(*e.children[0]), isLiteralExpr(*e.children[1]));
 }
 
+// A name passed as an argument is a variable, made on the spot when it is no other kind of name,
+// so that the callee can write into it.
+Slot* Interpreter::argumentVariable(const Expr& e, Frame& f) {
+    if (Slot* slot = findVariable(e.key, f)) return slot;
+    Slot* field = nullptr;
+    ProcPtr getter;
+    DISPID id = DISPID_UNKNOWN;
+    if (m_optionExplicit || (f.me && classMember(*f.me, e.key, true, field, getter)) ||
+        findProcedure(e.key) || findItem(e.key) || findGlobalMember(e.name, id) ||
+        builtins().contains(e.key))
+        return nullptr;
+    return &createVariable(e.key, f);
+}
+
 Variant Interpreter::evalName(const Expr& e, Frame& f) {
     if (Slot* slot = findVariable(e.key, f)) return slot->get();
     std::vector<Arg> none;
@@ -111,8 +125,8 @@ std::vector<Arg> Interpreter::evalArgs(const Expr& apply, Frame& f, std::size_t 
         if (!x) {
             a.omitted = true;
             a.value = Variant::missing();
-        } else if (x->kind == ExprKind::Name && findVariable(x->key, f)) {
-            a.ref = &findVariable(x->key, f)->get();
+        } else if (Slot* slot = x->kind == ExprKind::Name ? argumentVariable(*x, f) : nullptr) {
+            a.ref = &slot->get();
             a.value = *a.ref;
         } else if (x->kind == ExprKind::Apply && x->children[0]->kind == ExprKind::Name &&
                    findVariable(x->children[0]->key, f) &&
@@ -176,11 +190,8 @@ Variant Interpreter::evalApply(const Expr& e, Frame& f, bool asStatement) {
     if (const NamedItem* item = findItem(key))
         return index(Variant(item->object), args, callee.name);
     DISPID id = DISPID_UNKNOWN;
-    if (const NamedItem* item = findGlobalMember(callee.name, id)) {
-        std::vector<Variant> values;
-        for (Arg& a : args) values.push_back(a.value);
-        return hostInvoke(*item->object, id, DISPATCH_METHOD | DISPATCH_PROPERTYGET, values);
-    }
+    if (const NamedItem* item = findGlobalMember(callee.name, id))
+        return hostCallWithArgs(*item->object, id, DISPATCH_METHOD | DISPATCH_PROPERTYGET, args);
     const auto b = builtins().constFind(key);
     if (b != builtins().cend()) return callBuiltin(*b, callee.name, args);
     throw ScriptError(kErrTypeMismatch).about(callee.name);

@@ -139,6 +139,7 @@ public:
 private:
     Variant evalValue(const Expr& e, Frame& f);  // with objects replaced by default values
     Variant evalName(const Expr& e, Frame& f);
+    Slot* argumentVariable(const Expr& e, Frame& f);
     Variant evalApply(const Expr& e, Frame& f, bool asStatement);
     Variant evalMember(const Expr& e, Frame& f, std::vector<Arg>& args, bool asStatement);
     Variant evalBinary(const Expr& e, Frame& f);
@@ -159,10 +160,16 @@ private:
                           std::vector<Arg>& args);
     Variant callObject(const Variant& object, const QString& name, WORD flags,
                        std::vector<Arg>& args);
-    Variant callDispatch(oleaut::IDispatch& object, const QString& name, WORD flags,
-                         const std::vector<Variant>& values);
+    // A host call; the non-const form passes the values by reference and the host may change
+    // them (see writeBack).
+    Variant hostInvoke(oleaut::IDispatch& object, oleaut::DISPID id, WORD flags,
+                       std::vector<Variant>& values);
     Variant hostInvoke(oleaut::IDispatch& object, oleaut::DISPID id, WORD flags,
                        const std::vector<Variant>& values);
+    // A host call with the script's arguments: variables and array elements among them get
+    // back what the host left in their places.
+    Variant hostCallWithArgs(oleaut::IDispatch& object, oleaut::DISPID id, WORD flags,
+                             std::vector<Arg>& args);
     Variant callBuiltin(const Builtin& b, const QString& name, std::vector<Arg>& args);
     Variant newInstance(const QString& key, const QString& name);
     bool classMember(ClassInstance& obj, const QString& key, bool insideClass, Slot*& field,

@@ -164,6 +164,7 @@ Variant concatenate(const Variant& l, const Variant& r) {
     if (l.isNull() && r.isNull()) return Variant::null();
     const QString a = l.isNull() ? QString() : toText(l);
     const QString b = r.isNull() ? QString() : toText(r);
+    requireStringLength(a.size() + b.size());
     return Variant(a + b);
 }
 

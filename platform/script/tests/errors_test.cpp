@@ -40,6 +40,8 @@ const Case kErrors[] = {
     {"Err.Raise vbObjectError + 5", static_cast<int>(0x80040005u), 1},
     {"Sub Falla\n  x = 1\n  x = x / 0\nEnd Sub\n\nFalla", 11, 3},
     {"Function F(n)\n  F = F(n + 1)\nEnd Function\nx = F(1)", 28, 2},
+    {"s = \"x\"\nFor i = 1 To 40\n  s = s & s\nNext", 7, 3},
+    {"s = Space(1000000)\nt = Replace(s, \" \", s)", 7, 2},
     // Syntax errors.
     {"x = (1 + 2", 1006, 1},
     {"x = 1\nx = \"abc", 1033, 2},
