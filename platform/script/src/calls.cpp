@@ -1,6 +1,7 @@
 #include "class_instance.h"
 #include "dictionary_impl.h"
 #include "interpreter.h"
+#include "module_object.h"
 
 namespace script {
 
@@ -233,6 +234,34 @@ Variant Interpreter::invokeClassMember(ClassInstance& obj, const QString& key, W
                              std::static_pointer_cast<ClassInstance>(obj.shared_from_this()), args);
     if (field) return index(field->get(), args, key);
     throw ScriptError(kErrNoSuchMember).about(key);
+}
+
+oleaut::DispatchPtr Interpreter::moduleObject() {
+    if (!m_moduleObject) m_moduleObject = std::make_shared<ModuleObject>(*this);
+    return m_moduleObject;
+}
+
+Variant Interpreter::callModuleMember(const QString& key, WORD flags,
+                                      std::vector<Variant>& values) {
+    try {
+        std::vector<Arg> args(values.size());
+        for (std::size_t i = 0; i < values.size(); ++i) args[i].value = values[i];
+        if (ProcPtr p = findProcedure(key)) {
+            const Variant result = callProcedure(*p, nullptr, args);
+            for (std::size_t i = 0; i < values.size(); ++i) values[i] = args[i].value;
+            return result;
+        }
+        const auto it = m_globals.find(key);
+        if (it == m_globals.end()) throw ScriptError(kErrNoSuchMember).about(key);
+        if (flags & (DISPATCH_PROPERTYPUT | DISPATCH_PROPERTYPUTREF)) {
+            if (values.size() != 1 || it->second.isConst) throw ScriptError(kErrIllegalAssignment);
+            it->second.get() = values.front();
+            return Variant();
+        }
+        return index(it->second.get(), args, key);
+    } catch (const ScriptError& e) {
+        throw toAutomation(e);
+    }
 }
 
 Variant Interpreter::newInstance(const QString& key, const QString& name) {

@@ -145,4 +145,11 @@ ScriptError fromAutomation(const oleaut::AutomationError& e) {
     return ScriptError(n, text, translated ? QString() : e.source());
 }
 
+oleaut::AutomationError toAutomation(const ScriptError& e) {
+    const HRESULT code = e.number > 0 && e.number <= 0xFFFF
+                             ? static_cast<HRESULT>(0x800A0000u | static_cast<unsigned>(e.number))
+                             : static_cast<HRESULT>(e.number);
+    return oleaut::AutomationError(code, e.source, e.descriptionText);
+}
+
 }  // namespace script

@@ -127,5 +127,7 @@ public:
 
 // The ScriptError for an automation error thrown by a dispatch object or the runtime.
 ScriptError fromAutomation(const oleaut::AutomationError& e);
+// A script error as it travels through the dispatch interface: 0x800A0000 + its number.
+oleaut::AutomationError toAutomation(const ScriptError& e);
 
 }  // namespace script

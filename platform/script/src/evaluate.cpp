@@ -45,7 +45,8 @@ Variant Interpreter::eval(const Expr& e, Frame& f) {
         case ExprKind::New:
             return newInstance(e.key, e.name);
         case ExprKind::Me:
-            if (!f.me) throw ScriptError(kErrInvalidUseOfMe);
+            // Outside a class "Me" is the script's module.
+            if (!f.me) return Variant(moduleObject());
             return Variant(DispatchPtr(f.me));
         case ExprKind::Nothing:
             return Variant(DispatchPtr());

@@ -101,6 +101,13 @@ public:
     void randomize(const Variant* seed);
     std::vector<Variant> enumerate(const Variant& collection);  // For Each elements
 
+    // The module's procedures and variables, as "Me" outside a class and GetRef reach them.
+    bool hasModuleMember(const QString& key) const {
+        return m_procedures.count(key) || m_globals.count(key);
+    }
+    Variant callModuleMember(const QString& key, WORD flags, std::vector<Variant>& values);
+    oleaut::DispatchPtr moduleObject();
+
     // Class instances call back here.
     Variant invokeClassMember(ClassInstance& obj, const QString& key, WORD flags,
                               std::vector<Arg>& args);
@@ -182,6 +189,7 @@ private:
     std::map<QString, ClassPtr> m_classes;
     bool m_optionExplicit = false;
     oleaut::DispatchPtr m_errObject;
+    oleaut::DispatchPtr m_moduleObject;
     std::shared_ptr<bool> m_alive;
     struct PendingTerminate {
         ClassPtr cls;

@@ -132,9 +132,10 @@ void Parser::parseProcedure(bool isPublic, bool isDefault, ClassDef* owner) {
                         : exit == ExitKind::Property     ? kErrExpectedProperty
                                                          : kErrExpectedSub);
     if (!owner) {
-        for (const ProcPtr& other : m_program->procedures)
-            if (other->key == proc->key) failAt(kErrNameRedefined, nameTok);
-        m_program->procedures.push_back(proc);
+        // A procedure defined again replaces the earlier definition.
+        auto& procs = m_program->procedures;
+        std::erase_if(procs, [&](const ProcPtr& other) { return other->key == proc->key; });
+        procs.push_back(proc);
         return;
     }
     if (isDefault) {
@@ -215,7 +216,7 @@ bool Parser::parseTopLevelDecl(const Token& first) {
         parseClass();
         return true;
     }
-    if (isWordAt(first, "PROPERTY")) fail(kErrMustBeInsideClass);
+    if (atPropertyDecl()) fail(kErrMustBeInsideClass);
     if (!isWordAt(first, "PUBLIC") && !isWordAt(first, "PRIVATE")) return false;
     const bool isPublic = isWordAt(first, "PUBLIC");
     next();

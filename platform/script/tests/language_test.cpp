@@ -168,6 +168,36 @@ TEST_F(ScriptTest, Statements) {
         EXPECT_EQ(result(QString::fromUtf8(c.script)), QString::fromUtf8(c.expected)) << c.script;
 }
 
+// Forms that script authors write and VBScript accepts, however loose.
+const Case kLooseForms[] = {
+    {"Dim r\nSub S : r = 1 End Sub\nS", "Integer|1"},
+    {"Function F(n) : F = n * 2 End Function\nr = F(4)", "Integer|8"},
+    {"Class C : Public V End Class\nSet c = New C : c.V = 3 : r = c.V", "Integer|3"},
+    {"Class C\n Private m\n Property Get P : P = 5 End Property\nEnd Class\nr = (New C).P",
+     "Integer|5"},
+    {"If True Then\n Function F\n  F = \"dentro\"\n End Function\nEnd If\nr = F", "String|dentro"},
+    {"Dim r\nIf False Then\n Sub S\n  r = \"s\"\n End Sub\nEnd If\nS", "String|s"},
+    {"Property = 4 : r = Property * 2", "Integer|8"},
+    {"Dim Property\nProperty = \"p\" : r = Property", "String|p"},
+    {"Function F\n F = 1\nEnd Function\nFunction F\n F = 2\nEnd Function\nr = F", "Integer|2"},
+    {"r = 1 >< 2", "Boolean|True"},
+    {"r = 3 >< 3", "Boolean|False"},
+    {"If True Then r = 1 End If", "Integer|1"},
+    {"If False Then r = 1 Else r = 2 End If", "Integer|2"},
+    {"If True Then Poner 7 End If\nr = 1", "Integer|1"},
+    {"hi = \"a\" : r = \"x\" &hi", "String|xa"},
+    {"hola = \"b\" : r = \"x\"&hola", "String|xb"},
+    {"r = &h10", "Integer|16"},
+    {"r = 1E-400", "Double|0"},
+    {"r = 0.5E-330 * 2", "Double|0"},
+    {"Set x = Me : r = x Is Nothing", "Boolean|False"},
+};
+
+TEST_F(ScriptTest, LooseFormsParse) {
+    for (const Case& c : kLooseForms)
+        EXPECT_EQ(result(QString::fromUtf8(c.script)), QString::fromUtf8(c.expected)) << c.script;
+}
+
 TEST_F(ScriptTest, ModuleStateLastsAcrossStatementsUntilReset) {
     control.ExecuteStatement(
         QStringLiteral("Dim total\ntotal = 41\nFunction Mas(n)\nMas = n + 1\nEnd Function"));
