@@ -113,21 +113,17 @@ Variant Interpreter::hostInvoke(IDispatch& object, DISPID id, WORD flags,
 
 Variant Interpreter::hostInvoke(IDispatch& object, DISPID id, WORD flags,
                                 std::vector<Variant>& values) {
-    using Clock = std::chrono::steady_clock;
-    const Clock::time_point start = Clock::now();
-    struct Credit {
-        Interpreter& in;
-        Clock::time_point start;
-        ~Credit() {
-            const Clock::duration spent = Clock::now() - start;
-            if (spent >= kLongCall) in.m_deadline += spent;
-        }
-    } credit{*this, start};
+    HostTime credit(*this);
     try {
         return object.InvokeByRef(id, flags, values);
     } catch (const AutomationError& a) {
         throw fromAutomation(a);
     }
+}
+
+Interpreter::HostTime::~HostTime() {
+    const auto spent = std::chrono::steady_clock::now() - start;
+    if (spent >= kLongCall) in.m_deadline += spent;
 }
 
 Variant Interpreter::callObject(const Variant& object, const QString& name, WORD flags,
@@ -161,7 +157,9 @@ Variant Interpreter::hostCallWithArgs(IDispatch& object, DISPID id, WORD flags,
     return result;
 }
 
-Variant Interpreter::callBuiltin(const Builtin& b, const QString& name, std::vector<Arg>& args) {
+Variant Interpreter::callBuiltin(const Builtin& b, const QString& name, std::vector<Arg>& args,
+                                 Frame& f) {
+    m_callerFrame = &f;
     const int n = static_cast<int>(args.size());
     if (n < b.minArgs || n > b.maxArgs) throw ScriptError(kErrWrongArgCount).about(name);
     std::vector<Variant> values;

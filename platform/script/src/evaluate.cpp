@@ -112,7 +112,7 @@ Variant Interpreter::evalName(const Expr& e, Frame& f) {
         return hostInvoke(*item->object, id, DISPATCH_METHOD | DISPATCH_PROPERTYGET, {});
     }
     const auto b = builtins().constFind(e.key);
-    if (b != builtins().cend()) return callBuiltin(*b, e.name, none);
+    if (b != builtins().cend()) return callBuiltin(*b, e.name, none, f);
     if (m_optionExplicit) throw ScriptError(kErrUndefinedVariable).about(e.name);
     return Variant();
 }
@@ -194,7 +194,7 @@ Variant Interpreter::evalApply(const Expr& e, Frame& f, bool asStatement) {
     if (const NamedItem* item = findGlobalMember(callee.name, id))
         return hostCallWithArgs(*item->object, id, DISPATCH_METHOD | DISPATCH_PROPERTYGET, args);
     const auto b = builtins().constFind(key);
-    if (b != builtins().cend()) return callBuiltin(*b, callee.name, args);
+    if (b != builtins().cend()) return callBuiltin(*b, callee.name, args, f);
     throw ScriptError(kErrTypeMismatch).about(callee.name);
 }
 

@@ -53,6 +53,31 @@ void Interpreter::execute(const QString& source) {
     if (outermost) m_stackBase = nullptr;
 }
 
+Variant Interpreter::evalText(const QString& expression) {
+    Frame* f = m_callerFrame;
+    const ExprPtr e = parseExpression(expression);
+    Frame top;
+    return eval(*e, f ? *f : top);
+}
+
+void Interpreter::executeText(const QString& statements, bool global) {
+    Frame* caller = m_callerFrame;
+    std::unique_ptr<Program> program = parse(statements);
+    declareProgram(*program);
+    Frame top;
+    Frame& f = global || !caller ? top : *caller;
+    const bool resumeNext = f.resumeNext;
+    try {
+        execBlock(program->body, f);
+    } catch (ScriptError& e) {
+        // The error belongs to the statement that ran the text.
+        f.resumeNext = resumeNext;
+        e.line = 0;
+        throw;
+    }
+    f.resumeNext = resumeNext;
+}
+
 void Interpreter::recordError(const ScriptError& e) {
     err.number = e.number;
     err.description = e.descriptionText;

@@ -108,6 +108,27 @@ public:
     Variant callModuleMember(const QString& key, WORD flags, std::vector<Variant>& values);
     oleaut::DispatchPtr moduleObject();
 
+    bool hasProcedure(const QString& key) const { return m_procedures.count(key) != 0; }
+    // Eval, Execute and ExecuteGlobal: a text run in the scope of the built-in's caller, or in
+    // the global scope.
+    Variant evalText(const QString& expression);
+    void executeText(const QString& statements, bool global);
+
+    // A call that keeps the host busy for long (a question to the user, a slow query) is the
+    // host's time, not the script's: it does not count towards the time limit.
+    struct HostTime {
+        explicit HostTime(Interpreter& owner)
+            : in(owner), start(std::chrono::steady_clock::now()) {}
+        ~HostTime();
+        Interpreter& in;
+        std::chrono::steady_clock::time_point start;
+    };
+    template <class F>
+    auto hostTime(F&& call) {
+        HostTime credit(*this);
+        return call();
+    }
+
     // Class instances call back here.
     Variant invokeClassMember(ClassInstance& obj, const QString& key, WORD flags,
                               std::vector<Arg>& args);
@@ -177,7 +198,7 @@ private:
     // back what the host left in their places.
     Variant hostCallWithArgs(oleaut::IDispatch& object, oleaut::DISPID id, WORD flags,
                              std::vector<Arg>& args);
-    Variant callBuiltin(const Builtin& b, const QString& name, std::vector<Arg>& args);
+    Variant callBuiltin(const Builtin& b, const QString& name, std::vector<Arg>& args, Frame& f);
     Variant newInstance(const QString& key, const QString& name);
     bool classMember(ClassInstance& obj, const QString& key, bool insideClass, Slot*& field,
                      ProcPtr& getter) const;
@@ -190,6 +211,7 @@ private:
     bool m_optionExplicit = false;
     oleaut::DispatchPtr m_errObject;
     oleaut::DispatchPtr m_moduleObject;
+    Frame* m_callerFrame = nullptr;  // the frame of the built-in being called
     std::shared_ptr<bool> m_alive;
     struct PendingTerminate {
         ClassPtr cls;

@@ -254,6 +254,15 @@ void Parser::parseProgram(Program& program) {
     }
 }
 
+ExprPtr parseExpression(const QString& source) {
+    Parser parser(tokenize(source));
+    parser.m_source = source;
+    ExprPtr e = parser.parseExpr();
+    parser.skipLineEnds();
+    if (parser.cur().kind != Tok::End) parser.fail(kErrExpectedEndOfStatement);
+    return e;
+}
+
 std::unique_ptr<Program> parse(const QString& source) {
     auto program = std::make_unique<Program>();
     std::vector<Token> tokens;
