@@ -101,12 +101,11 @@ double numberOf(const Variant& v) {
             Date date;
             if (ParseDate(v.bstr(), date)) return date.serial;
             const QString t = v.bstr().trimmed();
-            if (!t.compare(QLatin1String("true"), Qt::CaseInsensitive) ||
-                !t.compare(QLatin1String("verdadero"), Qt::CaseInsensitive))
-                return -1;
-            if (!t.compare(QLatin1String("false"), Qt::CaseInsensitive) ||
-                !t.compare(QLatin1String("falso"), Qt::CaseInsensitive))
-                return 0;
+            // The truth names, also in the "#TRUE#" form the runtime writes to files.
+            for (const char* yes : {"true", "verdadero", "#true#"})
+                if (!t.compare(QLatin1String(yes), Qt::CaseInsensitive)) return -1;
+            for (const char* no : {"false", "falso", "#false#"})
+                if (!t.compare(QLatin1String(no), Qt::CaseInsensitive)) return 0;
             mismatch();
         }
         case VT_DISPATCH:

@@ -72,8 +72,8 @@ Variant MsgBox(Interpreter& in, Args& a) {
     request.type = static_cast<unsigned>(intArg(in, a, 1, 0)) &
                    (framework::MB_TYPEMASK | framework::MB_ICONMASK | framework::MB_DEFMASK);
     request.caption = titleArg(in, a, 2);
-    return Variant(static_cast<std::int16_t>(in.hostTime(
-        [&] { return framework::InteractionService::messageBox(request); })));
+    return Variant(static_cast<std::int16_t>(
+        in.hostTime([&] { return framework::InteractionService::messageBox(request); })));
 }
 
 // The input box: the prompt, a line to type in, Aceptar and Cancelar. Cancelling gives "".
@@ -91,8 +91,7 @@ Variant InputBox(Interpreter& in, Args& a) {
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     layout->addWidget(buttons);
-    const int code =
-        in.hostTime([&] { return framework::InteractionService::runModal(dialog); });
+    const int code = in.hostTime([&] { return framework::InteractionService::runModal(dialog); });
     return Variant(code == QDialog::Accepted || code == framework::IDOK ? line->text() : QString());
 }
 

@@ -237,7 +237,10 @@ private:
         t.kind = Tok::Literal;
         t.text = m_src.mid(start - 2, m_pos - start + 2);
         // Radix literals are 16-bit when they fit, 32-bit two's complement otherwise.
-        if (v <= 0xFFFF && !forceLong)
+        // With the "&" suffix a value that fits an Integer stays one (&h10& is 16, an Integer).
+        if (forceLong && v <= 0x7FFF)
+            t.value = oleaut::Variant(static_cast<std::int16_t>(v));
+        else if (v <= 0xFFFF && !forceLong)
             t.value = oleaut::Variant(static_cast<std::int16_t>(static_cast<std::uint16_t>(v)));
         else
             t.value = oleaut::Variant(static_cast<std::int32_t>(static_cast<std::uint32_t>(v)));
