@@ -94,6 +94,7 @@ Variant Interpreter::callProcedure(const Procedure& p, std::shared_ptr<ClassInst
     }
     const bool returnsValue = p.kind == ProcKind::Function || p.kind == ProcKind::PropertyGet;
     if (returnsValue) frame.locals.try_emplace(p.key);
+    for (const QString& key : p.locals) frame.locals.try_emplace(key);
     execBlock(p.body, frame);
     for (std::size_t i = 0; i < args.size(); ++i) {
         Arg& a = args[i];
@@ -230,7 +231,7 @@ Variant Interpreter::invokeClassMember(ClassInstance& obj, const QString& key, W
     if (getter)
         return callProcedure(*getter,
                              std::static_pointer_cast<ClassInstance>(obj.shared_from_this()), args);
-    if (field) return index(field->get(), args, key);
+    if (field) return fieldValue(*field, args, key);
     throw ScriptError(kErrNoSuchMember).about(key);
 }
 

@@ -146,6 +146,13 @@ std::vector<Arg> Interpreter::evalArgs(const Expr& apply, Frame& f, std::size_t 
     return args;
 }
 
+// A field read without arguments is its value whole (an array, an object); with arguments, an
+// element or the default member of what it holds.
+Variant Interpreter::fieldValue(Slot& field, std::vector<Arg>& args, const QString& name) {
+    if (args.empty()) return field.get();
+    return index(field.get(), args, name);
+}
+
 Variant Interpreter::index(const Variant& container, std::vector<Arg>& args, const QString& name) {
     if (container.isArray()) {
         const SafeArray& a = container.array();
@@ -173,7 +180,11 @@ Variant Interpreter::index(const Variant& container, std::vector<Arg>& args, con
 }
 
 Variant Interpreter::evalApply(const Expr& e, Frame& f, bool asStatement) {
-    const Expr& callee = *e.children[0];
+    // "(F)(x)" calls F: the parentheses around a name only group it.
+    const Expr* first = e.children[0].get();
+    if (first->kind == ExprKind::Paren && first->children[0]->kind == ExprKind::Name)
+        first = first->children[0].get();
+    const Expr& callee = *first;
     std::vector<Arg> args = evalArgs(e, f);
     if (callee.kind == ExprKind::Member) return evalMember(callee, f, args, asStatement);
     if (callee.kind != ExprKind::Name) return index(eval(callee, f), args, callee.name);
@@ -225,7 +236,7 @@ Variant Interpreter::evalMember(const Expr& e, Frame& f, std::vector<Arg>& args,
         if (getter)
             return callProcedure(*getter,
                                  std::static_pointer_cast<ClassInstance>(object.dispatch()), args);
-        if (field) return index(field->get(), args, e.name);
+        if (field) return fieldValue(*field, args, e.name);
         throw ScriptError(kErrNoSuchMember).about(e.name);
     }
     return callObject(object, e.name, DISPATCH_METHOD | DISPATCH_PROPERTYGET, args);

@@ -39,6 +39,7 @@ void Interpreter::declareProgram(const Program& program) {
 void Interpreter::execute(const QString& source) {
     std::unique_ptr<Program> program = parse(source);
     declareProgram(*program);
+    hoistDeclarations(*program);
     char probe = 0;
     const bool outermost = m_stackBase == nullptr;
     if (outermost) m_stackBase = &probe;
@@ -76,6 +77,19 @@ void Interpreter::executeText(const QString& statements, bool global) {
         throw;
     }
     f.resumeNext = resumeNext;
+}
+
+// The top level's Dim names exist and its constants have their values before the first statement
+// runs. A constant whose value needs what has not run yet gets it when its statement runs.
+void Interpreter::hoistDeclarations(const Program& program) {
+    for (const QString& key : program.globals) m_globals.try_emplace(key);
+    Frame top;
+    for (const Stmt* s : program.consts) {
+        try {
+            execConst(*s, top);
+        } catch (const ScriptError&) {
+        }
+    }
 }
 
 void Interpreter::recordError(const ScriptError& e) {

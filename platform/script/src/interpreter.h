@@ -142,6 +142,7 @@ private:
 
     // Statements (interpreter.cpp, statements.cpp).
     void declareProgram(const Program& program);
+    void hoistDeclarations(const Program& program);
     Flow execBlock(const Block& block, Frame& f);
     Flow execStatement(const Stmt& s, Frame& f);
     Flow execIf(const Stmt& s, Frame& f);
@@ -151,6 +152,8 @@ private:
     Flow execDo(const Stmt& s, Frame& f);
     Flow execWhile(const Stmt& s, Frame& f);
     Flow execWith(const Stmt& s, Frame& f);
+    bool header(Frame& f, const std::function<void()>& evaluate);
+    Flow bodyOnce(const Stmt& s, Frame& f, Flow exit);
     void execDim(const Stmt& s, Frame& f);
     void execReDim(const Stmt& s, Frame& f);
     void execConst(const Stmt& s, Frame& f);
@@ -173,6 +176,7 @@ private:
     Variant evalBinary(const Expr& e, Frame& f);
     Variant objectOf(const Expr* base, Frame& f, const Expr& at);
     Variant index(const Variant& container, std::vector<Arg>& args, const QString& name);
+    Variant fieldValue(Slot& field, std::vector<Arg>& args, const QString& name);
     std::vector<Arg> evalArgs(const Expr& apply, Frame& f, std::size_t first = 1);
     void assign(const Stmt& s, Frame& f);
     void assignTo(const Expr& target, Variant value, bool isSet, Frame& f);

@@ -205,6 +205,41 @@ TEST_F(ScriptTest, LooseFormsParse) {
         EXPECT_EQ(result(QString::fromUtf8(c.script)), QString::fromUtf8(c.expected)) << c.script;
 }
 
+// What VBScript does that a line-by-line reading would not: declarations hold from the start of
+// their scope, calls through parentheses, classes' fields and default members, the loop variable
+// after its loop, and On Error Resume Next in the header of a block.
+const Case kSemantics[] = {
+    {"Option Explicit\nDim r\nr = IsEmpty(x)\nDim x", "Boolean|True"},
+    {"r = C * 2\nConst C = 5", "Integer|10"},
+    {"x = 1\nSub S\n x = 2\n Dim x\nEnd Sub\nS\nr = x", "Integer|1"},
+    {"Function F(n)\n F = n + 1\nEnd Function\nr = (F)(2)", "Integer|3"},
+    {"Class C\n Public A\nEnd Class\nSet c = New C\nc.A = Array(1, 2)\nr = UBound(c.A)", "Long|1"},
+    {"Class C\n Public A(2)\nEnd Class\nSet c = New C\nc.A(1) = 4\nx = c.A\nr = UBound(x) & x(1)",
+     "String|24"},
+    {"Class I\n Public V\nEnd Class\nClass C\n Public Hijo\n Public Default Property Get N\n  N = "
+     "1\n"
+     " End Property\nEnd Class\nSet c = New C\nSet c.Hijo = New I\nc.Hijo.V = 8\nr = c.Hijo.V",
+     "Integer|8"},
+    {"For Each v In Array(1, 2)\nNext\nr = IsEmpty(v)", "Boolean|True"},
+    {"For Each v In Array(1, 2)\n Exit For\nNext\nr = v", "Integer|1"},
+    {"On Error Resume Next\nFor Each x In Empty\n n = n + 1\nNext\nr = n & \"/\" & Err.Number",
+     "String|1/451"},
+    {"On Error Resume Next\nFor i = 1 To 1 / 0\n n = n + 1\nNext\nr = n & \"/\" & Err.Number",
+     "String|1/11"},
+    {"On Error Resume Next\nDo While 1 / 0\n n = n + 1\n Exit Do\nLoop\nr = n & \"/\" & Err.Number",
+     "String|1/11"},
+    {"On Error Resume Next\nSelect Case 1 / 0\nCase 1\n r = \"uno\"\nEnd Select\nr = r & "
+     "Err.Number",
+     "String|uno11"},
+    {"On Error Resume Next\nWith 1 / 0\n n = 1\nEnd With\nr = n & \"/\" & Err.Number",
+     "String|1/11"},
+};
+
+TEST_F(ScriptTest, SemanticsAsVBScriptHasThem) {
+    for (const Case& c : kSemantics)
+        EXPECT_EQ(result(QString::fromUtf8(c.script)), QString::fromUtf8(c.expected)) << c.script;
+}
+
 TEST_F(ScriptTest, ModuleStateLastsAcrossStatementsUntilReset) {
     control.ExecuteStatement(
         QStringLiteral("Dim total\ntotal = 41\nFunction Mas(n)\nMas = n + 1\nEnd Function"));
