@@ -26,6 +26,7 @@ enum ErrorNumber : int {
     kErrForNotInitialized = 92,
     kErrInvalidNull = 94,
     kErrCannotCreateObject = 429,
+    kErrActionNotSupported = 445,
     kErrObjectRequired = 424,
     kErrNoSuchMember = 438,
     kErrArgNotOptional = 449,
@@ -34,6 +35,7 @@ enum ErrorNumber : int {
     kErrKeyExists = 457,
     kErrUndefinedVariable = 500,
     kErrIllegalAssignment = 501,
+    kErrInvalidReference = 505,
     kErrClassNotDefined = 506,
     kErrElementNotFound = 32811,
     // Compilation errors.

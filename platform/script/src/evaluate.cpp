@@ -212,7 +212,8 @@ Variant Interpreter::evalApply(const Expr& e, Frame& f, bool asStatement) {
 Variant Interpreter::objectOf(const Expr* base, Frame& f, const Expr& at) {
     Variant object;
     if (!base) {
-        if (f.withObjects.empty()) throw ScriptError(kErrObjectRequired).about(at.name);
+        // ".x" outside a With block.
+        if (f.withObjects.empty()) throw ScriptError(kErrInvalidReference);
         object = f.withObjects.back();
     } else {
         object = eval(*base, f);
