@@ -196,6 +196,8 @@ Variant VariantChangeType(const Variant& value, VARTYPE to) {
         case VT_I4:
             return Variant(integerOf<std::int32_t>(value));
         case VT_UI1:
+            // True as a byte is all bits set, 255, as the runtime converts it.
+            if (value.vt() == VT_BOOL) return Variant(std::uint8_t(value.boolVal() ? 0xFF : 0));
             return Variant(integerOf<std::uint8_t>(value));
         case VT_R4: {
             const double d = numberOf(value);

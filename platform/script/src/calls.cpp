@@ -303,7 +303,10 @@ QString Interpreter::typeNameOf(const Variant& v) const {
     if (!isObject(v) || !v.dispatch()) return typeName(v);
     if (auto* ci = dynamic_cast<ClassInstance*>(v.dispatch().get())) return ci->cls()->name;
     if (v.dispatch() == m_errObject) return QStringLiteral("ErrObject");
-    const QString kind = objectTypeName(*v.dispatch());
+    QString kind = objectTypeName(*v.dispatch());
+    if (kind.isEmpty()) kind = v.dispatch()->GetTypeName();
+    // An interface named "_Connection" is the class "Connection" to scripts.
+    if (kind.startsWith(QLatin1Char('_'))) kind.remove(0, 1);
     return kind.isEmpty() ? QStringLiteral("Object") : kind;
 }
 

@@ -229,7 +229,7 @@ private:
     const char* m_stackBase = nullptr;
     int m_callDepth = 0;
     std::uint32_t m_rndState = 0x50000;
-    float m_lastRnd = 0;
+    float m_lastRnd = static_cast<float>(0x50000) / 16777216.0f;  // Rnd(0) before any Rnd
 };
 
 }  // namespace script

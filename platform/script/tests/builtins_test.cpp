@@ -124,6 +124,10 @@ const Case kEngine[] = {
      "String|01432256672"},
     {"CBool(\"#TRUE#\") & CBool(\"#false#\") & CInt(\"TRUE\") & CDbl(\"False\")",
      "String|TrueFalse-10"},
+    {"CByte(True) & CByte(False)", "String|2550"},
+    {"IsNumeric(Nothing) & IsDate(Nothing) & IsNumeric(Host) & IsDate(Host)",
+     "String|FalseFalseFalseFalse"},
+    {"Rnd(0) = 327680 / 16777216", "Boolean|True"},
     {"Eval(\"1 + 2 * 3\")", "Integer|7"},
     {"Eval(\"Len(\"\"abc\"\") = 3\")", "Boolean|True"},
 };

@@ -43,6 +43,10 @@ public:
     virtual Variant InvokeByRef(DISPID id, WORD flags, std::vector<Variant>& args) {
         return Invoke(id, flags, args);
     }
+
+    // The name its type information gives the object's interface (what GetTypeInfo and
+    // GetDocumentation answer); empty for an object without type information.
+    virtual QString GetTypeName() { return QString(); }
 };
 
 // Late binding by name: the lookup, then the call; an unknown name throws DISP_E_UNKNOWNNAME.

@@ -14,6 +14,8 @@ using oleaut::DispatchPtr;
 using oleaut::Variant;
 
 com::InprocModule& adodbModule();
+// The name of the interface whose members these are, from the server's type library.
+QString interfaceName(com::MemberTable members);
 
 // Calls member `id` through `call` as the automation runtime would for ADO's interfaces: omitted
 // trailing optional arguments reach the member as missing values; arguments beyond the ones a
@@ -31,6 +33,7 @@ public:
         std::vector<Variant> copy(args);
         return InvokeByRef(id, flags, copy);
     }
+    QString GetTypeName() override { return interfaceName(T::dispatchTable().members()); }
     Variant InvokeByRef(oleaut::DISPID id, WORD flags, std::vector<Variant>& args) override {
         return invokeMember(T::dispatchTable().members(), id, flags, args,
                             [this](oleaut::DISPID i, WORD f, std::vector<Variant>& a) {

@@ -139,6 +139,18 @@ TEST_F(AdodbScript, ExecuteWritesTheRowsAffectedBackIntoItsArgument) {
     EXPECT_EQ(out("valor"), Variant::fromBool(true));
 }
 
+// TypeName names each object by its interface, as scripts that check what they hold expect.
+TEST_F(AdodbScript, TypeNameGivesTheClassOfEachObject) {
+    run(
+        QStringLiteral("Set cn = CreateObject(\"ADODB.Connection\")\n"
+                       "cn.Open \"%1\"\n"
+                       "Set rs = cn.Execute(\"SELECT id FROM personas\")\n"
+                       "Salida.Item(\"nombres\") = TypeName(cn) & \" \" & TypeName(rs) & \" \" & "
+                       "TypeName(rs.Fields) & \" \" & TypeName(rs.Fields(0)) & \" \" & "
+                       "TypeName(CreateObject(\"ADODB.Command\")) & \" \" & TypeName(cn.Errors)"));
+    EXPECT_EQ(text("nombres"), QStringLiteral("Connection Recordset Fields Field Command Errors"));
+}
+
 TEST_F(AdodbScript, FailuresReachErrWithTheirNumberAndDescription) {
     struct Case {
         const char* statement;
