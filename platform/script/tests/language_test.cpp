@@ -198,6 +198,7 @@ const Case kLooseForms[] = {
     {"r = 1E-400", "Double|0"},
     {"r = 0.5E-330 * 2", "Double|0"},
     {"Set x = Me : r = x Is Nothing", "Boolean|False"},
+    {"Call CInt(\"3\") : r = 1", "Integer|1"},
 };
 
 TEST_F(ScriptTest, LooseFormsParse) {
