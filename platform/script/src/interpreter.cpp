@@ -79,15 +79,36 @@ void Interpreter::executeText(const QString& statements, bool global) {
     f.resumeNext = resumeNext;
 }
 
+namespace {
+
+// A value written with literals and operators alone: evaluating it early calls nothing.
+bool isConstantExpr(const Expr& e) {
+    if (e.kind == ExprKind::Literal) return true;
+    if (e.kind != ExprKind::Unary && e.kind != ExprKind::Binary && e.kind != ExprKind::Paren)
+        return false;
+    for (const ExprPtr& c : e.children)
+        if (!c || !isConstantExpr(*c)) return false;
+    return true;
+}
+
+}  // namespace
+
 // The top level's Dim names exist and its constants have their values before the first statement
-// runs. A constant whose value needs what has not run yet gets it when its statement runs.
+// runs. A constant whose value is no literal expression gets it when its statement runs.
 void Interpreter::hoistDeclarations(const Program& program) {
     for (const QString& key : program.globals) m_globals.try_emplace(key);
     Frame top;
     for (const Stmt* s : program.consts) {
-        try {
-            execConst(*s, top);
-        } catch (const ScriptError&) {
+        for (const Decl& d : s->decls) {
+            if (!isConstantExpr(*d.init)) continue;
+            try {
+                Slot& slot = m_globals[d.key];
+                slot.value = evalValue(*d.init, top);
+                slot.ref = nullptr;
+                slot.isConst = true;
+            } catch (const ScriptError&) {
+                // 1 / 0 and the like fail where the statement stands.
+            }
         }
     }
 }

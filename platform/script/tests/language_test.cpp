@@ -212,6 +212,7 @@ TEST_F(ScriptTest, LooseFormsParse) {
 const Case kSemantics[] = {
     {"Option Explicit\nDim r\nr = IsEmpty(x)\nDim x", "Boolean|True"},
     {"r = C * 2\nConst C = 5", "Integer|10"},
+    {"r = IsEmpty(C)\nConst C = Len(\"ab\")", "Boolean|True"},
     {"x = 1\nSub S\n x = 2\n Dim x\nEnd Sub\nS\nr = x", "Integer|1"},
     {"Function F(n)\n F = n + 1\nEnd Function\nr = (F)(2)", "Integer|3"},
     {"Class C\n Public A\nEnd Class\nSet c = New C\nc.A = Array(1, 2)\nr = UBound(c.A)", "Long|1"},
