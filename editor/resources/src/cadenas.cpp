@@ -27,6 +27,11 @@ const framework::StringResource kCadenas[] = {
     {142, "Encabezado y pie de página"},
     {165, "Font%d"},
     {166, "** NO EXISTE **"},
+    // Template repair.
+    {167, "No se detectaron errores en la plantilla."},
+    {168, "Se detectó un elemento  que NO pertenece a ninguna condicional:\n\n%s"},
+    {169, "No se encontró la marca de fin de sección condicional:"},
+    {170, "Se encontraron %d campos con un identificador interno inválido.\n\nProblema arreglado."},
     {205, "No se pudo obtener información de la impresora"},
     {57344, "QNEditor"},
     // Status bar indicators: the text also gives the pane its width.
