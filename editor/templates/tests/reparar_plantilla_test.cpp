@@ -17,7 +17,6 @@ class Reparacion : public ::testing::Test {
 protected:
     BOOL Reparar(const QByteArray& cuerpo, BOOL interactivo) {
         t.Cargar(Rtf(cuerpo));
-        if (interactivo) responder.answerMessagesAlways(framework::IDOK);
         return RepararPlantilla(t.vista(), interactivo);
     }
     VistaPrueba t;
@@ -35,6 +34,7 @@ TEST_F(Reparacion, RenumeraEnOrdenDeDocumento) {
         Marca("CND:0007:FIN", "<07:FIN CONDICIONAL>") +
         Marca("CND:0003:FIN", "<03:FIN CONDICIONAL>") +
         Marca("CND:000A:INI", "<0A:CONDICIONAL:c>") + Marca("CND:000A:FIN", "<0A:FIN CONDICIONAL>");
+    responder.answerMessagesAlways(framework::IDOK);
     EXPECT_TRUE(Reparar(plantilla, TRUE));
     EXPECT_EQ(t.Cuerpo(),
               "{CND:0001:INI|<01:CONDICIONAL:a>}{CND:0001:OPC|<01:x>}"
@@ -70,6 +70,7 @@ TEST_F(Reparacion, ProblemasConMensajesOSoloElResultado) {
             EXPECT_TRUE(mudo.messages().empty()) << c.leyenda;
         }
         testsupport::ScriptedResponder interactivo;
+        interactivo.answerMessagesAlways(framework::IDOK);
         EXPECT_FALSE(Reparar(c.plantilla, TRUE)) << c.leyenda;
         EXPECT_EQ(interactivo.messageTexts(), c.mensajes) << c.leyenda;
         EXPECT_EQ(interactivo.messages()[0].type & framework::MB_ICONMASK, c.icono) << c.leyenda;
@@ -77,6 +78,7 @@ TEST_F(Reparacion, ProblemasConMensajesOSoloElResultado) {
 }
 
 TEST_F(Reparacion, QuitaLasLlavesDeLosNombres) {
+    responder.answerMessagesAlways(framework::IDOK);
     EXPECT_TRUE(Reparar(Marca("{QNV:00000001}", "<Uno>") + Marca("{QNV:00000002", "<Dos>") +
                             Marca("QNV:00000003}", "<Tres>"),
                         TRUE));
@@ -89,14 +91,17 @@ TEST_F(Reparacion, QuitaLasLlavesDeLosNombres) {
 
 TEST_F(Reparacion, UnCampoDemasiadoLargoTerminaSinMensajes) {
     const QByteArray largo = Marca("{QNV:1}", "<x>") + Campo("X" + QString(99, u'n'), "<n>");
+    responder.answerMessagesAlways(framework::IDOK);
     EXPECT_FALSE(Reparar(largo, TRUE));
     EXPECT_TRUE(responder.messages().empty());
 }
 
 TEST_F(Reparacion, MueveLosMarcosDelBordeIzquierdo) {
     t.Cargar(Rtf("texto"));
-    ter::TerInsertFrame(t.te(), 0, 0, 2000, 1000, FALSE);
     ter::TerInsertFrame(t.te(), 300, 400, 2000, 1000, FALSE);
+    ter::TerMoveToBoundary(t.te(), 0, 0, FALSE);
+    ter::TerInsertFrame(t.te(), 0, 0, 2000, 1000, FALSE);
+    ASSERT_EQ(ter::GetTerDocValue(t.te(), ter::DOC_FRAMES), 3);
     EXPECT_TRUE(RepararPlantilla(t.vista(), FALSE));
     int x = -1, y = -1, ancho = 0, alto = 0;
     ASSERT_TRUE(ter::GetTerFramePos(t.te(), 1, &x, &y, &ancho, &alto));

@@ -18,10 +18,6 @@
 
 namespace {
 
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << s.toStdString();
-}
-
 // The question of a prompt and its field of answer.
 QPlainTextEdit* Campo(QDialog& d, bool soloLectura) {
     for (auto* e : d.findChildren<QPlainTextEdit*>())

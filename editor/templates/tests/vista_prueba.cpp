@@ -16,9 +16,20 @@ QByteArray Rtf(const QByteArray& cuerpo) {
     return R"({\rtf1\ansi\deff0{\fonttbl{\f0 Arial;}}\pard )" + cuerpo + "\\par}";
 }
 
+namespace {
+
+// A text as RTF writes it: braces and backslashes escaped.
+QByteArray TextoRtf(const QString& texto) {
+    QByteArray bytes = texto.toUtf8();
+    bytes.replace("\\", "\\\\").replace("{", "\\{").replace("}", "\\}");
+    return bytes;
+}
+
+}  // namespace
+
 QByteArray Campo(const QString& nombre, const QString& texto) {
-    return "{\\field{\\*\\fldinst DATAFIELD " + cp1252::encode(nombre) + "}{\\fldrslt " +
-           cp1252::encode(texto) + "}}";
+    return "{\\field{\\*\\fldinst DATAFIELD " + TextoRtf(nombre) + "}{\\fldrslt " +
+           TextoRtf(texto) + "}}";
 }
 
 VistaPrueba::VistaPrueba() {
@@ -33,7 +44,8 @@ VistaPrueba::~VistaPrueba() {
     m_documento.RemoveView(m_pVista.get());
 }
 
-void VistaPrueba::Cargar(const QByteArray& rtf) {
+void VistaPrueba::Cargar(const QByteArray& utf8) {
+    const QByteArray rtf = cp1252::encode(QString::fromUtf8(utf8));
     const ter::HGLOBAL bloque = ter::GlobalAlloc(std::size_t(rtf.size()) + 1);
     std::memcpy(ter::GlobalLock(bloque), rtf.constData(), std::size_t(rtf.size()) + 1);
     ter::GlobalUnlock(bloque);

@@ -11,8 +11,18 @@
 #include <QStringList>
 
 #include <memory>
+#include <ostream>
 
-// An RTF document from the body's RTF (and whatever header and footer groups it holds).
+// Readable failures.
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+inline void PrintTo(const QStringList& l, std::ostream* os) {
+    *os << "{\"" << l.join("\", \"").toStdString() << "\"}";
+}
+
+// Fixtures are written in UTF-8 and loaded as the Windows-1252 that RTF files hold.
+// An RTF document from the body's RTF.
 QByteArray Rtf(const QByteArray& cuerpo);
 // A field as the templates hold it.
 QByteArray Campo(const QString& nombre, const QString& texto);
@@ -22,7 +32,7 @@ public:
     VistaPrueba();
     ~VistaPrueba();
 
-    void Cargar(const QByteArray& rtf);
+    void Cargar(const QByteArray& utf8);
     // The paragraphs of the body and of every header and footer, in the order the file keeps
     // them, empty paragraphs left out.
     QStringList Contenido() const;

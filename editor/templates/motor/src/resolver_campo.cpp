@@ -30,6 +30,9 @@ void ResolverCampo(CQNEditorView& vista, const QString& nombre, const QString& t
 
 void ReemplazarCampo(CQNEditorView& vista, const QString& texto) {
     const ter::HWND te = vista.GetTe();
+    // The format kept is the field's own: the caret goes to the field's start, out of the
+    // selection that the walk made (whose end stands on the character after the field).
+    ter::SetTerCursorPos(te, -1, 0, FALSE);
     CEstadoTexto estado(te);
     estado.GuardarRadidar();
     ter::TerDeleteField(te, TRUE);
