@@ -89,6 +89,15 @@ TEST_F(Condicional, SeQuedaLoEscogidoEnElOrdenDelDocumento) {
     }
 }
 
+// A marker that cannot be removed is passed over, not met again and again.
+TEST_F(Condicional, EnUnTextoDeSoloLecturaElRecorridoTermina) {
+    t.Cargar(Rtf(kSeccion));
+    ter::SetTerReadOnly(t.te(), TRUE);
+    ResolverPlantilla(t.vista());
+    EXPECT_TRUE(responder.dialogClasses().isEmpty());
+    EXPECT_TRUE(t.Cuerpo().startsWith("[{CND:0001:INI|")) << t.Cuerpo().toStdString();
+}
+
 // An inner section in a kept option is offered after the outer one; one in an option dropped
 // is never offered.
 TEST_F(Condicional, SeccionesAnidadas) {

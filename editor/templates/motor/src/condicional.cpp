@@ -86,11 +86,11 @@ void QuitarOpciones(CQNEditorView& vista, int nSeccion, const QStringList& elegi
 
 }  // namespace
 
-void ResolverCondicional(CQNEditorView& vista, const QString& nombre, const QString& texto) {
+BOOL ResolverCondicional(CQNEditorView& vista, const QString& nombre, const QString& texto) {
     const HWND te = vista.GetTe();
     vista.ActivarVentana();
-    if (!TerDeleteField(te, FALSE)) return;
-    if (campos::RolDeMarca(nombre) != QLatin1String(campos::kRolInicio)) return;
+    if (!TerDeleteField(te, FALSE)) return FALSE;
+    if (campos::RolDeMarca(nombre) != QLatin1String(campos::kRolInicio)) return TRUE;
     const int nSeccion = campos::SeccionDeMarca(nombre);
     // What stands between the start marker and the first option goes whatever is chosen.
     const Lugar inicio = LugarCursor(te);
@@ -98,6 +98,7 @@ void ResolverCondicional(CQNEditorView& vista, const QString& nombre, const QStr
     QStringList elegidas;
     ElegirOpciones(vista, nSeccion, texto, elegidas);
     QuitarOpciones(vista, nSeccion, elegidas);
+    return TRUE;
 }
 
 bool ElegirOpciones(CQNEditorView& vista, int nSeccion, const QString& textoInicio,

@@ -77,10 +77,10 @@ std::optional<int> ResolverCampoEncontrado(CQNEditorView& vista, Recorrido& reco
     int modo = kModoSiguiente;
     switch (campos::TipoDeCampo(nombre.texto)) {
         case campos::TipoCampo::Condicional:
-            ResolverCondicional(vista, nombre.texto, opciones.texto);
             // The section's markers and the passages not chosen are gone: start again from the top,
-            // so that a section inside a kept passage is met after its enclosing one.
-            modo = kModoPrimero;
+            // so that a section inside a kept passage is met after its enclosing one. A marker
+            // that stayed (read-only text) would be met again at once: the walk goes on past it.
+            if (ResolverCondicional(vista, nombre.texto, opciones.texto)) modo = kModoPrimero;
             break;
         case campos::TipoCampo::Integrado:
             ResolverCampo(vista, nombre.texto, opciones.texto);

@@ -3,14 +3,17 @@
 // each alternative passage and an end marker. Resolving a section offers its options, keeps the
 // passages chosen and removes the others with everything in them, markers included.
 
+#include "base/windows_types.h"
+
 #include <QString>
 #include <QStringList>
 
 class CQNEditorView;
 
 // The section whose marker is at the caret. A marker other than a start marker, met outside its
-// section, is only removed.
-void ResolverCondicional(CQNEditorView& vista, const QString& nombre, const QString& texto);
+// section, is only removed. FALSE when the marker could not be removed (read-only or protected
+// text): nothing else was done, and the walk must not meet it again.
+BOOL ResolverCondicional(CQNEditorView& vista, const QString& nombre, const QString& texto);
 
 // Offers the options of section `nSeccion`; `elegidas` gets the chosen ones (empty when there
 // are none or the dialog was cancelled). Whether the dialog ended with OK.
