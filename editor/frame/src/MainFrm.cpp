@@ -33,3 +33,11 @@ int CMainFrame::OnCreate() {
     SetStatusBar(m_wndStatusBar);
     return 0;
 }
+
+void CMainFrame::SeleccionarZoom(int nZoom) {
+    m_nZoomSeleccionado = nZoom;
+}
+
+void CMainFrame::MostrarBarrasIniciales() {
+    // The bars are set up with the toolbars themselves.
+}

@@ -16,7 +16,13 @@ public:
     BOOL PreCreateWindow(framework::CREATESTRUCT& cs) override;
     int OnCreate() override;
 
+    // The zoom box shows the active view's zoom (a percentage).
+    void SeleccionarZoom(int nZoom);
+    // The bars as they are when the application becomes active again.
+    void MostrarBarrasIniciales();
+
     CBarraEstado* m_wndStatusBar = nullptr;
+    int m_nZoomSeleccionado = 0;
 
     // The window class the start-up registers and the single-instance check looks for; the
     // application's creation hook sets it.
