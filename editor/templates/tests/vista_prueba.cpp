@@ -35,9 +35,8 @@ QByteArray Campo(const QString& nombre, const QString& texto) {
 VistaPrueba::VistaPrueba() {
     RegistrarRecursos();
     m_pVista = std::make_unique<CQNEditorView>();
-    m_documento.AddView(m_pVista.get());
-    m_pVista->OnCreate();
     m_pVista->resize(800, 600);
+    m_documento.AddView(m_pVista.get());
 }
 
 VistaPrueba::~VistaPrueba() {
