@@ -24,7 +24,22 @@ protected:
         m_nPaginas = ter::TerGetPageCount(te());
         ASSERT_GT(m_nPaginas, 1);
     }
+    // A printer that writes a PDF file of the test's own, with its print information.
+    framework::CPrintInfo* infoPdf() {
+        m_impresora.setOutputFormat(QPrinter::PdfFormat);
+        m_impresora.setOutputFileName(m_dir.filePath(QStringLiteral("salida.pdf")));
+        m_info.m_pPrinter = &m_impresora;
+        return &m_info;
+    }
+    QByteArray pdf() const {
+        QFile archivo(m_impresora.outputFileName());
+        return archivo.open(QIODevice::ReadOnly) ? archivo.readAll() : QByteArray();
+    }
+
     int m_nPaginas = 0;
+    QTemporaryDir m_dir;
+    QPrinter m_impresora;
+    framework::CPrintInfo m_info;
 };
 
 TEST_F(ImpresionTest, LaVistaPreliminarDibujaTodasLasPaginas) {
@@ -65,24 +80,17 @@ TEST_F(ImpresionTest, ElDialogoOfreceLasPaginasDelDocumento) {
 
 TEST_F(ImpresionTest, SinDialogoImprimeConLaImpresoraActualYOlvidaLaPeticion) {
     testsupport::ScriptedResponder respuestas;  // any dialog would fail the test
-    QTemporaryDir dir;
-    QPrinter impresora;
-    impresora.setOutputFormat(QPrinter::PdfFormat);
-    impresora.setOutputFileName(dir.filePath(QStringLiteral("salida.pdf")));
-    framework::CPrintInfo info;
-    info.m_pPrinter = &impresora;
+    framework::CPrintInfo* pInfo = infoPdf();
     ter::SetTerCursorPos(te(), 60, 0, FALSE);  // on the second page
     m_pVista->m_bImprimirSinDialogo = TRUE;
 
-    ASSERT_TRUE(m_pVista->OnPreparePrinting(&info));
+    ASSERT_TRUE(m_pVista->OnPreparePrinting(pInfo));
     EXPECT_FALSE(m_pVista->m_bImprimirSinDialogo);
-    EXPECT_FALSE(info.m_bPreview);
-    EXPECT_EQ(info.m_nToPage, static_cast<UINT>(m_nPaginas));
-    EXPECT_EQ(info.m_nCurPage, 2u) << "the caret's page";
-    ASSERT_TRUE(m_pVista->PrintPages(&info));
-    QFile pdf(dir.filePath(QStringLiteral("salida.pdf")));
-    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
-    const QByteArray bytes = pdf.readAll();
+    EXPECT_FALSE(pInfo->m_bPreview);
+    EXPECT_EQ(pInfo->m_nToPage, static_cast<UINT>(m_nPaginas));
+    EXPECT_EQ(pInfo->m_nCurPage, 2u) << "the caret's page";
+    ASSERT_TRUE(m_pVista->PrintPages(pInfo));
+    const QByteArray bytes = pdf();
     EXPECT_TRUE(bytes.startsWith("%PDF"));
     EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page "), m_nPaginas)
         << "one page of output for each page of the document";
@@ -91,18 +99,11 @@ TEST_F(ImpresionTest, SinDialogoImprimeConLaImpresoraActualYOlvidaLaPeticion) {
 TEST_F(ImpresionTest, CadaPaginaSaleConLaOrientacionDeSuSeccion) {
     ASSERT_TRUE(ter::SetTerOrientation(te(), ter::DMORIENT_LANDSCAPE, FALSE));
     ASSERT_EQ(ter::GetTerPageOrientation(te(), 0), ter::DMORIENT_LANDSCAPE);
-    QTemporaryDir dir;
-    QPrinter impresora;
-    impresora.setOutputFormat(QPrinter::PdfFormat);
-    impresora.setOutputFileName(dir.filePath(QStringLiteral("apaisado.pdf")));
-    framework::CPrintInfo info;
-    info.m_pPrinter = &impresora;
-    info.m_bDirect = TRUE;
-    ASSERT_TRUE(m_pVista->OnPreparePrinting(&info));
-    ASSERT_TRUE(m_pVista->PrintPages(&info));
-    QFile pdf(impresora.outputFileName());
-    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
-    const QString strPdf = QString::fromLatin1(pdf.readAll());
+    framework::CPrintInfo* pInfo = infoPdf();
+    pInfo->m_bDirect = TRUE;
+    ASSERT_TRUE(m_pVista->OnPreparePrinting(pInfo));
+    ASSERT_TRUE(m_pVista->PrintPages(pInfo));
+    const QString strPdf = QString::fromLatin1(pdf());
     const QRegularExpression kCaja(QStringLiteral("/MediaBox \\[0 0 ([\\d.]+) ([\\d.]+)\\]"));
     int nPaginas = 0;
     for (auto it = kCaja.globalMatch(strPdf); it.hasNext(); ++nPaginas) {
