@@ -51,9 +51,8 @@ int main(int argc, char** argv) {
     const QString carpeta = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     CFotografo fotografo;
 
-    fotografo.Siguiente(carpeta + "/dato_solicitado.png", [](QDialog& d) {
-        d.findChild<QLineEdit*>()->setText("88123456");
-    });
+    fotografo.Siguiente(carpeta + "/dato_solicitado.png",
+                        [](QDialog& d) { d.findChild<QLineEdit*>()->setText("88123456"); });
     CDatoSolicitadoDlg unaLinea;
     unaLinea.m_strPregunta = "Teléfono del cliente\r\nOcho dígitos, sin guiones";
     unaLinea.m_strMascara = "####-####";

@@ -21,6 +21,7 @@ CDatoSolicitadoMultDlg::CDatoSolicitadoMultDlg(QWidget* parent)
       m_pCancelar(new QPushButton(QStringLiteral("Cancelar"), this)) {
     m_pPregunta->setReadOnly(true);
     m_pPregunta->setFrameShape(QFrame::NoFrame);
+    dialogos::FondoDeDialogo(*m_pPregunta);
     m_pPregunta->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_pPregunta->setGeometry(RectDialogo(7, 7, 206, 48));
     m_pDato->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -76,7 +77,8 @@ void CDatoSolicitadoMultDlg::resizeEvent(QResizeEvent* event) {
     CDialogoPosicionado::resizeEvent(event);
     ColocarAgarradera();
     const QRect dato = m_pDato->geometry();
-    m_pDato->resize(std::max(width() - 15, 240), std::max(height() - 120, 25));
+    m_pDato->resize(std::max(width() - dialogos::PixelesX(15), dialogos::PixelesX(240)),
+                    std::max(height() - dialogos::PixelesY(120), dialogos::PixelesY(25)));
     const int arriba = dato.y() + m_pDato->height() + 5;
     m_pAceptar->move(m_pAceptar->x(), arriba);
     m_pCancelar->move(m_pCancelar->x(), arriba);

@@ -3,15 +3,53 @@
 #include "dialogs/posicion_dialogo.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QPalette>
 #include <QSizeGrip>
 #include <QStyle>
 
 namespace dialogos {
 
+// Dialog units follow the font the dialogs are drawn with, as the dialog templates' units follow
+// theirs: a quarter of the average letter width across, an eighth of the line height down. So the
+// texts fit their buttons whatever the font.
+namespace {
+
+QSize UnidadesBase() {
+    static const QSize base = [] {
+        const QFontMetrics medidas(QApplication::font());
+        const int letras = medidas.horizontalAdvance(
+            QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+        return QSize((letras / 26 + 1) / 2, medidas.height());
+    }();
+    return base;
+}
+
+// The base units of the font the dialogs were drawn for.
+constexpr int kBaseX = 6;
+constexpr int kBaseY = 13;
+
+}  // namespace
+
 QRect RectDialogo(int x, int y, int ancho, int alto) {
-    auto h = [](int u) { return u * 6 / 4; };
-    auto v = [](int u) { return u * 13 / 8; };
+    const QSize base = UnidadesBase();
+    auto h = [&](int u) { return u * base.width() / 4; };
+    auto v = [&](int u) { return u * base.height() / 8; };
     return {h(x), v(y), h(ancho), v(alto)};
+}
+
+int PixelesX(int pixeles) {
+    return pixeles * UnidadesBase().width() / kBaseX;
+}
+
+int PixelesY(int pixeles) {
+    return pixeles * UnidadesBase().height() / kBaseY;
+}
+
+void FondoDeDialogo(QWidget& campo) {
+    QPalette colores = campo.palette();
+    colores.setColor(QPalette::Base, colores.color(QPalette::Window));
+    campo.setPalette(colores);
 }
 
 CDialogoPosicionado::CDialogoPosicionado(QWidget* parent, const QString& titulo, int ancho,

@@ -33,6 +33,7 @@ CEscogerOpcionesDlg::CEscogerOpcionesDlg(QWidget* parent)
       m_pNinguna(Boton(this, "Deseleccionar Todas", RectDialogo(72, 138, 76, 15))) {
     m_pPregunta->setReadOnly(true);
     m_pPregunta->setFrameShape(QFrame::NoFrame);
+    dialogos::FondoDeDialogo(*m_pPregunta);
     m_pPregunta->setGeometry(RectDialogo(0, 4, 302, 37));
     m_pLista->setSelectionMode(QAbstractItemView::MultiSelection);
     m_pLista->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -83,7 +84,8 @@ void CEscogerOpcionesDlg::OnDeseleccionarTodas() {
 void CEscogerOpcionesDlg::resizeEvent(QResizeEvent* event) {
     CDialogoPosicionado::resizeEvent(event);
     ColocarAgarradera();
-    m_pLista->resize(std::max(width() - 5, 240), std::max(height() - 105, 25));
+    m_pLista->resize(std::max(width() - dialogos::PixelesX(5), dialogos::PixelesX(240)),
+                     std::max(height() - dialogos::PixelesY(105), dialogos::PixelesY(25)));
     const int arriba = m_pLista->y() + m_pLista->height() + 5;
     for (QPushButton* boton : {m_pAceptar, m_pCancelar, m_pTodas, m_pNinguna})
         boton->move(boton->x(), arriba);

@@ -80,7 +80,8 @@ TEST(DatoSolicitado, UnaLinea) {
             Boton(d, c.aceptar ? "Aceptar" : "Cancelar")->click();
             return d.result();
         });
-        EXPECT_EQ(dlg.DoModal(), c.aceptar ? framework::IDOK : framework::IDCANCEL) << c.leyenda.toStdString();
+        EXPECT_EQ(dlg.DoModal(), c.aceptar ? framework::IDOK : framework::IDCANCEL)
+            << c.leyenda.toStdString();
         EXPECT_EQ(dlg.m_strDato, c.esperado) << c.leyenda.toStdString();
         EXPECT_EQ(dlg.m_strMascara, c.mascara.trimmed()) << c.leyenda.toStdString();
     }
@@ -126,8 +127,10 @@ TEST(DatoSolicitado, VariasLineasCrecePeroNoEncoge) {
         QResizeEvent cambio(d.size(), inicial);  // a hidden dialog gets its resize when shown
         QApplication::sendEvent(&d, &cambio);
         auto* respuesta = Respuesta(d);
-        EXPECT_EQ(respuesta->width(), std::max(d.width() - 15, 240));
-        EXPECT_EQ(respuesta->height(), std::max(d.height() - 120, 25));
+        using dialogos::PixelesX;
+        using dialogos::PixelesY;
+        EXPECT_EQ(respuesta->width(), std::max(d.width() - PixelesX(15), PixelesX(240)));
+        EXPECT_EQ(respuesta->height(), std::max(d.height() - PixelesY(120), PixelesY(25)));
         EXPECT_EQ(Boton(d, "Cancelar")->y(), respuesta->geometry().bottom() + 1 + 5);
         return int(framework::IDCANCEL);
     });

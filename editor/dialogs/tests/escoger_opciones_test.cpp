@@ -2,8 +2,8 @@
 
 #include "testsupport/responder.h"
 
-#include <QListWidget>
 #include <QApplication>
+#include <QListWidget>
 #include <QPushButton>
 #include <QResizeEvent>
 
@@ -111,7 +111,7 @@ TEST(EscogerOpciones, NuncaMenorQueAlAbrir) {
         QResizeEvent cambio(d.size(), inicial);  // a hidden dialog gets its resize when shown
         QApplication::sendEvent(&d, &cambio);
         auto* lista = d.findChild<QListWidget*>();
-        EXPECT_EQ(lista->width(), d.width() - 5);
+        EXPECT_EQ(lista->width(), d.width() - dialogos::PixelesX(5));
         EXPECT_EQ(Boton(d, "Aceptar")->y(), lista->geometry().bottom() + 1 + 5);
         return int(framework::IDCANCEL);
     });

@@ -11,8 +11,15 @@ class QSizeGrip;
 
 namespace dialogos {
 
-// A rectangle of dialog units in pixels (base units 6 x 13 of an 8-point sans-serif font).
+// A rectangle of dialog units in pixels, for the application's font.
 QRect RectDialogo(int x, int y, int ancho, int alto);
+// A measure in pixels of the font the dialogs were drawn for, in pixels of the application's
+// font: the layouts' margins and least sizes grow with the font as the controls do.
+int PixelesX(int pixeles);
+int PixelesY(int pixeles);
+
+// A read-only text without border drawn on the dialog's own background, as a label is.
+void FondoDeDialogo(QWidget& campo);
 
 class CDialogoPosicionado : public framework::CDialog {
 public:
