@@ -1,5 +1,7 @@
 #include "dialogs/mascara_entrada.h"
 
+#include <utility>
+
 namespace dialogos {
 namespace {
 
@@ -7,29 +9,17 @@ namespace {
 // among them is written behind "\".
 constexpr char16_t kEspeciales[] = u"AaNnXx90Dd#HhBb><!\\;[]{}";
 
+// The stored mask's placeholders and switches, and what stands for each in the line's mask.
+constexpr std::pair<char16_t, char16_t> kMarcadores[] = {
+    {u'#', u'9'}, {u'9', u'0'}, {u'?', u'A'}, {u'A', u'N'}, {u'a', u'n'},
+    {u'&', u'X'}, {u'C', u'x'}, {u'>', u'>'}, {u'<', u'<'},
+};
+
+// Null for a literal.
 QChar Marcador(QChar c) {
-    switch (c.unicode()) {
-        case u'#':
-            return u'9';
-        case u'9':
-            return u'0';
-        case u'?':
-            return u'A';
-        case u'A':
-            return u'N';
-        case u'a':
-            return u'n';
-        case u'&':
-            return u'X';
-        case u'C':
-            return u'x';
-        case u'>':
-            return u'>';
-        case u'<':
-            return u'<';
-        default:
-            return QChar();
-    }
+    for (const auto& [guardado, linea] : kMarcadores)
+        if (c == guardado) return linea;
+    return QChar();
 }
 
 void AnadirLiteral(QString& destino, QChar c) {

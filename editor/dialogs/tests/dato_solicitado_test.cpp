@@ -2,6 +2,7 @@
 #include "dialogs/dato_solicitado_mult_dlg.h"
 #include "dialogs/mascara_entrada.h"
 
+#include "controles_prueba.h"
 #include "testsupport/responder.h"
 
 #include <QApplication>
@@ -9,17 +10,12 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QResizeEvent>
 
 #include <gtest/gtest.h>
 
-namespace {
+using prueba::Boton;
 
-QPushButton* Boton(QDialog& d, const QString& texto) {
-    for (auto* b : d.findChildren<QPushButton*>())
-        if (b->text() == texto) return b;
-    return nullptr;
-}
+namespace {
 
 // The answer field of the multi-line prompt: the one that is not read-only.
 QPlainTextEdit* Respuesta(QDialog& d) {
@@ -123,9 +119,7 @@ TEST(DatoSolicitado, VariasLineasCrecePeroNoEncoge) {
     responder.answerDialog([](QDialog& d) {
         const QSize inicial = d.size();
         EXPECT_EQ(d.minimumSize(), inicial);
-        d.resize(inicial + QSize(300, 200));
-        QResizeEvent cambio(d.size(), inicial);  // a hidden dialog gets its resize when shown
-        QApplication::sendEvent(&d, &cambio);
+        prueba::Redimensionar(d, inicial + QSize(300, 200));
         auto* respuesta = Respuesta(d);
         using dialogos::PixelesX;
         using dialogos::PixelesY;

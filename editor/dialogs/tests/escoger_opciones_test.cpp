@@ -1,13 +1,15 @@
 #include "dialogs/escoger_opciones_dlg.h"
 
+#include "controles_prueba.h"
 #include "testsupport/responder.h"
 
 #include <QApplication>
 #include <QListWidget>
 #include <QPushButton>
-#include <QResizeEvent>
 
 #include <gtest/gtest.h>
+
+using prueba::Boton;
 
 namespace {
 
@@ -22,12 +24,6 @@ void Marcar(QDialog& d, const QStringList& textos) {
     auto* lista = d.findChild<QListWidget*>();
     for (int i = 0; i < lista->count(); ++i)
         if (textos.contains(lista->item(i)->text())) lista->item(i)->setSelected(true);
-}
-
-QPushButton* Boton(QDialog& d, const QString& texto) {
-    for (auto* b : d.findChildren<QPushButton*>())
-        if (b->text() == texto) return b;
-    return nullptr;
 }
 
 struct Eleccion {
@@ -54,8 +50,7 @@ Eleccion Escoger(const QStringList& opciones, std::function<int(QDialog&)> usuar
 }
 
 int Aceptar(QDialog& d) {
-    Boton(d, "Aceptar")->click();
-    return d.result();
+    return prueba::Pulsar(d, "Aceptar");
 }
 
 }  // namespace
@@ -107,9 +102,7 @@ TEST(EscogerOpciones, NuncaMenorQueAlAbrir) {
     responder.answerDialog([](QDialog& d) {
         const QSize inicial = d.size();
         EXPECT_EQ(d.minimumSize(), inicial);
-        d.resize(inicial + QSize(200, 100));
-        QResizeEvent cambio(d.size(), inicial);  // a hidden dialog gets its resize when shown
-        QApplication::sendEvent(&d, &cambio);
+        prueba::Redimensionar(d, inicial + QSize(200, 100));
         auto* lista = d.findChild<QListWidget*>();
         EXPECT_EQ(lista->width(), d.width() - dialogos::PixelesX(5));
         EXPECT_EQ(Boton(d, "Aceptar")->y(), lista->geometry().bottom() + 1 + 5);

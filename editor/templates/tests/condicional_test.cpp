@@ -3,11 +3,11 @@
 
 #include "vista_prueba.h"
 
+#include "controles_prueba.h"
 #include "testsupport/responder.h"
 
 #include <QListWidget>
 #include <QPlainTextEdit>
-#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -44,9 +44,7 @@ protected:
                 if (marcar.contains(lista->item(i)->text())) lista->item(i)->setSelected(true);
             }
             ofrecidas.push_back(o);
-            for (auto* b : d.findChildren<QPushButton*>())
-                if (b->text() == (cancelar ? "Cancelar" : "Aceptar")) b->click();
-            return d.result();
+            return prueba::Pulsar(d, cancelar ? "Cancelar" : "Aceptar");
         });
     }
     QString Elaborar(const QByteArray& cuerpo) {

@@ -8,6 +8,7 @@
 #include "testsupport/environment.h"
 
 #include <QFile>
+#include "controles_prueba.h"
 #include "testsupport/responder.h"
 #include "tools/fecha_hora.h"
 
@@ -16,18 +17,14 @@
 
 #include <gtest/gtest.h>
 
+using prueba::Boton;
+
 namespace {
 
 // The question of a prompt and its field of answer.
 QPlainTextEdit* Campo(QDialog& d, bool soloLectura) {
     for (auto* e : d.findChildren<QPlainTextEdit*>())
         if (e->isReadOnly() == soloLectura) return e;
-    return nullptr;
-}
-
-QPushButton* Boton(QDialog& d, const QString& texto) {
-    for (auto* b : d.findChildren<QPushButton*>())
-        if (b->text() == texto) return b;
     return nullptr;
 }
 
