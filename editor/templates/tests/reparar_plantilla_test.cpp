@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace {
 
 QByteArray Marca(const char* nombre, const char* texto) {
@@ -35,7 +37,18 @@ TEST_F(Reparacion, RenumeraEnOrdenDeDocumento) {
         Marca("CND:0003:FIN", "<03:FIN CONDICIONAL>") +
         Marca("CND:000A:INI", "<0A:CONDICIONAL:c>") + Marca("CND:000A:FIN", "<0A:FIN CONDICIONAL>");
     responder.answerMessagesAlways(framework::IDOK);
-    EXPECT_TRUE(Reparar(plantilla, TRUE));
+    t.Cargar(Rtf(plantilla));
+    // The user's selection, over the second and third markers, is the same afterwards.
+    const long desde = 1 + 12 + 18 + 2, hasta = desde + 2 * (12 + 2) + 6 + 18;
+    ter::TerSelectRange(t.te(), desde, ter::kAbsoluteColumn, hasta, ter::kAbsoluteColumn, FALSE);
+    long l1 = 0, l2 = 0;
+    int c1 = 0, c2 = 0;
+    ter::GetTerSelection(t.te(), &l1, &c1, &l2, &c2);
+    EXPECT_TRUE(RepararPlantilla(t.vista(), TRUE));
+    long m1 = -1, m2 = -1;
+    int d1 = -1, d2 = -1;
+    ter::GetTerSelection(t.te(), &m1, &d1, &m2, &d2);
+    EXPECT_EQ(std::tie(m1, d1, m2, d2), std::tie(l1, c1, l2, c2));
     EXPECT_EQ(t.Cuerpo(),
               "{CND:0001:INI|<01:CONDICIONAL:a>}{CND:0001:OPC|<01:x>}"
               "{CND:0002:INI|<02:CONDICIONAL:b>}{CND:0002:OPC|<02:y>}"

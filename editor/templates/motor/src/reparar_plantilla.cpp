@@ -138,7 +138,11 @@ BOOL RepararPlantilla(CQNEditorView& vista, BOOL bInteractivo) {
     Renumerar(r, actual, pila);
     seleccion.RestaurarSeleccion();
     AvisarSeccionesAbiertas(r, actual, pila);
-    if (!RepararNombres(r)) return FALSE;
+    const BOOL bNombresLeidos = RepararNombres(r);
+    // The name repair's field search moves the caret as well: the user gets the selection back
+    // once more, after it.
+    seleccion.RestaurarSeleccion();
+    if (!bNombresLeidos) return FALSE;
     if (!r.bProblema && bInteractivo)
         framework::AfxMessageBox(framework::LoadString(167), framework::MB_ICONINFORMATION);
     return r.bProblema ? FALSE : TRUE;
