@@ -3,6 +3,7 @@
 #include "framework/interaction.h"
 
 #include "dialogs/mascara_entrada.h"
+#include "texto_lineas.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -42,7 +43,7 @@ CDatoSolicitadoDlg::CDatoSolicitadoDlg(QWidget* parent)
 
 BOOL CDatoSolicitadoDlg::OnInitDialog() {
     if (!CDialogoPosicionado::OnInitDialog()) return FALSE;
-    m_pPregunta->setPlainText(m_strPregunta);
+    m_pPregunta->setPlainText(dialogos::LineasParaMostrar(m_strPregunta));
     m_strMascara = SinBlancosFinales(m_strMascara);
     // The answer goes in before the mask: the mask then keeps what of it fits.
     if (!m_strDato.isEmpty()) m_pDato->setText(m_strDato);

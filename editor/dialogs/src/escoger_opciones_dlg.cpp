@@ -3,6 +3,7 @@
 #include "framework/interaction.h"
 
 #include "base/cp1252.h"
+#include "texto_lineas.h"
 
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -49,7 +50,7 @@ BOOL CEscogerOpcionesDlg::OnInitDialog() {
     // Emptied first, so that a dialog cancelled from here on leaves nothing chosen.
     if (m_pSeleccion) m_pSeleccion->clear();
     if (!CDialogoPosicionado::OnInitDialog()) return FALSE;
-    m_pPregunta->setPlainText(QString(m_strPregunta).replace(QStringLiteral("\r\n"), "\n"));
+    m_pPregunta->setPlainText(dialogos::LineasParaMostrar(m_strPregunta));
     for (const QString& opcion : *m_pOpciones) AnadirOrdenada(opcion);
     HacerRedimensionable();
     return TRUE;
