@@ -29,6 +29,11 @@ const framework::StringResource kCadenas[] = {
     {156, "Firma digital inválida"},
     {165, "Font%d"},
     {166, "** NO EXISTE **"},
+    // Template repair.
+    {167, "No se detectaron errores en la plantilla."},
+    {168, "Se detectó un elemento  que NO pertenece a ninguna condicional:\n\n%s"},
+    {169, "No se encontró la marca de fin de sección condicional:"},
+    {170, "Se encontraron %d campos con un identificador interno inválido.\n\nProblema arreglado."},
     {205, "No se pudo obtener información de la impresora"},
     // The control's own texts, replaced when a view is set up.
     {400, "Salto de página"},
