@@ -154,8 +154,9 @@ BOOL CMainFrame::CrearBarras() {
             const UINT id = barra->GetItemID(static_cast<int>(barra->actions().indexOf(boton)));
             if (id != 0) boton->setIcon(IconoComando(id));
         }
-        // Rows as a rebar fills them: the standard and formatting bars first, then the others.
-        if (i == kRevision) addToolBarBreak();
+        // One row for each of the two wide bars, and one for the three short ones, so that no
+        // button hides behind a bar's overflow arrow on a common screen.
+        if (i == kRadidar || i == kRevision) addToolBarBreak();
         AddToolBar(barra);
         m_wndBarras[i] = barra;
     }
@@ -254,6 +255,7 @@ void CMainFrame::CrearCombos() {
     m_wndFuentes->setObjectName(QStringLiteral("ComboFuentes"));
     ReemplazarBoton(m_wndBarras[kRadidar], kBotonFuente, m_wndFuentes, 160);
     m_wndFuentes->Llenar();
+    m_wndFuentes->setCurrentIndex(-1);  // the active view shows the caret's font
 
     m_wndTamano = new QComboBox(m_wndBarras[kRadidar]);
     m_wndTamano->setObjectName(QStringLiteral("ComboTamano"));

@@ -5,6 +5,8 @@
 #include <QFont>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 
 const char* const kComando = "comandoMenu";
@@ -55,6 +57,16 @@ void CMenuBoton::AgregarColor(UINT id, int indice) {
 void CMenuBoton::AgregarTexto(UINT id, const QString& texto) {
     QAction* accion = addAction(texto);
     accion->setProperty(kComando, id);
+}
+
+void CMenuBoton::showEvent(QShowEvent* event) {
+    // Items of pictures only need no room for a label: the popup is as narrow as its pictures
+    // and its widest text item allow.
+    int texto = 0;
+    for (const QAction* a : actions())
+        texto = std::max(texto, fontMetrics().horizontalAdvance(a->text().remove(u'&')));
+    setFixedWidth(std::max(texto + 40, 44));
+    QMenu::showEvent(event);
 }
 
 UINT CMenuBoton::Comando(const QAction* accion) {

@@ -28,6 +28,7 @@ public:
 
 protected:
     virtual QPixmap DibujarElemento(int indice) const = 0;
+    void showEvent(QShowEvent* event) override;
 };
 
 class CMenuColor : public CMenuBoton {
