@@ -87,7 +87,8 @@ TEST(Arranque, InteractivoEnSuOrden) {
     ASSERT_EQ(plantillas.size(), 2u);
     EXPECT_EQ(plantillas[0]->GetResourceID(), 129u);
     EXPECT_EQ(plantillas[1]->m_nMenuShared, 129u);
-    EXPECT_EQ(app.m_pMainWnd->windowTitle(), "QNEditor - QNEditor1");
+    // File New makes the first document, in RTF as new documents are by default.
+    EXPECT_EQ(app.m_pMainWnd->windowTitle(), "QNEditor - RTFEditor1");
     // With no document handling them, the folder pane shows the documents folder and the
     // signature pane nothing.
     app.RunIdle();

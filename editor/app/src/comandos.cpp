@@ -23,7 +23,15 @@ constexpr UINT kSinImpresora = 205;
 
 }  // namespace
 
+BOOL CQNEditorApp::OnCmdMsg(UINT nID, int nCode, CCmdUI* pCmdUI) {
+    if (m_comandos.OnCmdMsg(nID, nCode, pCmdUI)) return TRUE;
+    return CWinApp::OnCmdMsg(nID, nCode, pCmdUI);
+}
+
 void CQNEditorApp::MapearComandos() {
+    auto MapCommand = [this](UINT id, std::function<void()> accion) {
+        m_comandos.MapCommand(id, std::move(accion));
+    };
     MapCommand(ID_FILE_NEW, [this] { OnArchivoNuevo(); });
     MapCommand(ID_ARCHIVO_NUEVO_PLANTILLA, [this] { OnNuevoConPlantilla(); });
     MapCommand(ID_FILE_OPEN, [this] { OnFileOpen(); });
@@ -107,8 +115,9 @@ void CQNEditorApp::OnAbrirEn(const QString& carpeta) {
     m_strDirInicial = carpeta;
     g_bDirInicial = true;
     OnFileOpen();
+    // A file confirmed there cleared the flag: the next plain "Abrir..." starts where the
+    // dialog itself starts; a cancelled dialog leaves it set, for the folder kept before.
     m_strDirInicial = anterior;
-    g_bDirInicial = true;
 }
 
 void CQNEditorApp::OnConfigurarImpresora() {

@@ -60,6 +60,9 @@ public:
     // to quit (the quit is passed on).
     void EsperarProcesandoMensajes(DWORD milisegundos);
 
+    // The application's own commands come before the framework's handlers of the same ones.
+    BOOL OnCmdMsg(UINT nID, int nCode, framework::CCmdUI* pCmdUI) override;
+
     // Shell commands run one at a time: one that arrives while another runs waits its turn.
     BOOL OnDDECommand(const QString& command) override;
 
@@ -126,7 +129,11 @@ protected:
     bool m_bClaseRegistrada = false;
 
 private:
+    struct CMapaComandos : framework::CCmdTarget {
+        using CCmdTarget::MapCommand;
+    };
     void MapearComandos();
+    CMapaComandos m_comandos;
     QStringList m_colaDDE;
     bool m_bEjecutandoDDE = false;
 };
