@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QMenu>
 #include <QTimer>
 #include <QToolButton>
@@ -69,6 +70,14 @@ void capturar(CAppCapturas& app) {
         capturarMenu(popup, qPrintable(QStringLiteral("menu-barra-%1").arg(i)));
     capturarDialogo<CNuevoDlg>("dialogo-nuevo");
     capturarDialogo<COpcionesDlg>("dialogo-opciones");
+    // Qt's own dialogs speak Spanish too.
+    QFileDialog abrir(nullptr, QStringLiteral("Abrir"));
+    abrir.setOption(QFileDialog::DontUseNativeDialog);
+    abrir.setNameFilters({QStringLiteral("Documentos RTF (*.rtf)")});
+    abrir.setDirectory(QDir::homePath());
+    abrir.show();
+    abrir.resize(640, 400);
+    guardar(&abrir, "dialogo-abrir");
 }
 
 }  // namespace
