@@ -4,6 +4,7 @@
 #include "app/QNEditor.h"
 #include "app/ajustes.h"
 #include "app/carpetas.h"
+#include "botones.h"
 #include "dialogs/MensajeDlg.h"
 #include "dialogs/SeleccionarCarpeta.h"
 #include "document/conexiones.h"
@@ -112,11 +113,7 @@ COpcionesDlg::COpcionesDlg(QWidget* parent) : CDialog(parent) {
     copias->addWidget(m_edMinutos);
     copias->addWidget(new QLabel(QStringLiteral("Minutos"), this));
     copias->addStretch();
-    auto* botones = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    botones->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Aceptar"));
-    botones->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cancelar"));
-    connect(botones, &QDialogButtonBox::accepted, this, [this] { OnOK(); });
-    connect(botones, &QDialogButtonBox::rejected, this, [this] { OnCancel(); });
+    QDialogButtonBox* botones = BotonesDialogo(this);
     connect(m_chkSinConexion, &QCheckBox::toggled, this, [this] { AplicarSinConexion(); });
 
     auto* columna = new QVBoxLayout(this);
