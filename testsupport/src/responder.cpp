@@ -1,5 +1,8 @@
 #include "testsupport/responder.h"
 
+#include <QAction>
+#include <QMenu>
+
 #include <gtest/gtest.h>
 
 namespace testsupport {
@@ -17,6 +20,10 @@ void ScriptedResponder::answerMessage(int button) {
 
 void ScriptedResponder::answerDialog(std::function<int(QDialog&)> fill) {
     m_dialogAnswers.push_back(std::move(fill));
+}
+
+void ScriptedResponder::answerMenu(std::function<QAction*(QMenu&)> pick) {
+    m_menuAnswers.push_back(std::move(pick));
 }
 
 void ScriptedResponder::answerMessagesAlways(int button) {
@@ -50,6 +57,27 @@ int ScriptedResponder::modalDialog(QDialog& dialog) {
     }
     ADD_FAILURE() << "modal dialog nobody expected: " << dialog.metaObject()->className();
     return framework::IDCANCEL;
+}
+
+}  // namespace testsupport
+
+namespace testsupport {
+
+QAction* ScriptedResponder::popupMenu(QMenu& menu, const QPoint& screenPoint) {
+    ShownMenu shown;
+    shown.screenPoint = screenPoint;
+    for (const QAction* action : menu.actions()) {
+        shown.texts << (action->isSeparator() ? QString() : action->text());
+        shown.enabled.push_back(action->isEnabled());
+    }
+    m_menus.push_back(shown);
+    if (!m_menuAnswers.empty()) {
+        auto pick = std::move(m_menuAnswers.front());
+        m_menuAnswers.pop_front();
+        return pick(menu);
+    }
+    ADD_FAILURE() << "pop-up menu nobody expected: " << menu.title().toStdString();
+    return nullptr;
 }
 
 }  // namespace testsupport

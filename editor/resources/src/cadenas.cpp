@@ -27,7 +27,18 @@ const framework::StringResource kCadenas[] = {
     {142, "Encabezado y pie de página"},
     {165, "Font%d"},
     {166, "** NO EXISTE **"},
+    {200, "El archivo está en uso.\r¿Desea trabajar con una copia de este documento?"},
     {205, "No se pudo obtener información de la impresora"},
+    {206, "Por favor esciba una contraseña de protección para el documento."},
+    {207, "La contraseña de confirmación no coincide"},
+    {208, "La contraseña es incorrecta"},
+    {212,
+     "La extensión \"%1\" no es permitida.\n\nLos documentos del QNEditor sólo pueden tener la "
+     "extensión \"dqn\" o \"rtf\"."},
+    {221,
+     "No se pudo leer el archivo debido a que está incompleto.\n\n(Se llegó al final del archivo "
+     "antes de lo esperado)"},
+    {229, "(desconocido)"},
     {57344, "QNEditor"},
     // Status bar indicators: the text also gives the pane its width.
     {59137, "MAY"},

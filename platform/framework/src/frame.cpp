@@ -4,6 +4,7 @@
 #include "framework/doctemplate.h"
 #include "framework/document.h"
 #include "framework/resources.h"
+#include "menu_build.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -20,7 +21,7 @@ namespace framework {
 namespace {
 
 constexpr UINT kRecentFileText = 61450;
-const char* const kCommandProperty = "qnCommand";
+const char* const kCommandProperty = kMenuCommandProperty;
 const char* const kRecentProperty = "qnRecent";
 
 // A bar counts as shown unless it was hidden on purpose: before its frame is first shown,
@@ -96,31 +97,15 @@ BOOL CFrameWnd::OnCmdMsg(UINT nID, int nCode, CCmdUI* pCmdUI) {
     return app && app->OnCmdMsg(nID, nCode, pCmdUI);
 }
 
-QMenu* CFrameWnd::buildPopup(std::span<const MenuItem>& items, size_t& pos, int depth) {
-    const MenuItem& head = items[pos++];
-    auto* menu = new QMenu(QString::fromUtf8(head.text), this);
-    connect(menu, &QMenu::aboutToShow, this, [this, menu] { updateMenu(menu); });
-    while (pos < items.size() && items[pos].depth > depth) {
-        const MenuItem& item = items[pos];
-        if (item.id == 0 && item.text) {
-            menu->addMenu(buildPopup(items, pos, item.depth));
-            continue;
-        }
-        ++pos;
-        if (item.id == 0) {
-            menu->addSeparator();
-            continue;
-        }
-        const QString text = QString::fromUtf8(item.text);
-        QAction* action = menu->addAction(text.section(u'\t', 0, 0));
-        action->setProperty(kCommandProperty, item.id);
-        if (text.contains(u'\t')) action->setShortcut(QKeySequence(text.section(u'\t', 1)));
-        // The frame's accelerators run the command; the text beside the item only shows it.
-        action->setShortcutContext(Qt::WidgetShortcut);
-        const UINT id = item.id;
-        connect(action, &QAction::triggered, this, [this, id] { OnCommand(id, 0); });
-    }
-    return menu;
+QMenu* CFrameWnd::buildPopup(std::span<const MenuItem>& items, size_t& pos, int) {
+    return BuildMenuPopup(
+        items, pos, this,
+        [this](QMenu* menu) {
+            connect(menu, &QMenu::aboutToShow, this, [this, menu] { updateMenu(menu); });
+        },
+        [this](QAction* action, UINT id) {
+            connect(action, &QAction::triggered, this, [this, id] { OnCommand(id, 0); });
+        });
 }
 
 void CFrameWnd::SetMenuResource(UINT id) {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -105,6 +106,15 @@ int InteractionService::runModal(QDialog& dialog) {
     // QDialog closes with 0 when rejected (Escape, close box); the framework's code is IDCANCEL.
     const int result = dialog.exec();
     return result == QDialog::Rejected ? IDCANCEL : result;
+}
+
+QAction* Responder::popupMenu(QMenu&, const QPoint&) {
+    return nullptr;
+}
+
+QAction* InteractionService::trackPopupMenu(QMenu& menu, const QPoint& screenPoint) {
+    if (g_responder) return g_responder->popupMenu(menu, screenPoint);
+    return menu.exec(screenPoint);
 }
 
 int AfxMessageBox(const QString& text, unsigned type) {

@@ -50,6 +50,7 @@ BOOL CView::OnPreparePrinting(CPrintInfo* info) {
     return DoPreparePrinting(info);
 }
 void CView::OnBeginPrinting(QPainter*, CPrintInfo*) {}
+void CView::OnPrepareDC(QPainter*, CPrintInfo*) {}
 void CView::OnPrint(QPainter* painter, CPrintInfo*) {
     OnDraw(painter);
 }
@@ -57,17 +58,31 @@ void CView::OnEndPrinting(QPainter*, CPrintInfo*) {}
 
 BOOL CView::DoPreparePrinting(CPrintInfo* info) {
     if (info->m_bDirect || info->m_bPreview) return TRUE;
-    QPrintDialog dialog(info->m_pPrinter, this);
-    return InteractionService::runModal(dialog) == IDOK;
+    QPrinter* printer = info->m_pPrinter;
+    printer->setCopyCount(1);
+    printer->setPrintRange(QPrinter::AllPages);
+    QPrintDialog dialog(printer, this);
+    dialog.setMinMax(static_cast<int>(info->m_nMinPage), static_cast<int>(info->m_nMaxPage));
+    if (InteractionService::runModal(dialog) != IDOK) return FALSE;
+    if (printer->printRange() == QPrinter::PageRange && printer->fromPage() > 0) {
+        info->m_nFromPage = static_cast<UINT>(printer->fromPage());
+        info->m_nToPage = static_cast<UINT>(printer->toPage());
+    }
+    return TRUE;
 }
 
 BOOL CView::PrintPages(CPrintInfo* info) {
     QPainter painter;
+    info->m_nCurPage = info->m_nFromPage;
+    OnPrepareDC(&painter, info);
     if (!painter.begin(info->m_pPrinter)) return FALSE;
     OnBeginPrinting(&painter, info);
     for (info->m_nCurPage = info->m_nFromPage;
          info->m_nCurPage <= info->m_nToPage && info->m_bContinuePrinting; ++info->m_nCurPage) {
-        if (info->m_nCurPage != info->m_nFromPage) info->m_pPrinter->newPage();
+        if (info->m_nCurPage != info->m_nFromPage) {
+            OnPrepareDC(&painter, info);
+            info->m_pPrinter->newPage();
+        }
         info->m_rectDraw =
             info->m_pPrinter->pageLayout().paintRectPixels(info->m_pPrinter->resolution());
         info->m_rectDraw.moveTo(0, 0);

@@ -74,12 +74,17 @@ struct CPrintInfo {
     QPrinter* m_pPrinter = nullptr;
     BOOL m_bDirect = FALSE;   // no print dialog
     BOOL m_bPreview = FALSE;  // drawn for the preview window
+    // The pages the print dialog offers; the run prints m_nFromPage to m_nToPage.
+    UINT m_nMinPage = 1;
+    UINT m_nMaxPage = 0xFFFF;
     UINT m_nFromPage = 1;
     UINT m_nToPage = 0xFFFF;
     UINT m_nCurPage = 1;
     BOOL m_bContinuePrinting = TRUE;
     QRect m_rectDraw;
-    void SetMaxPage(UINT page) { m_nToPage = page; }
+    void SetMinPage(UINT page) { m_nMinPage = m_nFromPage = page; }
+    void SetMaxPage(UINT page) { m_nMaxPage = m_nToPage = page; }
+    UINT GetMaxPage() const { return m_nMaxPage; }
 };
 
 class CView : public QWidget, public CCmdTarget {
@@ -99,9 +104,14 @@ public:
     // Printing: the framework's print loop calls these in order.
     virtual BOOL OnPreparePrinting(CPrintInfo* info);
     virtual void OnBeginPrinting(QPainter* painter, CPrintInfo* info);
+    // Before each page (m_nCurPage) is started: the first one before the painter begins, the
+    // others before the printer's new page, so that a change of the printer's page layout
+    // made here applies to that page.
+    virtual void OnPrepareDC(QPainter* painter, CPrintInfo* info);
     virtual void OnPrint(QPainter* painter, CPrintInfo* info);
     virtual void OnEndPrinting(QPainter* painter, CPrintInfo* info);
-    // Shows the print dialog unless the print is direct; false when cancelled.
+    // Shows the print dialog (pages m_nMinPage to m_nMaxPage, one copy) unless the print is
+    // direct or a preview; false when cancelled. The pages chosen go to m_nFromPage, m_nToPage.
     BOOL DoPreparePrinting(CPrintInfo* info);
     // Prints every page to the printer of `info`.
     BOOL PrintPages(CPrintInfo* info);

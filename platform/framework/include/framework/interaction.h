@@ -4,7 +4,10 @@
 
 #include <QString>
 
+class QAction;
 class QDialog;
+class QMenu;
+class QPoint;
 class QWidget;
 
 namespace framework {
@@ -50,6 +53,9 @@ public:
     // The dialog is built and its data set up, not shown. The responder may fill its controls and
     // must return the code the dialog would close with (IDOK, IDCANCEL, or the dialog's own).
     virtual int modalDialog(QDialog& dialog) = 0;
+    // A pop-up menu, its items' states already set: the item chosen, or nullptr when the menu
+    // is closed without a choice.
+    virtual QAction* popupMenu(QMenu& menu, const QPoint& screenPoint);
 };
 
 class InteractionService {
@@ -65,6 +71,8 @@ public:
     static int messageBox(const MessageBoxRequest& request);
     // Runs a dialog modally, or hands it to the responder; returns its result code.
     static int runModal(QDialog& dialog);
+    // Tracks a pop-up menu at a screen point, or hands it to the responder; the item chosen.
+    static QAction* trackPopupMenu(QMenu& menu, const QPoint& screenPoint);
 };
 
 // The framework's message box: the application's caption, the given type.

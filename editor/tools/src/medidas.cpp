@@ -1,0 +1,9 @@
+#include "tools/medidas.h"
+
+QString TwipsATexto(int) {
+    return QString();
+}
+
+int TextoATwips(const QString&) {
+    return 0;
+}

@@ -1,0 +1,165 @@
+#pragma once
+// The editor's view: one document shown in an editing control. The view's window is a control
+// window of the class "Ter16Class", created inside the view and filling it; the control draws and
+// edits, the view sets it up, moves the document's content in and out of it, answers its
+// notifications, prints through it and offers the helpers that the commands, the template engine
+// and the automation members share.
+
+#include "base/windows_types.h"
+#include "framework/cmdtarget.h"
+#include "framework/document.h"
+#include "framework/frame.h"
+#include "templates/lista_variables.h"
+#include "ter/ter.h"
+#include "tools/medidas.h"
+#include "view/estado_texto.h"
+
+#include <QBasicTimer>
+#include <QHash>
+#include <QPoint>
+#include <QString>
+
+class CDocumentoVista;
+class QPainter;
+
+namespace framework {
+class CArchive;
+}
+
+// Timers of the view window.
+inline constexpr UINT kTimerTeclaR = 0x100;
+inline constexpr UINT kTimerAutoGuardar = 0x101;
+inline constexpr int kPeriodoAutoGuardar = 60000;  // ms
+
+// Content moves between the archive and the control in chunks of this size.
+inline constexpr DWORD kTamanoBloqueContenido = 16384;
+
+// The virtual-key codes the view looks at.
+inline constexpr UINT VK_INSERT = 0x2D;
+inline constexpr UINT VK_R = 0x52;
+
+class CQNEditorView : public framework::CView {
+public:
+    CQNEditorView();
+    ~CQNEditorView() override;
+    CQNEditorView(const CQNEditorView&) = delete;
+    CQNEditorView& operator=(const CQNEditorView&) = delete;
+
+    // The document as the view sees it; null when the view shows some other kind of document.
+    CDocumentoVista* GetDocumento() const;
+    // The view's control window; null only when its creation failed.
+    ter::HWND GetTe() const { return m_hTe; }
+
+    // ---- Operations the view adds, in this order.
+    // The control's own style bits for the view window.
+    virtual DWORD EstiloTe() const;
+    // Leaves the control with an empty document.
+    virtual void NuevoContenido();
+    // A whole file in one of the control's formats (ter::SAVE_RTF, ter::SAVE_DOCX): no length
+    // before it, no scrambling; when loading, the content is the rest of the archive's file.
+    virtual void SerializarRadidar(framework::CArchive& ar, int nFormato);
+    // Reads `nLongitud` bytes (unscrambled when `bCodificado`) and loads them into the control.
+    // A file that ends early is logged and raises CArchiveException::endOfFile.
+    virtual void LeerContenido(framework::CArchive& ar, DWORD nLongitud, BOOL bCodificado);
+    // Writes the block that ObtenerContenido took (scrambled when `bCodificado`), then frees it
+    // and clears the control's modified flag. A write error passes on to the caller.
+    virtual void EscribirContenido(framework::CArchive& ar, BOOL bCodificado);
+    // Follows an activated hyperlink; TRUE when it was followed.
+    virtual BOOL SeguirHipervinculo(const QString& strDestino, const QString& strTexto);
+    // The control's notifications (ter::TER_LINK_ACTIVATED, ter::TER_MOUSE); the result goes
+    // back to the control.
+    virtual ter::LRESULT OnNotificacionTe(UINT message, ter::WPARAM wParam, ter::LPARAM lParam);
+
+    // ---- Framework operations.
+    // Makes the window a control: its class and style.
+    virtual BOOL PreCreateWindow(framework::CREATESTRUCT& cs);
+    // Sets the control's options and binds it to the view: 0, or -1 when creation failed.
+    virtual int OnCreate();
+    // The native body: its length as a 32-bit value, then the scrambled RTF.
+    virtual void Serialize(framework::CArchive& ar);
+    void OnInitialUpdate() override;
+    void OnActivateView(BOOL bActivate, framework::CView* pActivateView,
+                        framework::CView* pDeactiveView) override;
+    BOOL OnPreparePrinting(framework::CPrintInfo* pInfo) override;
+    void OnBeginPrinting(QPainter* pDC, framework::CPrintInfo* pInfo) override;
+    void OnEndPrinting(QPainter* pDC, framework::CPrintInfo* pInfo) override;
+    void OnPrepareDC(QPainter* pDC, framework::CPrintInfo* pInfo) override;
+    void OnPrint(QPainter* pDC, framework::CPrintInfo* pInfo) override;
+    // The control class's own window procedure, kept once for every view.
+    static ter::TerWindowProcType GetSuperWndProcAddr();
+    // A timer tick of the view window (kTimerAutoGuardar, kTimerTeclaR or the control's own).
+    void OnTimer(UINT nIDEvent);
+    // A key pressed in the control; it goes on to the control afterwards.
+    void OnKeyDown(UINT nChar, Qt::KeyboardModifiers modificadores);
+    // The control's edit-change notification: the document is modified.
+    void OnCambioTexto();
+
+    // ---- Helpers on the view's control.
+    BOOL ComandoTeHabilitado(int nComando) const;
+    BOOL ComandoTeMarcado(int nComando) const;
+    // Runs a control command through the control's own window procedure, when it is enabled.
+    void EjecutarComandoTe(int nComando);
+    ter::LRESULT LlamarProcedimientoTe(UINT message, ter::WPARAM wParam, ter::LPARAM lParam);
+    // Inserts a text at the caret: a lone CR becomes CR LF. An empty text inserts nothing and
+    // succeeds.
+    BOOL InsertarTexto(const QString& strTexto, BOOL bRepintar);
+    // Deletes the selection; no selection counts as success.
+    BOOL BorrarSeleccion(BOOL bRepintar);
+    // Brings a hidden view forward (its frames maximized, the main window on top) and gives the
+    // document its metadata title. Always TRUE.
+    BOOL ActivarVentana();
+    // Takes the whole document in the selected transfer format into m_hContenido; its length.
+    DWORD ObtenerContenido();
+    // Scales a picture down to the printable width and height of the page; one that fits stays.
+    void AjustarImagenAPagina(int nImagen);
+    // Selects the word around the caret. FALSE, selecting nothing, when the caret is not on a
+    // word character, or stands at the word's start and `bAlInicio` is FALSE.
+    BOOL SeleccionarPalabra(BOOL bRepintar, BOOL bAlInicio);
+    // The Windows-1252 byte at an absolute position (-1: the caret's); 0 when there is none.
+    // The caret is left where it was.
+    BYTE CaracterEn(long nPosicion);
+    // Loads the autocorrection entries into the control when "Autocorregir" is on.
+    void CargarAutocorreccion();
+    // Shows the context menu at a point in the control's client coordinates.
+    void MostrarMenuContextual(QPoint ptCliente);
+
+    // ---- Status-bar panes.
+    void OnUpdateIndicadorSobrescribir(framework::CCmdUI* pCmdUI);
+    void OnUpdateIndicadorPagina(framework::CCmdUI* pCmdUI);
+    void OnUpdateIndicadorLinCol(framework::CCmdUI* pCmdUI);
+
+    // ---- Members.
+    CListaVariables m_listaVariables;
+    BOOL m_bImprimirSinDialogo = FALSE;
+    int m_nTicksTimer = 0;
+    ter::HGLOBAL m_hContenido = nullptr;
+    DWORD m_nLongContenido = 0;
+    BOOL m_bSobrescribir = FALSE;
+    // The find and find-and-replace dialogs come with the find commands.
+    // Answers given to prompts during an elaboration, keyed by the prompt's text.
+    QHash<QString, QString> m_mapRespuestas;
+
+protected:
+    // The screen width that chooses the "Zoom" and "Vista" defaults; tests give their own.
+    virtual int AnchoPantalla() const;
+    // The host procedure the control calls: finds the view by the control's user data and hands
+    // it the notification; the edit-change notification goes to OnCambioTexto.
+    static ter::LRESULT NotificacionTeProc(ter::HWND hwnd, UINT message, ter::WPARAM wParam,
+                                           ter::LPARAM lParam);
+
+    void timerEvent(QTimerEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Crear();
+    void PonerTextoTe(int nNumeroTe, UINT nCadena);
+    void PonerTextosTe();
+    void AjustarImpresora();
+    void QuitarProteccion();
+    void PrepararEncabezadoPie();
+    void ComprobarFirma();
+    void LiberarContenido();
+
+    ter::HWND m_hTe = nullptr;
+    QBasicTimer m_timerAutoGuardar;
+};
