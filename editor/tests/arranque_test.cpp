@@ -31,9 +31,7 @@ const QString kConf = QStringLiteral("Configuración");
 class CAppPrueba : public CQNEditorApp {
 public:
     explicit CAppPrueba(QStringList params)
-        : CQNEditorApp(clases(this)), m_params(std::move(params)) {
-        MapCommand(ID_SUGERENCIAS, [this] { m_pasos << "sugerencia"; });
-    }
+        : CQNEditorApp(clases(this)), m_params(std::move(params)) {}
     QStringList m_pasos;
     QStringList m_params;
     bool m_bIntro = false;
@@ -47,6 +45,7 @@ private:
             app->m_pasos << (mostrar ? "intro+" : "intro-");
         };
         c.refrescarIntro = nullptr;
+        c.sugerencias = [app] { app->m_pasos << "sugerencia"; };
         return c;
     }
     QStringList Parametros() override { return m_params; }
