@@ -8,8 +8,8 @@
 
 #include <memory>
 
-#include "documento_generado.h"
 #include "document/QNEditorDoc.h"
+#include "documento_generado.h"
 #include "resources/recursos.h"
 #include "view/QNEditorView.h"
 

@@ -47,7 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     doc.m_bAutoDelete = FALSE;
     auto vista = std::make_unique<CQNEditorView>();
     doc.AddView(vista.get());
-    if (doc.OnOpenDocument(ruta) && !doc.OnSaveDocument(g_carpeta->filePath(QStringLiteral("salida.dqn"))))
+    if (doc.OnOpenDocument(ruta) &&
+        !doc.OnSaveDocument(g_carpeta->filePath(QStringLiteral("salida.dqn"))))
         abort();
     doc.OnCloseDocument();
     return 0;

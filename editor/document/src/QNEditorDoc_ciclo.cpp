@@ -100,6 +100,7 @@ int CQNEditorDoc::ArchivoEnUso(const QString& strRuta) {
 
 BOOL CQNEditorDoc::BloquearArchivo(const QString& strRuta) {
     m_bBloqueado = m_archivoBloqueo.acquire(strRuta) == shell::FileLockResult::Locked;
+    m_strRutaBloqueada = m_bBloqueado ? strRuta : QString();
     return m_bBloqueado;
 }
 
@@ -192,16 +193,16 @@ BOOL CQNEditorDoc::OnSaveDocument(const QString& strRuta) {
     const BOOL bBloqueable = m_bBloqueable;
     // The lock is released around the save and taken again on the saved path: the save
     // replaces the file, and the lock must follow the document, not the old file.
-    const bool bSoltar = !m_bAutoGuardando && m_bBloqueado;
+    const QString strBloqueada = m_bBloqueado ? m_strRutaBloqueada : QString();
     if (!m_bAutoGuardando) DesbloquearArchivo();
     if (!EscribirArchivo(strRuta)) {
-        // The document keeps its own file locked when the save did not replace it.
-        if (bSoltar && !GetPathName().isEmpty()) BloquearArchivo(GetPathName());
+        // A failed save replaced nothing: the file that was locked stays locked.
+        if (!m_bAutoGuardando && !strBloqueada.isEmpty()) BloquearArchivo(strBloqueada);
         m_bGuardando = FALSE;
         return FALSE;
     }
     if (!m_bAutoGuardando && bBloqueable) BloquearArchivo(strRuta);
-    if (!TerminaEnRespaldo(strRuta) && m_ptrNotif) AlGuardarDocumento(strRuta);
+    if (!TerminaEnRespaldo(strRuta)) AlGuardarDocumento(strRuta);
     SetDirectorio(strRuta);
     m_bGuardando = FALSE;
     return TRUE;

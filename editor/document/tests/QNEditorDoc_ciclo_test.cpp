@@ -30,6 +30,9 @@ const char* const kNoSePudoGuardar = "No se pudo guardar el documento.";
 void Ajuste(const char* nombre, const QString& valor) {
     CAjustes::EscribirTexto(kSeccionConfiguracion, QString::fromUtf8(nombre), valor);
 }
+void Ajuste(const char* nombre, int valor) {
+    CAjustes::EscribirEntero(kSeccionConfiguracion, QString::fromUtf8(nombre), valor);
+}
 
 int Escribir(QDialog& d, const QString& texto) {
     d.findChild<QLineEdit*>("1009")->setText(texto);
@@ -64,13 +67,13 @@ TEST_F(Ciclo, OtroEditorTieneElArchivo) {
     {
         Ventana v;
         m_responder.answerMessage(IDNO);
-        EXPECT_FALSE(v.doc.OnOpenDocument(ruta));
+        EXPECT_FALSE(v.Abrir(ruta));
         EXPECT_EQ(m_responder.messages().back().type,
                   unsigned(framework::MB_YESNO | framework::MB_ICONQUESTION));
     }
     Ventana copia;
     m_responder.answerMessage(IDYES);
-    ASSERT_TRUE(copia.doc.OnOpenDocument(ruta));
+    ASSERT_TRUE(copia.Abrir(ruta));
     EXPECT_EQ(m_responder.messageTexts(), (QStringList{kEnUso, kEnUso}));
     EXPECT_TRUE(copia.RTF().contains("original"));
     EXPECT_FALSE(copia.doc.m_bBloqueado);
@@ -91,7 +94,7 @@ TEST_F(Ciclo, UnArchivoAbiertoQuedaBloqueadoHastaCerrar) {
     const QString ruta = Ruta("propio.dqn");
     Crear(ruta, "texto");
     Ventana v;
-    ASSERT_TRUE(v.doc.OnOpenDocument(ruta));
+    ASSERT_TRUE(v.Abrir(ruta));
     EXPECT_TRUE(v.doc.m_bBloqueado);
     EXPECT_EQ(shell::ProbeFileLock(ruta), shell::FileLockResult::InUse);
     // Saving replaces the file: the lock follows the new one.
@@ -111,7 +114,7 @@ TEST_F(Ciclo, ArchivoDeSoloLecturaSeAbreSoloLectura) {
     Crear(ruta, "protegido");
     ASSERT_TRUE(fs.makeReadOnly());
     Ventana v;
-    ASSERT_TRUE(v.doc.OnOpenDocument(ruta));
+    ASSERT_TRUE(v.Abrir(ruta));
     EXPECT_TRUE(v.doc.EsSoloLectura());
     ter::TerState estado;
     ASSERT_TRUE(ter::GetTerState(v.te(), &estado));
@@ -151,7 +154,7 @@ TEST_F(Ciclo, ContrasenaAlAbrir) {
             return c.contrasena ? Escribir(d, *c.contrasena) : int(IDCANCEL);
         });
         if (!c.mensajes.isEmpty()) r.answerMessage(IDOK);
-        EXPECT_EQ(bool(v.doc.OnOpenDocument(ruta)), c.abre);
+        EXPECT_EQ(bool(v.Abrir(ruta)), c.abre);
         EXPECT_TRUE(bVistaOculta);
         EXPECT_EQ(r.messageTexts(), c.mensajes);
         EXPECT_EQ(bool(v.doc.m_bBloqueado), c.abre);
@@ -219,7 +222,7 @@ TEST_F(Ciclo, CopiaDeSeguridadPorRenombre) {
     Crear(ruta, "primera");
     const QByteArray primera = readFile(ruta);
     Ventana v;
-    ASSERT_TRUE(v.doc.OnOpenDocument(ruta));
+    ASSERT_TRUE(v.Abrir(ruta));
     v.Escribir("segunda ");
     ASSERT_TRUE(v.doc.OnSaveDocument(ruta));
     EXPECT_EQ(readFile(Ruta("informe.bkqn")), primera);
@@ -248,7 +251,7 @@ TEST_F(Ciclo, GuardarComoSobreUnArchivoLoMandaALaPapelera) {
 }
 
 TEST_F(Ciclo, UnGuardadoFallidoNoPierdeNada) {
-    testsupport::PrivateFileSystem fs(256);
+    testsupport::PrivateFileSystem fs(64);
     if (!fs.ok()) GTEST_SKIP() << "no private mount namespace here";
     Ajuste("CopiaSeguridad", "Sí");
     const QString ruta = fs.path() + "/lleno.dqn";
@@ -256,9 +259,9 @@ TEST_F(Ciclo, UnGuardadoFallidoNoPierdeNada) {
     ASSERT_TRUE(writeFile(fs.path() + "/lleno.bkqn", "respaldo viejo"));
     const QByteArray viejo = readFile(ruta);
     Ventana v;
-    ASSERT_TRUE(v.doc.OnOpenDocument(ruta));
+    ASSERT_TRUE(v.Abrir(ruta));
     // More than the file system holds: the disk fills while the new bytes are written.
-    v.Escribir(QString(400 * 1024, QLatin1Char('z')));
+    v.Escribir(QStringLiteral("palabra ").repeated(12000));
     v.doc.SetModifiedFlag(TRUE);
     m_responder.answerMessage(IDOK);
     EXPECT_FALSE(v.doc.OnSaveDocument(ruta));
@@ -270,8 +273,8 @@ TEST_F(Ciclo, UnGuardadoFallidoNoPierdeNada) {
     EXPECT_EQ(QDir(fs.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
 
     // A folder that refuses writing: the same.
-    ASSERT_TRUE(fs.makeReadOnly());
     v.doc.OnCloseDocument();
+    ASSERT_TRUE(fs.makeReadOnly());
     Ventana otra;
     otra.Escribir("corto");
     m_responder.answerMessage(IDOK);
@@ -282,12 +285,12 @@ TEST_F(Ciclo, UnGuardadoFallidoNoPierdeNada) {
 
 TEST_F(Ciclo, CopiaPeriodica) {
     Ajuste("AutoGuardar", "Sí");
-    Ajuste("AutoGuardarMins", "1");
+    Ajuste("AutoGuardarMins", 1);
     const QString ruta = Ruta("periodico.dqn");
     Crear(ruta, "base");
     const QByteArray base = readFile(ruta);
     Ventana v;
-    ASSERT_TRUE(v.doc.OnOpenDocument(ruta));
+    ASSERT_TRUE(v.Abrir(ruta));
     const QString copia = Ruta("periodico.bkqn");
     v.doc.AutoGuardar();  // not modified: none
     EXPECT_FALSE(QFile::exists(copia));
@@ -300,7 +303,7 @@ TEST_F(Ciclo, CopiaPeriodica) {
     EXPECT_TRUE(v.doc.m_bBloqueado);
     EXPECT_TRUE(v.doc.m_notificados.empty());
     Ventana leida;
-    ASSERT_TRUE(leida.doc.OnOpenDocument(copia));
+    ASSERT_TRUE(leida.Abrir(copia));
     EXPECT_TRUE(leida.RTF().contains("cambio"));
     leida.doc.OnCloseDocument();
 
@@ -315,7 +318,7 @@ TEST_F(Ciclo, CopiaPeriodica) {
     EXPECT_FALSE(QFile::exists(copia));
     // Every few minutes when asked so.
     Ajuste("AutoGuardar", "Sí");
-    Ajuste("AutoGuardarMins", "3");
+    Ajuste("AutoGuardarMins", 3);
     v.doc.m_nMinutosAutoGuardar = 0;
     v.doc.AutoGuardar();
     v.doc.AutoGuardar();

@@ -10,6 +10,8 @@
 #include "ventana_prueba.h"
 
 #include <gtest/gtest.h>
+#include <QLineEdit>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 using testsupport::readFile;
@@ -35,10 +37,11 @@ class Formatos : public ::testing::Test {
 protected:
     QString Ruta(const QString& strNombre) const { return m_dir.filePath(strNombre); }
     // Opens a file in a window of its own; the window stays for the test to look at.
+    // Earlier windows let their files go first, as if closed.
     Ventana& Abrir(const QString& strRuta, bool bEspera = true) {
+        for (auto& v : m_ventanas) v->doc.DesbloquearArchivo();
         m_ventanas.push_back(std::make_unique<Ventana>());
-        EXPECT_EQ(bool(m_ventanas.back()->doc.OnOpenDocument(strRuta)), bEspera)
-            << qPrintable(strRuta);
+        EXPECT_EQ(bool(m_ventanas.back()->Abrir(strRuta)), bEspera) << qPrintable(strRuta);
         return *m_ventanas.back();
     }
     // A native file by hand: the header with the given texts, then the body.
@@ -93,17 +96,38 @@ TEST_F(Formatos, ArchivoNativoByteAByte) {
     EXPECT_FALSE(v.doc.IsModified());
 }
 
+// The password that a model's comment protects it with, or empty.
+QString ContrasenaDe(const terdoc::Document& modelo) {
+    const QString comentario = modelo.info(ter::INFO_COMMENT);
+    const QRegularExpressionMatch m =
+        QRegularExpression("<Clave:[0-9A-F]+:([0-9A-F]+)>").match(comentario);
+    if (!m.hasMatch()) return QString();
+    QString contrasena = DeHexa(m.captured(1));
+    CodificarClave(contrasena, ClaveEditor());
+    return contrasena;
+}
+
 TEST_F(Formatos, CadaElementoDelModeloSobreviveAlFormatoNativo) {
     for (const rtftest::CorpusEntry& entrada : rtftest::corpus()) {
         SCOPED_TRACE(entrada.name);
         terdoc::Document modelo;
         entrada.build(modelo);
+        if (const QString contrasena = ContrasenaDe(modelo); !contrasena.isEmpty()) {
+            for (int i = 0; i < 3; ++i) {
+                m_responder.answerDialog([contrasena](QDialog& d) {
+                    d.findChild<QLineEdit*>("1009")->setText(contrasena);
+                    d.accept();
+                    return d.result();
+                });
+            }
+        }
         const QString rtf = Ruta(QString::fromLatin1(entrada.name).replace(' ', '_') + ".rtf");
         ASSERT_TRUE(writeFile(rtf, rtf::write(modelo)));
         Ventana& original = Abrir(rtf);
         original.doc.m_strTitulo = "T";
         const QString dqn = CambiarExtension(rtf, ".dqn");
         ASSERT_TRUE(original.doc.OnSaveDocument(dqn));
+        original.doc.DesbloquearArchivo();
         Ventana& leido = Abrir(dqn);
         EXPECT_EQ(leido.RTF(), original.RTF());
         // and back to RTF: the same bytes as the first load gives
@@ -124,6 +148,7 @@ TEST_F(Formatos, MetadatosEnElEncabezadoYEnLaInformacionRTF) {
     v.doc.m_bPlantilla = TRUE;
     const QString rtf = Ruta("p.rtf");
     ASSERT_TRUE(v.doc.OnSaveDocument(rtf));
+    v.doc.DesbloquearArchivo();
     const QByteArray bytes = readFile(rtf);
     EXPECT_TRUE(bytes.contains("<Plantilla:1:S><Clave:2:E1><Firma:A:4D49494201>"))
         << bytes.constData();
@@ -139,6 +164,7 @@ TEST_F(Formatos, MetadatosEnElEncabezadoYEnLaInformacionRTF) {
     for (const QString& ruta : {rtf, Ruta("p.dqn")}) {
         if (ruta.endsWith(".dqn")) {
             ASSERT_TRUE(v.doc.OnSaveDocument(ruta));
+            v.doc.DesbloquearArchivo();
         }
         m_responder.answerDialog([](QDialog&) { return int(framework::IDCANCEL); });
         Ventana& cancelada = Abrir(ruta, false);  // protected: the password is asked first
@@ -205,7 +231,7 @@ TEST_F(Formatos, VersionesYArchivosDanados) {
             EXPECT_EQ(v.doc.m_strTitulo, "T");
         }
         EXPECT_EQ(readFile(ruta), c.bytes);  // a refused file is left as it was
-        EXPECT_FALSE(v.doc.m_bBloqueado);
+        EXPECT_EQ(bool(v.doc.m_bBloqueado), !c.mensaje);
     }
 }
 

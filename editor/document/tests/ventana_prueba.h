@@ -35,6 +35,12 @@ struct Ventana {
         doc.AddView(vista.get());
     }
     ter::HWND te() const { return vista->GetTe(); }
+    // Opens as the document template does: the path becomes the document's on success.
+    BOOL Abrir(const QString& strRuta) {
+        if (!doc.OnOpenDocument(strRuta)) return FALSE;
+        doc.SetPathName(strRuta, FALSE);
+        return TRUE;
+    }
     void Escribir(const QString& strTexto) { ter::TerInsertText(te(), strTexto, FALSE); }
     // The control's whole document as RTF.
     QByteArray RTF() const {

@@ -25,6 +25,8 @@ const framework::StringResource kCadenas[] = {
     {140, "Revisión"},
     {141, "Tabla"},
     {142, "Encabezado y pie de página"},
+    {154, "El documento posee una o más firmas digitales que no pudieron ser validadas."},
+    {156, "Firma digital inválida"},
     {165, "Font%d"},
     {166, "** NO EXISTE **"},
     {200, "El archivo está en uso.\r¿Desea trabajar con una copia de este documento?"},
@@ -39,6 +41,44 @@ const framework::StringResource kCadenas[] = {
      "No se pudo leer el archivo debido a que está incompleto.\n\n(Se llegó al final del archivo "
      "antes de lo esperado)"},
     {229, "(desconocido)"},
+    // The control's own texts, replaced when a view is set up.
+    {400, "Salto de página"},
+    {401, "Salto de fila"},
+    {402, "Salto de columna"},
+    {403, "Página "},
+    {404, "Encabezado página"},
+    {405, "Pie página"},
+    {406, "&Omitir todas"},
+    {407, "&Agregar"},
+    {408, "Finalizó la revisión ortográfica"},
+    {409, "Palabras Revisadas: %d, Palabras Incorrectas: %d"},
+    {410, "Selección inválida"},
+    {411,
+     "Selección no puede extenderse entre el encabezado/pie de página y el texto de la "
+     "página."},
+    {412, "La selección contiene texto protegido."},
+    {413, "No se puede borrar texto protegido"},
+    {414, "No puede borrar el texto seleccionado. Intentente seleccionarlo con Ctrl+E"},
+    {415,
+     "El archivo está corrupto.\n\nLa tabla que contiene los tipos de letras está "
+     "incompleta.\nPara arreglar el problema seleccione todo el texto con Ctrl+E\ny asóciele "
+     "un nuevo tipo y tamaño de letra."},
+    {416,
+     "El archivo está corrupto.\n\nFalta información para aplicar correctamente el formato "
+     "del texto.\nAlgunos atributos se perderán."},
+    {417,
+     "La operación solicitada ocasionará que se borre la tabla de contenidos.\r¿Desea "
+     "continuar?"},
+    {418, "No se permite introducir más Tabuladores."},
+    {419, "Insertado por: "},
+    {420, "Borrado por: "},
+    {421, "No hay más cambios.\n\n(Intente en la dirección contraria)"},
+    {422, "¿Está seguro que desea aceptar todo los cambios?"},
+    {423, "Total de cambios aceptados: "},
+    {424, "¿Está seguro que desea rechazar todos los cambios?"},
+    {425, "Total de cambios rechazados: "},
+    {426, "Borrado sin opción a deshacer"},
+    {427, "¿Borrar el marco y todo su contenido?"},
     {57344, "QNEditor"},
     // Status bar indicators: the text also gives the pane its width.
     {59137, "MAY"},

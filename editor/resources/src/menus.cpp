@@ -178,6 +178,29 @@ const MenuItem kMenuDocumento[] = {
     {1, ID_APP_ABOUT, "&Acerca de QNEditor..."},
 };
 
+// The pop-ups shown on their own: the line-spacing drop-down, the view's context menu and the
+// drop-downs of the Open and New buttons.
+const MenuItem kMenusEmergentes[] = {
+    {0, 0, "Radidar"},
+    {1, ID_ESPACIO_SIMPLE, "Espacio simple\tCtrl+1"},
+    {1, ID_ESPACIO_MEDIO, "Espacio 1,5\tCtrl+5"},
+    {1, ID_ESPACIO_DOBLE, "Espacio doble\tCtrl+2"},
+    {0, 0, "&Editar"},
+    {1, 57635, "Cor&tar"},
+    {1, 57634, "&Copiar"},
+    {1, 57637, "&Pegar"},
+    {1, 57639, "Pegado &especial..."},
+    {1, 0, kSep},
+    {1, 32898, "&Sinónimos..."},
+    {0, 0, "Abrir"},
+    {1, ID_FILE_OPEN, "&Abrir...\tCtrl+A"},
+    {1, ID_ABRIR_DOCUMENTOS, "Abrir en &documentos..."},
+    {1, ID_ABRIR_PLANTILLAS, "Abrir en &plantillas..."},
+    {0, 0, "Nuevo"},
+    {1, ID_FILE_NEW, "&Nuevo"},
+    {1, ID_ARCHIVO_NUEVO_PLANTILLA, "Nuevo con &plantilla...\tCtrl+U"},
+};
+
 constexpr int kCtrl = Qt::CTRL;
 constexpr int kShift = Qt::SHIFT;
 constexpr int kAlt = Qt::ALT;
@@ -227,5 +250,6 @@ const Accelerator kAceleradores[] = {
 void RegistrarMenus() {
     framework::AddMenuResource(IDR_MAINFRAME, kMenuPrincipal);
     framework::AddMenuResource(IDR_QNEDITTYPE, kMenuDocumento);
+    framework::AddMenuResource(IDR_MENUS_EMERGENTES, kMenusEmergentes);
     framework::AddAcceleratorResource(IDR_MAINFRAME, kAceleradores);
 }

@@ -113,8 +113,9 @@ protected:
     // the scrambled form).
     virtual BOOL LeerFormatoAnterior(framework::CArchive& ar, WORD nVersion, QString& strFirma,
                                      QString& strClave);
-    // The automation client's save and close notifications; they come with the automation
-    // object.
+    // The automation client's save and close notifications, which come with the automation
+    // object: every save whose target is not a ".bkqn" calls the first, which notifies only
+    // while a notification object is held.
     virtual void AlGuardarDocumento(const QString& strRuta);
     virtual void AlCerrarDocumento();
     // Posts a command to the main window (Save As after a working copy or a refused extension).
@@ -139,4 +140,5 @@ private:
     void OnPropiedades();
 
     framework::CArchiveException::Cause m_nCausaCarga = framework::CArchiveException::none;
+    QString m_strRutaBloqueada;
 };

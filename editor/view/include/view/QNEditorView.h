@@ -20,6 +20,7 @@
 #include <QString>
 
 class CDocumentoVista;
+class CMainFrame;
 class QPainter;
 
 namespace framework {
@@ -122,6 +123,8 @@ public:
     void CargarAutocorreccion();
     // Shows the context menu at a point in the control's client coordinates.
     void MostrarMenuContextual(QPoint ptCliente);
+    // Leaves the page layout for the normal view and keeps the choice in "Vista".
+    void OnVistaNormal();
 
     // ---- Status-bar panes.
     void OnUpdateIndicadorSobrescribir(framework::CCmdUI* pCmdUI);
@@ -152,6 +155,10 @@ protected:
 
 private:
     void Crear();
+    void DobleClic(QPoint pt);
+    void EnviarTecla(int nTeclaQt, const QString& strTexto);
+    CMainFrame* MarcoPrincipal() const;
+    DWORD TomarContenidoParaEscribir();
     void PonerTextoTe(int nNumeroTe, UINT nCadena);
     void PonerTextosTe();
     void AjustarImpresora();
