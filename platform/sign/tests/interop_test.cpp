@@ -6,11 +6,6 @@
 #include "sign/errors.h"
 #include "sign/signed_data.h"
 
-#include "testsupport/environment.h"
-
-#include <QProcess>
-#include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
 using namespace sign;
@@ -21,31 +16,7 @@ const QString kTexto = QStringLiteral("Oficio N.º 25: señora Muñoz, ¡gracias
 
 class ConOpenssl : public ::testing::Test {
 protected:
-    void SetUp() override {
-        pki::installRoot();
-        ASSERT_TRUE(dir.isValid());
-        testsupport::writeFile(ruta("texto.bin"), ossl_utf16le(kTexto));
-        testsupport::writeFile(ruta("raiz.pem"), c.root.certificate.toPem());
-    }
-    QString ruta(const char* nombre) const { return dir.filePath(QString::fromLatin1(nombre)); }
-    // Exit code of the tool, its messages on failure.
-    int openssl(const QStringList& args) {
-        QProcess p;
-        p.start(QStringLiteral("openssl"), args);
-        if (!p.waitForFinished(60000)) return -1;
-        if (p.exitCode() != 0) ADD_FAILURE() << p.readAllStandardError().toStdString();
-        return p.exitCode();
-    }
-    int verificarAlla(const QString& base64) {
-        testsupport::writeFile(ruta("firma.der"), QByteArray::fromBase64(base64.toLatin1()));
-        return openssl({"cms", "-verify", "-binary", "-inform", "DER", "-in", ruta("firma.der"),
-                        "-content", ruta("texto.bin"), "-CAfile", ruta("raiz.pem"), "-out",
-                        ruta("salida.bin")});
-    }
-    static QByteArray ossl_utf16le(const QString& s) {
-        return QByteArray(reinterpret_cast<const char*>(s.utf16()), s.size() * 2);
-    }
-    QTemporaryDir dir;
+    void SetUp() override { pki::installRoot(); }
     const pki::Set& c = pki::certificates();
 };
 
@@ -53,20 +24,14 @@ TEST_F(ConOpenssl, LoFirmadoAquiSeVerificaAlla) {
     SignedData data;
     data.SetContent(kTexto);
     Signer ana = pki::signerOf(c.signer);
-    const QString firma = data.Sign(&ana, true, kEncodeBase64);
-    EXPECT_EQ(verificarAlla(firma), 0);
+    EXPECT_EQ(pki::opensslVerify(data.Sign(&ana, true, kEncodeBase64), kTexto), 0);
     Signer bruno = pki::signerOf(c.second);
-    EXPECT_EQ(verificarAlla(data.CoSign(&bruno, kEncodeBase64)), 0);
+    EXPECT_EQ(pki::opensslVerify(data.CoSign(&bruno, kEncodeBase64), kTexto), 0);
 }
 
 TEST_F(ConOpenssl, LoFirmadoAllaSeVerificaAqui) {
-    testsupport::writeFile(ruta("ana.pem"), c.signer.certificate.toPem());
-    testsupport::writeFile(ruta("ana.key"), c.signer.keyPem());
-    ASSERT_EQ(
-        openssl({"cms", "-sign", "-binary", "-outform", "DER", "-in", ruta("texto.bin"), "-signer",
-                 ruta("ana.pem"), "-inkey", ruta("ana.key"), "-out", ruta("firma.der")}),
-        0);
-    const QString firma = QString::fromLatin1(testsupport::readFile(ruta("firma.der")).toBase64());
+    const QString firma = pki::opensslSign(c.signer, kTexto);
+    ASSERT_FALSE(firma.isEmpty());
     SignedData data;
     data.SetContent(kTexto);
     data.Verify(firma, true, kVerifySignatureAndCertificate);

@@ -8,7 +8,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 
 #include <openssl/evp.h>
@@ -174,6 +176,52 @@ void answerPassword(testsupport::ScriptedResponder& r, const QString& password) 
         dynamic_cast<sign::PasswordDialog&>(d).setPassword(password);
         return int(password.isEmpty() ? framework::IDCANCEL : framework::IDOK);
     });
+}
+
+namespace {
+
+int runOpenssl(const QStringList& args) {
+    QProcess p;
+    p.start(QStringLiteral("openssl"), args);
+    if (!p.waitForFinished(60000)) return -1;
+    if (p.exitCode() != 0) ADD_FAILURE() << p.readAllStandardError().toStdString();
+    return p.exitCode();
+}
+
+QByteArray utf16le(const QString& text) {
+    return QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+}
+
+void write(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    file.write(bytes);
+}
+
+}  // namespace
+
+int opensslVerify(const QString& base64, const QString& text) {
+    QTemporaryDir dir;
+    write(dir.filePath("texto.bin"), utf16le(text));
+    write(dir.filePath("raiz.pem"), certificates().root.certificate.toPem());
+    write(dir.filePath("firma.der"), QByteArray::fromBase64(base64.toLatin1()));
+    return runOpenssl({"cms", "-verify", "-binary", "-inform", "DER", "-in",
+                       dir.filePath("firma.der"), "-content", dir.filePath("texto.bin"), "-CAfile",
+                       dir.filePath("raiz.pem"), "-out", dir.filePath("salida.bin")});
+}
+
+QString opensslSign(const Identity& who, const QString& text) {
+    QTemporaryDir dir;
+    write(dir.filePath("texto.bin"), utf16le(text));
+    write(dir.filePath("cert.pem"), who.certificate.toPem());
+    write(dir.filePath("clave.pem"), who.keyPem());
+    if (runOpenssl({"cms", "-sign", "-binary", "-outform", "DER", "-in", dir.filePath("texto.bin"),
+                    "-signer", dir.filePath("cert.pem"), "-inkey", dir.filePath("clave.pem"),
+                    "-out", dir.filePath("firma.der")}) != 0)
+        return {};
+    QFile file(dir.filePath("firma.der"));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return QString::fromLatin1(file.readAll().toBase64());
 }
 
 HRESULT codeOf(const std::function<void()>& f) {

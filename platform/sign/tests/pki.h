@@ -58,6 +58,12 @@ sign::Signer signerOf(const Identity& who, const QDateTime& when = QDateTime::cu
 void answerChoice(testsupport::ScriptedResponder& r, const QString& name);
 void answerPassword(testsupport::ScriptedResponder& r, const QString& password);
 
+// The openssl tool over a text's UTF-16LE bytes: its exit code verifying a Base64 detached
+// signature against the test root (its messages are reported as a test failure), and a detached
+// signature it makes with the identity's key, in Base64 (empty when it failed).
+int opensslVerify(const QString& base64, const QString& text);
+QString opensslSign(const Identity& who, const QString& text);
+
 // The code an automation error carries, 0 when `f` raised nothing.
 HRESULT codeOf(const std::function<void()>& f);
 
