@@ -1,8 +1,17 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts the editor. Arguments go to the editor.
+# Installs what is missing, builds, and starts the editor; "scripts/run.sh QNVars" starts the
+# variables administration program instead. The other arguments go to the program.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 scripts/build.sh
 scripts/crear-qnvars.sh
-exec "${BUILD_DIR:-build}/editor/QNEditor" "$@"
+build=${BUILD_DIR:-build}
+if [ "${1:-}" = QNVars ]; then
+  shift
+  # The script test creates the Script Control by its program identifier, as the installation
+  # registers it.
+  "$build/platform/com/tools/qnregsvr" "$build/platform/script/libqnscriptcontrol.so" >/dev/null
+  exec "$build/vars-admin/app/QNVars" "$@"
+fi
+exec "$build/editor/QNEditor" "$@"

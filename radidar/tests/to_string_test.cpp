@@ -40,7 +40,10 @@ const Caso kCasos[] = {
     {"1000000", "'Son:' (¢#,##0)", "Son: un millón de colones"},
     {"1500", "(¢#,##0.00", "«¢1.500,00"},
     {"1500", "(¢#,##0.00 [x]", "«¢1.500,00 X"},
-    {"hola", "[@]", "HOLA"},
+    // The automation function puts what a text has beyond its placeholders after the pattern,
+    // so only the placeholders' characters stand between the markers.
+    {"hola", "[@]", "Hola"},
+    {"hola", "[&&&&]", "HOLA"},
     {"5", "#' #'", "5 #"},
 };
 

@@ -143,9 +143,15 @@ void CQNEditorView::LeerContenido(CArchive& ar, DWORD nLongitud, BOOL bCodificad
     }
     pBytes[nLongitud] = 0;
     ter::GlobalUnlock(hBloque);
-    ter::TerLoadFromMemory(m_hTe, hBloque, static_cast<long>(nLongitud), QString(), TRUE);
+    const BOOL bCargado =
+        ter::TerLoadFromMemory(m_hTe, hBloque, static_cast<long>(nLongitud), QString(), TRUE);
     // The control keeps a copy of what it loads.
     ter::GlobalFree(hBloque);
+    // Bytes the control cannot read (a damaged body, another key) must not open as an empty
+    // document that a save would then write over the file.
+    if (!bCargado)
+        framework::AfxThrowArchiveException(CArchiveException::badIndex,
+                                            QStringLiteral("Serialize"));
 }
 
 void CQNEditorView::NuevoContenido() {

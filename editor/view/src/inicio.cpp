@@ -125,6 +125,8 @@ void CQNEditorView::AjustarImpresora() {
     const QPageLayout ajustes(QPageSize(QPageSize::id(nPapel)),
                               bHorizontal ? QPageLayout::Landscape : QPageLayout::Portrait,
                               QMarginsF());
+    // The page settings go with the printer as its device mode; the print run lays each page
+    // out again from its own section (OnPrepareDC).
     ter::SetTerPrinter(m_hTe, impresora.printerName(), QString(), QString(), &ajustes);
 }
 

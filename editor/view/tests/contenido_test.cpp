@@ -164,6 +164,25 @@ TEST_F(ContenidoTest, UnaLongitudDanadaNoPideMemoriaSinFin) {
                                         .arg(kTamanoBloqueContenido)));
 }
 
+TEST_F(ContenidoTest, UnCuerpoIlegibleNoSeAbreComoDocumentoVacio) {
+    escribir("lo que había");
+    QByteArray bytes(4, '\0');
+    const QByteArray basura("esto no es RTF");
+    const DWORD nLongitud = static_cast<DWORD>(basura.size());
+    std::memcpy(bytes.data(), &nLongitud, 4);
+    ASSERT_TRUE(testsupport::writeFile(ruta("e.dqn"), bytes + basura));
+    try {
+        leer(*m_pVista, ruta("e.dqn"), true);
+        ADD_FAILURE() << "an unreadable body must not load";
+    } catch (const CArchiveException& e) {
+        EXPECT_EQ(e.m_cause, CArchiveException::badIndex);
+        EXPECT_EQ(e.m_strFileName, QStringLiteral("Serialize"));
+    }
+    EXPECT_EQ(texto(),
+              "lo que hab\xED"
+              "a");
+}
+
 TEST_F(ContenidoTest, NuevoContenidoDejaElDocumentoVacio) {
     escribir("algo de texto\rmás");
     m_pVista->NuevoContenido();

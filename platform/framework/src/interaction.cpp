@@ -57,7 +57,11 @@ QMessageBox::Icon iconFor(unsigned type) {
 }
 
 int showMessageBox(const MessageBoxRequest& request) {
-    QMessageBox box(iconFor(request.type), request.caption, request.text, QMessageBox::NoButton,
+    // A lone CR breaks the line in the system's message boxes, as CR LF does.
+    QString text = request.text;
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"))
+        .replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QMessageBox box(iconFor(request.type), request.caption, text, QMessageBox::NoButton,
                     request.owner);
     const QList<Button> buttons = buttonsFor(request.type);
     QList<QPushButton*> pushes;

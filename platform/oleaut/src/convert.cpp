@@ -101,12 +101,11 @@ double numberOf(const Variant& v) {
             Date date;
             if (ParseDate(v.bstr(), date)) return date.serial;
             const QString t = v.bstr().trimmed();
-            if (!t.compare(QLatin1String("true"), Qt::CaseInsensitive) ||
-                !t.compare(QLatin1String("verdadero"), Qt::CaseInsensitive))
-                return -1;
-            if (!t.compare(QLatin1String("false"), Qt::CaseInsensitive) ||
-                !t.compare(QLatin1String("falso"), Qt::CaseInsensitive))
-                return 0;
+            // The truth names, also in the "#TRUE#" form the runtime writes to files.
+            for (const char* yes : {"true", "verdadero", "#true#"})
+                if (!t.compare(QLatin1String(yes), Qt::CaseInsensitive)) return -1;
+            for (const char* no : {"false", "falso", "#false#"})
+                if (!t.compare(QLatin1String(no), Qt::CaseInsensitive)) return 0;
             mismatch();
         }
         case VT_DISPATCH:
@@ -197,6 +196,8 @@ Variant VariantChangeType(const Variant& value, VARTYPE to) {
         case VT_I4:
             return Variant(integerOf<std::int32_t>(value));
         case VT_UI1:
+            // True as a byte is all bits set, 255, as the runtime converts it.
+            if (value.vt() == VT_BOOL) return Variant(std::uint8_t(value.boolVal() ? 0xFF : 0));
             return Variant(integerOf<std::uint8_t>(value));
         case VT_R4: {
             const double d = numberOf(value);
@@ -216,10 +217,11 @@ Variant VariantChangeType(const Variant& value, VARTYPE to) {
                 if (ParseDate(value.bstr(), d)) return Variant(d);
                 double n = 0;
                 if (!ParseNumber(value.bstr(), n)) mismatch();
+                if (!IsValidDateSerial(n)) overflow();
                 return Variant(Date{n});
             }
             const double n = numberOf(value);
-            if (n < -657434.0 || n >= 2958466.0) overflow();
+            if (!IsValidDateSerial(n)) overflow();
             return Variant(Date{n});
         }
         case VT_BSTR:

@@ -47,6 +47,7 @@ double TimeFromParts(int hour, int minute, int second) {
 
 DateParts PartsFromDate(double serial) {
     DateParts p;
+    if (!IsValidDateSerial(serial)) return p;
     const double whole = std::trunc(serial);
     double frac = std::fabs(serial - whole);
     // Round to the second, carrying a full day over.

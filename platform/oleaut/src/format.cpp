@@ -118,6 +118,7 @@ QString formatDateValue(Date d, const Section& section, int firstDay, int firstW
         case SectionKind::Number:
             return format::formatNumber(d.serial, section, true);
         case SectionKind::Text:
+            if (!IsValidDateSerial(d.serial)) throw AutomationError(DISP_E_OVERFLOW);
             return format::formatText(GeneralDateText(d), section);
         default:
             return format::formatDate(d, section, firstDay, firstWeek);
@@ -136,6 +137,9 @@ QString formatTextValue(const QString& text, const std::vector<Section>& section
 
 QString VarFormat(const Variant& value, const QString& pattern, int firstDayOfWeek,
                   int firstWeekOfYear) {
+    if (firstDayOfWeek < vbUseSystemDayOfWeek || firstDayOfWeek > vbSaturday ||
+        firstWeekOfYear < vbUseSystem || firstWeekOfYear > vbFirstFullWeek)
+        throw AutomationError(E_INVALIDARG);
     const Value v = readValue(value);
     if (v.kind == Value::Null) {
         const auto sections = format::splitSections(pattern);
@@ -161,7 +165,10 @@ QString VarFormat(const Variant& value, const QString& pattern, int firstDayOfWe
 }
 
 Date DateOf(const Variant& value) {
-    return VariantChangeType(value, VT_DATE).date();
+    const Date d = VariantChangeType(value, VT_DATE).date();
+    // A date value arrives as it is, whatever its serial.
+    if (!IsValidDateSerial(d.serial)) throw AutomationError(DISP_E_OVERFLOW);
+    return d;
 }
 
 int Weekday(const Variant& value, int firstDayOfWeek) {

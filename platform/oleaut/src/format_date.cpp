@@ -4,6 +4,7 @@
 #include "format_internal.h"
 
 #include "oleaut/dates.h"
+#include "oleaut/error.h"
 #include "oleaut/format.h"
 #include "oleaut/regional.h"
 
@@ -14,7 +15,7 @@ namespace {
 
 // A regional name, or the English one when the settings carry no list.
 QString nameAt(const QStringList& configured, const char* english, int index) {
-    if (index < configured.size()) return configured[index];
+    if (index >= 0 && index < configured.size()) return configured[index];
     return QString::fromLatin1(english).split(QLatin1Char(' ')).value(index);
 }
 
@@ -186,12 +187,14 @@ private:
         return 1;
     }
 
-    // "m" and "mm" are minutes right after an hour or right before a second.
+    // "m" and "mm" are minutes right after an hour, or right before a second unless they follow
+    // another "m" field (which then was the month and keeps them a month too).
     bool isMinuteAt(std::size_t i, int run) const {
         for (std::size_t k = i; k-- > 0;) {
             const QChar c = lowerAt(m_s, k);
             if (c == QLatin1Char('h')) return true;
-            if (!c.isNull() && QStringLiteral("dmywqcnst").contains(c)) break;
+            if (c == QLatin1Char('m')) return false;
+            if (!c.isNull() && QStringLiteral("dywqcnst").contains(c)) break;
         }
         for (std::size_t k = i + run; k < m_s.size(); ++k) {
             const QChar c = lowerAt(m_s, k);
@@ -278,6 +281,7 @@ private:
 }  // namespace
 
 QString formatDate(Date value, const Section& section, int firstDayOfWeek, int firstWeekOfYear) {
+    if (!IsValidDateSerial(value.serial)) throw AutomationError(DISP_E_OVERFLOW);
     return DateWriter(value, section, firstDayOfWeek, firstWeekOfYear).write();
 }
 

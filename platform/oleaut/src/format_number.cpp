@@ -67,6 +67,8 @@ struct Layout {
     int wholePlaces = 0;
     int fractionPlaces = 0;
     int exponentPlaces = 0;
+    int exponentZeros = 0;    // the digits the exponent always shows
+    int firstWholeZero = -1;  // placeholders of the whole part from this one on show zeros
     bool grouping = false;
     int scaleThousands = 0;
     bool percent = false;
@@ -92,14 +94,16 @@ Layout readLayout(const Section& s) {
         const QChar c = lowerAt(s, i);
         if (c.isNull()) continue;
         if (isDigit(c)) {
-            if (inExponent)
+            if (inExponent) {
                 ++l.exponentPlaces;
-            else if (inFraction) {
+                l.exponentZeros += c == QLatin1Char('0');
+            } else if (inFraction) {
                 ++l.fractionPlaces;
                 trailingCommas = 0;
             } else {
                 if (pendingCommas && l.wholePlaces) l.grouping = true;
                 pendingCommas = 0;
+                if (c == QLatin1Char('0') && l.firstWholeZero < 0) l.firstWholeZero = l.wholePlaces;
                 ++l.wholePlaces;
             }
         } else if (c == QLatin1Char(',') && !inExponent) {
@@ -165,6 +169,8 @@ public:
                     m_out += QLatin1Char('-');
                 else if (plus)
                     m_out += QLatin1Char('+');
+                // Without placeholders of its own the exponent still shows its digits.
+                if (!m_layout.exponentPlaces) writeExponentDigit(0);
                 inExponent = true;
                 ++i;
             } else {
@@ -192,7 +198,7 @@ private:
             if (!isDigit(c) || i >= m_fractionStart) continue;
             if (digit >= 0)
                 shown[placeIndex] = QString(whole[digit--]);
-            else if (c == QLatin1Char('0'))
+            else if (m_layout.firstWholeZero >= 0 && placeIndex >= m_layout.firstWholeZero)
                 shown[placeIndex] = QStringLiteral("0");
             --placeIndex;
         }
@@ -239,14 +245,12 @@ private:
         }
     }
 
+    // The exponent's digits go at its first placeholder, padded to its "0" placeholders and
+    // never fewer than one.
     void writeExponentDigit(int index) {
-        const QString digits = QString::number(std::abs(m_exponent))
-                                   .rightJustified(m_layout.exponentPlaces, QLatin1Char('0'));
-        const int extra = static_cast<int>(digits.size()) - m_layout.exponentPlaces;
-        if (index == 0)
-            m_out += digits.left(extra + 1);
-        else
-            m_out += digits[extra + index];
+        if (index) return;
+        m_out += QString::number(std::abs(m_exponent))
+                     .rightJustified(std::max(1, m_layout.exponentZeros), QLatin1Char('0'));
     }
 
     const Section& m_section;
@@ -275,12 +279,14 @@ QString formatNumber(double value, const Section& section, bool withSign) {
     double magnitude = std::fabs(value);
     if (layout.percent) magnitude *= 100;
     magnitude /= std::pow(1000.0, layout.scaleThousands);
+    // The percent scaling can take the largest numbers past the type's range.
+    if (!std::isfinite(magnitude)) throw AutomationError(DISP_E_OVERFLOW);
     int exponent = 0;
     Decimal d;
     if (layout.scientific) {
         if (magnitude != 0)
             exponent = static_cast<int>(std::floor(std::log10(magnitude))) -
-                       std::max(0, layout.wholePlaces - 1) - (layout.wholePlaces ? 0 : 1);
+                       std::max(0, layout.wholePlaces - 1) + (layout.wholePlaces ? 0 : 1);
         d = Decimal::of(magnitude, exponent);
         d.round(layout.fractionPlaces);
         const int room = std::max(1, layout.wholePlaces);

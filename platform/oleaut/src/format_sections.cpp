@@ -58,7 +58,8 @@ SectionKind classify(const Section& section) {
     bool number = false, text = false;
     for (std::size_t i = 0; i < section.size(); ++i) {
         if (section[i].literal) continue;
-        if (isDateLetter(section, i)) return SectionKind::Date;
+        // Letters after a digit placeholder are literals of a number pattern.
+        if (!number && isDateLetter(section, i)) return SectionKind::Date;
         const QChar c = section[i].ch;
         if (c == QLatin1Char('0') || c == QLatin1Char('#')) number = true;
         if (c == QLatin1Char('@') || c == QLatin1Char('&') || c == QLatin1Char('<') ||

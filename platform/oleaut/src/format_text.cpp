@@ -16,15 +16,25 @@ bool hasFlag(const Section& s, char flag) {
     return false;
 }
 
+// The first of "<" and ">" decides the case; a later one of the other kind is ignored.
+QString withCase(const QString& value, const Section& s) {
+    for (const Item& item : s) {
+        if (item.literal) continue;
+        if (item.ch == QLatin1Char('<')) return value.toLower();
+        if (item.ch == QLatin1Char('>')) return value.toUpper();
+    }
+    return value;
+}
+
 }  // namespace
 
 QString formatText(const QString& input, const Section& section) {
-    QString value = input;
-    if (hasFlag(section, '<')) value = value.toLower();
-    if (hasFlag(section, '>')) value = value.toUpper();
-    const bool fromLeft = hasFlag(section, '!');
+    const QString value = withCase(input, section);
     qsizetype places = 0;
     for (const Item& item : section) places += isPlaceholder(item);
+    // A text longer than its placeholders fills them from the left, whatever "!" says, and the
+    // characters left over follow the last one.
+    const bool fromLeft = hasFlag(section, '!') || value.size() > places;
 
     QString out;
     qsizetype place = 0;
@@ -39,17 +49,14 @@ QString formatText(const QString& input, const Section& section) {
             out += item.ch;
             continue;
         }
-        // Characters without a place of their own go with the first place (filled from the
-        // right) or with the last (filled from the left).
-        if (!fromLeft && place == 0 && first > 0) out += value.left(first);
         const qsizetype index = first + place;
         if (index >= 0 && index < value.size())
             out += value[index];
         else if (item.ch == QLatin1Char('@'))
             out += QLatin1Char(' ');
-        if (fromLeft && place == places - 1 && value.size() > places) out += value.mid(places);
         ++place;
     }
+    if (places && value.size() > places) out += value.mid(places);
     // Without placeholders the whole text follows what the pattern writes.
     if (!places) out += value;
     return out;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 
 using namespace oleaut;
 
@@ -151,8 +152,8 @@ TEST_F(Format, Texts) {
         {"en_US", Variant("hola"), "@@@@@@", "  hola"},
         {"en_US", Variant("hola"), "!@@@@@@", "hola  "},
         {"en_US", Variant("hola"), "&&&&&&", "hola"},
-        {"en_US", Variant("hola mundo"), "(@@@)", "(hola mundo)"},
-        {"en_US", Variant("hola mundo"), "!(@@@)", "(hola mundo)"},
+        {"en_US", Variant("hola mundo"), "(@@@)", "(hol)a mundo"},
+        {"en_US", Variant("hola mundo"), "!(@@@)", "(hol)a mundo"},
         {"en_US", Variant("Hola"), ">", "HOLA"},
         {"en_US", Variant("Hola"), "<@", "hola"},
         {"en_US", Variant("hola"), "\"^^\"", "^^hola"},
@@ -205,4 +206,68 @@ TEST_F(Format, NumericTest) {
         use(c.locale);
         EXPECT_EQ(IsNumeric(QString::fromUtf8(c.text)), c.numeric) << c.locale << " " << c.text;
     }
+}
+
+// Values the type cannot hold, and arguments out of their range, are errors rather than a text
+// made of whatever an unchecked conversion happened to give.
+TEST_F(Format, ValuesAndArgumentsOutOfRange) {
+    use("en_US");
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        Variant value;
+        const char* pattern;
+        int firstDay, firstWeek;
+        HRESULT expected;
+    } cases[] = {
+        {Variant(Date{1e300}), "d", vbSunday, vbFirstJan1, DISP_E_OVERFLOW},
+        {Variant(Date{-1e300}), "@", vbSunday, vbFirstJan1, DISP_E_OVERFLOW},
+        {Variant(Date{nan}), "dd", vbSunday, vbFirstJan1, DISP_E_OVERFLOW},
+        {Variant(nan), "d", vbSunday, vbFirstJan1, DISP_E_OVERFLOW},
+        {Variant(nan), "0", vbSunday, vbFirstJan1, DISP_E_OVERFLOW},
+        {Variant(inf), "yyyy", vbSunday, vbFirstJan1, DISP_E_OVERFLOW},
+        {Variant(Date{3e6}), "ww", vbSunday, vbFirstJan1, DISP_E_OVERFLOW},
+        {Variant(Date{-1e7}), "mmm", vbSunday, vbFirstJan1, DISP_E_OVERFLOW},
+        {Variant(Date{-1e7}), "mmmm", vbSunday, vbFirstJan1, DISP_E_OVERFLOW},
+        {Variant(Date{2958465.5}), "yyyy ww mmm", vbSunday, vbFirstJan1, S_OK},
+        {Variant("1e308"), "0E+0%", vbSunday, vbFirstJan1, DISP_E_OVERFLOW},
+        {Variant(1.0), "d", -1, vbFirstJan1, E_INVALIDARG},
+        {Variant(1.0), "d", 8, vbFirstJan1, E_INVALIDARG},
+        {Variant(1.0), "d", vbSunday, 4, E_INVALIDARG},
+        {Variant(1.0), "d", vbSunday, -1, E_INVALIDARG},
+        {Variant(1.0), "d", vbUseSystemDayOfWeek, vbUseSystem, S_OK},
+        {Variant(1.0), "ww", vbSaturday, vbFirstFullWeek, S_OK},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(errorOf([&] { VarFormat(c.value, c.pattern, c.firstDay, c.firstWeek); }),
+                  c.expected)
+            << c.pattern << " " << c.firstDay << " " << c.firstWeek;
+    EXPECT_EQ(errorOf([&] { Weekday(Variant(nan)); }), DISP_E_OVERFLOW);
+    EXPECT_EQ(errorOf([&] { Month(Variant(Date{1e300})); }), DISP_E_OVERFLOW);
+}
+
+// Results of the runtime's Format function under English settings.
+TEST_F(Format, AsTheRuntimeWrites) {
+    check({
+        {"en_US", 1.0, "000###", "000001"},
+        {"en_US", 1.0, "#00##00#0", "00000001"},
+        {"en_US", 1234567.0, "#00##00#0", "01234567"},
+        {"en_US", 1.0, "##abcdefghijklmnopqrstuvwxyz", "1abcdefghijklmnopqrstuvwxyz"},
+        {"en_US", 1.7, "0.0000e-1", "1.7000e01"},
+        {"en_US", 1000001.0, "0.0000e+1", "1.0000e+61"},
+        {"en_US", 1.7, "0.0000e+0#", "1.7000e+0"},
+        {"en_US", 1.7e12, "0.0e+0#", "1.7e+12"},
+        {"en_US", 47.11, ".0000E+0", ".4711E+2"},
+        {"en_US", 0.04711, ".00E-00", ".47E-01"},
+        {"en_US", Variant(Date{2.525}), "mm :mm:ss", "01 :01:00"},
+        {"en_US", Variant(Date{2.525}), "mm:ss", "36:00"},
+        {"en_US", Variant(Date{2.525}), "hh:mm", "12:36"},
+        {"en_US", Variant(Date{2.525}), "dd/mm/yyyy", "01/01/1900"},
+        {"en_US", Variant("testing"), "\\x@\\x@", "xtxesting"},
+        {"en_US", Variant("testing"), "@\\x", "txesting"},
+        {"en_US", Variant("testing"), "!@\\x", "txesting"},
+        {"en_US", Variant("ab"), "\\x@\\x@@", "x xab"},
+        {"en_US", Variant("testing"), "<&>&", "testing"},
+        {"en_US", Variant("Testing"), "><&&", "TESTING"},
+    });
 }

@@ -150,6 +150,8 @@ struct Procedure {
     bool isPublic = true;
     bool isDefault = false;
     int line = 0;
+    // The names its Dim statements declare, wherever they stand: local from the first statement.
+    std::vector<QString> locals;
 };
 using ProcPtr = std::shared_ptr<const Procedure>;
 
@@ -176,6 +178,10 @@ struct Program {
     std::vector<ProcPtr> procedures;
     std::vector<ClassPtr> classes;
     bool optionExplicit = false;
+    // The top level's declarations, which hold before their statements run: the names of its
+    // Dim statements and its Const statements.
+    std::vector<QString> globals;
+    std::vector<const Stmt*> consts;
 };
 
 }  // namespace script

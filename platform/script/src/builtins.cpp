@@ -66,6 +66,43 @@ const Constant kConstants[] = {
     {"VBBYTE", intConst<17>},
     {"VBARRAY", intConst<8192>},
     {"VBOBJECTERROR", longConst<static_cast<std::int32_t>(0x80040000u)>},
+    {"VBDECIMAL", intConst<14>},
+    {"VBUSESYSTEM", intConst<0>},
+    {"VBFIRSTJAN1", intConst<1>},
+    {"VBFIRSTFOURDAYS", intConst<2>},
+    {"VBFIRSTFULLWEEK", intConst<3>},
+    {"VBDATABASECOMPARE", intConst<2>},
+    {"VBBLACK", longConst<0x000000>},
+    {"VBRED", longConst<0x0000FF>},
+    {"VBGREEN", longConst<0x00FF00>},
+    {"VBYELLOW", longConst<0x00FFFF>},
+    {"VBBLUE", longConst<0xFF0000>},
+    {"VBMAGENTA", longConst<0xFF00FF>},
+    {"VBCYAN", longConst<0xFFFF00>},
+    {"VBWHITE", longConst<0xFFFFFF>},
+    {"VBOKONLY", intConst<0>},
+    {"VBOKCANCEL", intConst<1>},
+    {"VBABORTRETRYIGNORE", intConst<2>},
+    {"VBYESNOCANCEL", intConst<3>},
+    {"VBYESNO", intConst<4>},
+    {"VBRETRYCANCEL", intConst<5>},
+    {"VBCRITICAL", intConst<16>},
+    {"VBQUESTION", intConst<32>},
+    {"VBEXCLAMATION", intConst<48>},
+    {"VBINFORMATION", intConst<64>},
+    {"VBDEFAULTBUTTON1", intConst<0>},
+    {"VBDEFAULTBUTTON2", intConst<256>},
+    {"VBDEFAULTBUTTON3", intConst<512>},
+    {"VBDEFAULTBUTTON4", intConst<768>},
+    {"VBAPPLICATIONMODAL", intConst<0>},
+    {"VBSYSTEMMODAL", intConst<4096>},
+    {"VBOK", intConst<1>},
+    {"VBCANCEL", intConst<2>},
+    {"VBABORT", intConst<3>},
+    {"VBRETRY", intConst<4>},
+    {"VBIGNORE", intConst<5>},
+    {"VBYES", intConst<6>},
+    {"VBNO", intConst<7>},
 };
 
 template <std::size_t I>
@@ -88,6 +125,7 @@ const BuiltinTable& builtins() {
         addDateBuiltins(t);
         addArrayBuiltins(t);
         addFormatBuiltins(t);
+        addEngineBuiltins(t);
         addConstants(t, std::make_index_sequence<std::size(kConstants)>());
         return t;
     }();

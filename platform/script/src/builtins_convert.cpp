@@ -152,14 +152,32 @@ Variant Oct(Interpreter& in, Args& a) {
     return radix(in, a, 8);
 }
 
+// An object is tested by its default value; Nothing, or an object without one, is neither a number
+// nor a date.
+bool valueOfObject(Interpreter& in, const Variant& object, Variant& value) {
+    if (!isObject(object)) {
+        value = object;
+        return true;
+    }
+    if (!object.dispatch()) return false;
+    try {
+        value = in.defaultValue(object);
+        return true;
+    } catch (const ScriptError&) {
+        return false;
+    }
+}
+
 Variant IsNumeric(Interpreter& in, Args& a) {
-    const Variant v = arg(in, a, 0);
+    Variant v;
+    if (!valueOfObject(in, a[0], v)) return Variant::fromBool(false);
     if (v.vt() == VT_BSTR) return Variant::fromBool(oleaut::IsNumeric(v.bstr()));
     return Variant::fromBool(isNumericKind(v) && v.vt() != VT_DATE);
 }
 
 Variant IsDate(Interpreter& in, Args& a) {
-    const Variant v = arg(in, a, 0);
+    Variant v;
+    if (!valueOfObject(in, a[0], v)) return Variant::fromBool(false);
     if (v.vt() == VT_DATE) return Variant::fromBool(true);
     Date d;
     return Variant::fromBool(v.vt() == VT_BSTR && ParseDate(v.bstr(), d));

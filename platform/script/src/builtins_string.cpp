@@ -96,6 +96,7 @@ Variant Replace(Interpreter& in, Args& a) {
     while (count < 0 || done < count) {
         const qsizetype hit = rest.indexOf(find, pos, cs(text));
         if (hit < 0) break;
+        requireStringLength(out.size() + (hit - pos) + with.size());
         out += rest.mid(pos, hit - pos) + with;
         pos = hit + find.size();
         ++done;
@@ -136,7 +137,7 @@ Variant LCase(Interpreter& in, Args& a) {
 Variant Space(Interpreter& in, Args& a) {
     const std::int32_t n = toLong(arg(in, a, 0));
     if (n < 0) throw ScriptError(kErrInvalidCall);
-    if (n > 64 * 1024 * 1024) throw ScriptError(kErrOutOfStringSpace);
+    if (n > kMaxStringLength) throw ScriptError(kErrOutOfStringSpace);
     return Variant(QString(n, QLatin1Char(' ')));
 }
 
@@ -146,7 +147,7 @@ Variant String(Interpreter& in, Args& a) {
     const std::int32_t n = toLong(arg(in, a, 0));
     const Variant c = arg(in, a, 1);
     if (n < 0) throw ScriptError(kErrInvalidCall);
-    if (n > 64 * 1024 * 1024) throw ScriptError(kErrOutOfStringSpace);
+    if (n > kMaxStringLength) throw ScriptError(kErrOutOfStringSpace);
     if (c.isNull()) return Variant::null();
     QChar ch;
     if (c.vt() == VT_BSTR) {

@@ -30,5 +30,6 @@ void addConversionBuiltins(BuiltinTable& t);
 void addDateBuiltins(BuiltinTable& t);
 void addArrayBuiltins(BuiltinTable& t);
 void addFormatBuiltins(BuiltinTable& t);
+void addEngineBuiltins(BuiltinTable& t);
 
 }  // namespace script

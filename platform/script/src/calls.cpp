@@ -1,6 +1,7 @@
 #include "class_instance.h"
 #include "dictionary_impl.h"
 #include "interpreter.h"
+#include "module_object.h"
 
 namespace script {
 
@@ -20,6 +21,16 @@ struct DepthCount {
     ~DepthCount() { --depth; }
     int& depth;
 };
+
+// An array element passed by reference gets the value the call left for it.
+void writeBackElement(Arg& a, const Variant& value) {
+    if (!a.arrayHolder || !a.arrayHolder->isArray()) return;
+    try {
+        a.arrayHolder->array().at(a.indexes) = value;
+    } catch (const AutomationError&) {
+        // The call shrank the array: the element is gone, so is the write-back.
+    }
+}
 
 }  // namespace
 
@@ -83,29 +94,13 @@ Variant Interpreter::callProcedure(const Procedure& p, std::shared_ptr<ClassInst
     }
     const bool returnsValue = p.kind == ProcKind::Function || p.kind == ProcKind::PropertyGet;
     if (returnsValue) frame.locals.try_emplace(p.key);
+    for (const QString& key : p.locals) frame.locals.try_emplace(key);
     execBlock(p.body, frame);
     for (std::size_t i = 0; i < args.size(); ++i) {
         Arg& a = args[i];
-        if (p.params[i].byVal || !a.arrayHolder || !a.arrayHolder->isArray()) continue;
-        try {
-            a.arrayHolder->array().at(a.indexes) = a.value;
-        } catch (const AutomationError&) {
-            // The called procedure shrank the array: the element is gone, so is the write-back.
-        }
+        if (!p.params[i].byVal && !a.ref) writeBackElement(a, a.value);
     }
     return returnsValue ? frame.locals[p.key].get() : Variant();
-}
-
-Variant Interpreter::callDispatch(IDispatch& object, const QString& name, WORD flags,
-                                  const std::vector<Variant>& values) {
-    const DISPID id = object.GetIDsOfNames(name);
-    if (id == DISPID_UNKNOWN) throw ScriptError(kErrNoSuchMember).about(name);
-    try {
-        return hostInvoke(object, id, flags, values);
-    } catch (ScriptError& e) {
-        if (e.number == kErrNoSuchMember) e.about(name);
-        throw;
-    }
 }
 
 // A call that keeps the host busy for long (a question to the user, a slow query) is the host's
@@ -113,21 +108,23 @@ Variant Interpreter::callDispatch(IDispatch& object, const QString& name, WORD f
 // scripts that loop. Quick calls count, so a loop of them still ends.
 Variant Interpreter::hostInvoke(IDispatch& object, DISPID id, WORD flags,
                                 const std::vector<Variant>& values) {
-    using Clock = std::chrono::steady_clock;
-    const Clock::time_point start = Clock::now();
-    struct Credit {
-        Interpreter& in;
-        Clock::time_point start;
-        ~Credit() {
-            const Clock::duration spent = Clock::now() - start;
-            if (spent >= kLongCall) in.m_deadline += spent;
-        }
-    } credit{*this, start};
+    std::vector<Variant> copy(values);
+    return hostInvoke(object, id, flags, copy);
+}
+
+Variant Interpreter::hostInvoke(IDispatch& object, DISPID id, WORD flags,
+                                std::vector<Variant>& values) {
+    HostTime credit(*this);
     try {
-        return object.Invoke(id, flags, values);
+        return object.InvokeByRef(id, flags, values);
     } catch (const AutomationError& a) {
         throw fromAutomation(a);
     }
+}
+
+Interpreter::HostTime::~HostTime() {
+    const auto spent = std::chrono::steady_clock::now() - start;
+    if (spent >= kLongCall) in.m_deadline += spent;
 }
 
 Variant Interpreter::callObject(const Variant& object, const QString& name, WORD flags,
@@ -135,13 +132,35 @@ Variant Interpreter::callObject(const Variant& object, const QString& name, WORD
     if (!object.dispatch()) throw ScriptError(kErrObjectNotSet);
     if (auto* ci = dynamic_cast<ClassInstance*>(object.dispatch().get()))
         return invokeClassMember(*ci, name.toUpper(), flags, args);
+    const DISPID id = object.dispatch()->GetIDsOfNames(name);
+    if (id == DISPID_UNKNOWN) throw ScriptError(kErrNoSuchMember).about(name);
+    try {
+        return hostCallWithArgs(*object.dispatch(), id, flags, args);
+    } catch (ScriptError& e) {
+        if (e.number == kErrNoSuchMember) e.about(name);
+        throw;
+    }
+}
+
+Variant Interpreter::hostCallWithArgs(IDispatch& object, DISPID id, WORD flags,
+                                      std::vector<Arg>& args) {
     std::vector<Variant> values;
     values.reserve(args.size());
     for (Arg& a : args) values.push_back(a.value);
-    return callDispatch(*object.dispatch(), name, flags, values);
+    const Variant result = hostInvoke(object, id, flags, values);
+    for (std::size_t i = 0; i < args.size() && i < values.size(); ++i) {
+        Arg& a = args[i];
+        if (a.ref)
+            *a.ref = values[i];
+        else
+            writeBackElement(a, values[i]);
+    }
+    return result;
 }
 
-Variant Interpreter::callBuiltin(const Builtin& b, const QString& name, std::vector<Arg>& args) {
+Variant Interpreter::callBuiltin(const Builtin& b, const QString& name, std::vector<Arg>& args,
+                                 Frame& f) {
+    m_callerFrame = &f;
     const int n = static_cast<int>(args.size());
     if (n < b.minArgs || n > b.maxArgs) throw ScriptError(kErrWrongArgCount).about(name);
     std::vector<Variant> values;
@@ -212,8 +231,36 @@ Variant Interpreter::invokeClassMember(ClassInstance& obj, const QString& key, W
     if (getter)
         return callProcedure(*getter,
                              std::static_pointer_cast<ClassInstance>(obj.shared_from_this()), args);
-    if (field) return index(field->get(), args, key);
+    if (field) return fieldValue(*field, args, key);
     throw ScriptError(kErrNoSuchMember).about(key);
+}
+
+oleaut::DispatchPtr Interpreter::moduleObject() {
+    if (!m_moduleObject) m_moduleObject = std::make_shared<ModuleObject>(*this);
+    return m_moduleObject;
+}
+
+Variant Interpreter::callModuleMember(const QString& key, WORD flags,
+                                      std::vector<Variant>& values) {
+    try {
+        std::vector<Arg> args(values.size());
+        for (std::size_t i = 0; i < values.size(); ++i) args[i].value = values[i];
+        if (ProcPtr p = findProcedure(key)) {
+            const Variant result = callProcedure(*p, nullptr, args);
+            for (std::size_t i = 0; i < values.size(); ++i) values[i] = args[i].value;
+            return result;
+        }
+        const auto it = m_globals.find(key);
+        if (it == m_globals.end()) throw ScriptError(kErrNoSuchMember).about(key);
+        if (flags & (DISPATCH_PROPERTYPUT | DISPATCH_PROPERTYPUTREF)) {
+            if (values.size() != 1 || it->second.isConst) throw ScriptError(kErrIllegalAssignment);
+            it->second.get() = values.front();
+            return Variant();
+        }
+        return index(it->second.get(), args, key);
+    } catch (const ScriptError& e) {
+        throw toAutomation(e);
+    }
 }
 
 Variant Interpreter::newInstance(const QString& key, const QString& name) {
@@ -256,7 +303,10 @@ QString Interpreter::typeNameOf(const Variant& v) const {
     if (!isObject(v) || !v.dispatch()) return typeName(v);
     if (auto* ci = dynamic_cast<ClassInstance*>(v.dispatch().get())) return ci->cls()->name;
     if (v.dispatch() == m_errObject) return QStringLiteral("ErrObject");
-    const QString kind = objectTypeName(*v.dispatch());
+    QString kind = objectTypeName(*v.dispatch());
+    if (kind.isEmpty()) kind = v.dispatch()->GetTypeName();
+    // An interface named "_Connection" is the class "Connection" to scripts.
+    if (kind.startsWith(QLatin1Char('_'))) kind.remove(0, 1);
     return kind.isEmpty() ? QStringLiteral("Object") : kind;
 }
 

@@ -52,12 +52,7 @@ Variant ClassInstance::Invoke(DISPID id, WORD flags, const std::vector<Variant>&
     try {
         return interp->invokeClassMember(*this, key, flags, values);
     } catch (const ScriptError& e) {
-        // Through the dispatch interface a script error travels as an automation error.
-        const HRESULT code =
-            e.number > 0 && e.number <= 0xFFFF
-                ? static_cast<HRESULT>(0x800A0000u | static_cast<unsigned>(e.number))
-                : static_cast<HRESULT>(e.number);
-        throw AutomationError(code, e.source, e.descriptionText);
+        throw toAutomation(e);
     }
 }
 

@@ -85,18 +85,22 @@ private:
     }
 
     void raise(const std::vector<Variant>& args) {
-        if (args.empty() || args[0].isMissing()) throw ScriptError(kErrArgNotOptional);
+        if (args.empty() || args[0].isMissing()) throw ScriptError(kErrWrongArgCount);
         auto given = [&args](std::size_t i) { return i < args.size() && !args[i].isMissing(); };
         const std::int32_t number = toLong(args[0]);
+        if (number == 0) throw ScriptError(kErrInvalidCall);
         // VBScript reports the low word of an 0x800Axxxx number as the number itself.
         const std::int32_t n = (static_cast<std::uint32_t>(number) & 0xFFFF0000u) == 0x800A0000u
                                    ? number & 0xFFFF
                                    : number;
-        ScriptError error(n, given(2) ? toText(args[2]) : description(n),
-                          given(1) ? toText(args[1]) : QString());
+        // What is not given comes from the fields the script set and did not clear.
         ErrState& e = m_owner.err;
-        e.helpFile = given(3) ? toText(args[3]) : QString();
-        e.helpContext = given(4) ? toLong(args[4]) : 0;
+        const QString text = given(2)                   ? toText(args[2])
+                             : !e.description.isEmpty() ? e.description
+                                                        : description(n);
+        ScriptError error(n, text, given(1) ? toText(args[1]) : e.source);
+        if (given(3)) e.helpFile = toText(args[3]);
+        if (given(4)) e.helpContext = toLong(args[4]);
         throw error;
     }
 

@@ -28,6 +28,7 @@ constexpr Entry kDescriptions[] = {
     {kErrObjectRequired, "Se requiere un objeto"},
     {kErrCannotCreateObject, "El componente ActiveX no puede crear el objeto"},
     {kErrNoSuchMember, "El objeto no acepta esta propiedad o método"},
+    {kErrActionNotSupported, "El objeto no acepta esta acción"},
     {kErrArgNotOptional, "El argumento no es opcional"},
     {kErrWrongArgCount, "Número de argumentos incorrecto o asignación de propiedad no válida"},
     {kErrNotACollection, "El objeto no es una colección"},
@@ -35,6 +36,7 @@ constexpr Entry kDescriptions[] = {
     {kErrElementNotFound, "No se encontró el elemento"},
     {kErrUndefinedVariable, "Variable no definida"},
     {kErrIllegalAssignment, "Asignación no válida"},
+    {kErrInvalidReference, "Referencia no válida o no calificada"},
     {kErrClassNotDefined, "Clase no definida"},
     {kErrSyntax, "Error de sintaxis"},
     {kErrExpectedColon, "Se esperaba ':'"},
@@ -104,6 +106,7 @@ constexpr Translation kTranslations[] = {
     {oleaut::DISP_E_DIVBYZERO, kErrDivByZero},
     {oleaut::DISP_E_NONAMEDARGS, kErrInvalidCall},
     {oleaut::E_INVALIDARG, kErrInvalidCall},
+    {oleaut::E_NOTIMPL, kErrActionNotSupported},
     {oleaut::E_OUTOFMEMORY, kErrOutOfMemory},
     {oleaut::E_NOINTERFACE, kErrNoSuchMember},
     {oleaut::REGDB_E_CLASSNOTREG, kErrCannotCreateObject},
@@ -143,6 +146,13 @@ ScriptError fromAutomation(const oleaut::AutomationError& e) {
     // A code VBScript translates reads as its own error; an object's own failure keeps its text.
     const QString text = translated || e.description().isEmpty() ? description(n) : e.description();
     return ScriptError(n, text, translated ? QString() : e.source());
+}
+
+oleaut::AutomationError toAutomation(const ScriptError& e) {
+    const HRESULT code = e.number > 0 && e.number <= 0xFFFF
+                             ? static_cast<HRESULT>(0x800A0000u | static_cast<unsigned>(e.number))
+                             : static_cast<HRESULT>(e.number);
+    return oleaut::AutomationError(code, e.source, e.descriptionText);
 }
 
 }  // namespace script

@@ -26,6 +26,7 @@ enum ErrorNumber : int {
     kErrForNotInitialized = 92,
     kErrInvalidNull = 94,
     kErrCannotCreateObject = 429,
+    kErrActionNotSupported = 445,
     kErrObjectRequired = 424,
     kErrNoSuchMember = 438,
     kErrArgNotOptional = 449,
@@ -34,6 +35,7 @@ enum ErrorNumber : int {
     kErrKeyExists = 457,
     kErrUndefinedVariable = 500,
     kErrIllegalAssignment = 501,
+    kErrInvalidReference = 505,
     kErrClassNotDefined = 506,
     kErrElementNotFound = 32811,
     // Compilation errors.
@@ -127,5 +129,7 @@ public:
 
 // The ScriptError for an automation error thrown by a dispatch object or the runtime.
 ScriptError fromAutomation(const oleaut::AutomationError& e);
+// A script error as it travels through the dispatch interface: 0x800A0000 + its number.
+oleaut::AutomationError toAutomation(const ScriptError& e);
 
 }  // namespace script

@@ -45,7 +45,8 @@ Variant Interpreter::eval(const Expr& e, Frame& f) {
         case ExprKind::New:
             return newInstance(e.key, e.name);
         case ExprKind::Me:
-            if (!f.me) throw ScriptError(kErrInvalidUseOfMe);
+            // Outside a class "Me" is the script's module.
+            if (!f.me) return Variant(moduleObject());
             return Variant(DispatchPtr(f.me));
         case ExprKind::Nothing:
             return Variant(DispatchPtr());
@@ -83,6 +84,20 @@ Variant Interpreter::evalBinary(const Expr& e, Frame& f) {
     return binaryOperator(e.op, l, r, isLiteralExpr(*e.children[0]), isLiteralExpr(*e.children[1]));
 }
 
+// A name passed as an argument is a variable, made on the spot when it is no other kind of name,
+// so that the callee can write into it.
+Slot* Interpreter::argumentVariable(const Expr& e, Frame& f) {
+    if (Slot* slot = findVariable(e.key, f)) return slot;
+    Slot* field = nullptr;
+    ProcPtr getter;
+    DISPID id = DISPID_UNKNOWN;
+    if (m_optionExplicit || (f.me && classMember(*f.me, e.key, true, field, getter)) ||
+        findProcedure(e.key) || findItem(e.key) || findGlobalMember(e.name, id) ||
+        builtins().contains(e.key))
+        return nullptr;
+    return &createVariable(e.key, f);
+}
+
 Variant Interpreter::evalName(const Expr& e, Frame& f) {
     if (Slot* slot = findVariable(e.key, f)) return slot->get();
     std::vector<Arg> none;
@@ -97,7 +112,7 @@ Variant Interpreter::evalName(const Expr& e, Frame& f) {
         return hostInvoke(*item->object, id, DISPATCH_METHOD | DISPATCH_PROPERTYGET, {});
     }
     const auto b = builtins().constFind(e.key);
-    if (b != builtins().cend()) return callBuiltin(*b, e.name, none);
+    if (b != builtins().cend()) return callBuiltin(*b, e.name, none, f);
     if (m_optionExplicit) throw ScriptError(kErrUndefinedVariable).about(e.name);
     return Variant();
 }
@@ -111,8 +126,8 @@ std::vector<Arg> Interpreter::evalArgs(const Expr& apply, Frame& f, std::size_t 
         if (!x) {
             a.omitted = true;
             a.value = Variant::missing();
-        } else if (x->kind == ExprKind::Name && findVariable(x->key, f)) {
-            a.ref = &findVariable(x->key, f)->get();
+        } else if (Slot* slot = x->kind == ExprKind::Name ? argumentVariable(*x, f) : nullptr) {
+            a.ref = &slot->get();
             a.value = *a.ref;
         } else if (x->kind == ExprKind::Apply && x->children[0]->kind == ExprKind::Name &&
                    findVariable(x->children[0]->key, f) &&
@@ -129,6 +144,13 @@ std::vector<Arg> Interpreter::evalArgs(const Expr& apply, Frame& f, std::size_t 
         args.push_back(std::move(a));
     }
     return args;
+}
+
+// A field read without arguments is its value whole (an array, an object); with arguments, an
+// element or the default member of what it holds.
+Variant Interpreter::fieldValue(Slot& field, std::vector<Arg>& args, const QString& name) {
+    if (args.empty()) return field.get();
+    return index(field.get(), args, name);
 }
 
 Variant Interpreter::index(const Variant& container, std::vector<Arg>& args, const QString& name) {
@@ -158,7 +180,11 @@ Variant Interpreter::index(const Variant& container, std::vector<Arg>& args, con
 }
 
 Variant Interpreter::evalApply(const Expr& e, Frame& f, bool asStatement) {
-    const Expr& callee = *e.children[0];
+    // "(F)(x)" calls F: the parentheses around a name only group it.
+    const Expr* first = e.children[0].get();
+    if (first->kind == ExprKind::Paren && first->children[0]->kind == ExprKind::Name)
+        first = first->children[0].get();
+    const Expr& callee = *first;
     std::vector<Arg> args = evalArgs(e, f);
     if (callee.kind == ExprKind::Member) return evalMember(callee, f, args, asStatement);
     if (callee.kind != ExprKind::Name) return index(eval(callee, f), args, callee.name);
@@ -176,20 +202,18 @@ Variant Interpreter::evalApply(const Expr& e, Frame& f, bool asStatement) {
     if (const NamedItem* item = findItem(key))
         return index(Variant(item->object), args, callee.name);
     DISPID id = DISPID_UNKNOWN;
-    if (const NamedItem* item = findGlobalMember(callee.name, id)) {
-        std::vector<Variant> values;
-        for (Arg& a : args) values.push_back(a.value);
-        return hostInvoke(*item->object, id, DISPATCH_METHOD | DISPATCH_PROPERTYGET, values);
-    }
+    if (const NamedItem* item = findGlobalMember(callee.name, id))
+        return hostCallWithArgs(*item->object, id, DISPATCH_METHOD | DISPATCH_PROPERTYGET, args);
     const auto b = builtins().constFind(key);
-    if (b != builtins().cend()) return callBuiltin(*b, callee.name, args);
+    if (b != builtins().cend()) return callBuiltin(*b, callee.name, args, f);
     throw ScriptError(kErrTypeMismatch).about(callee.name);
 }
 
 Variant Interpreter::objectOf(const Expr* base, Frame& f, const Expr& at) {
     Variant object;
     if (!base) {
-        if (f.withObjects.empty()) throw ScriptError(kErrObjectRequired).about(at.name);
+        // ".x" outside a With block.
+        if (f.withObjects.empty()) throw ScriptError(kErrInvalidReference);
         object = f.withObjects.back();
     } else {
         object = eval(*base, f);
@@ -213,7 +237,7 @@ Variant Interpreter::evalMember(const Expr& e, Frame& f, std::vector<Arg>& args,
         if (getter)
             return callProcedure(*getter,
                                  std::static_pointer_cast<ClassInstance>(object.dispatch()), args);
-        if (field) return index(field->get(), args, e.name);
+        if (field) return fieldValue(*field, args, e.name);
         throw ScriptError(kErrNoSuchMember).about(e.name);
     }
     return callObject(object, e.name, DISPATCH_METHOD | DISPATCH_PROPERTYGET, args);

@@ -39,6 +39,7 @@ void Interpreter::declareProgram(const Program& program) {
 void Interpreter::execute(const QString& source) {
     std::unique_ptr<Program> program = parse(source);
     declareProgram(*program);
+    hoistDeclarations(*program);
     char probe = 0;
     const bool outermost = m_stackBase == nullptr;
     if (outermost) m_stackBase = &probe;
@@ -51,6 +52,65 @@ void Interpreter::execute(const QString& source) {
         throw;
     }
     if (outermost) m_stackBase = nullptr;
+}
+
+Variant Interpreter::evalText(const QString& expression) {
+    Frame* f = m_callerFrame;
+    const ExprPtr e = parseExpression(expression);
+    Frame top;
+    return eval(*e, f ? *f : top);
+}
+
+void Interpreter::executeText(const QString& statements, bool global) {
+    Frame* caller = m_callerFrame;
+    std::unique_ptr<Program> program = parse(statements);
+    declareProgram(*program);
+    Frame top;
+    Frame& f = global || !caller ? top : *caller;
+    const bool resumeNext = f.resumeNext;
+    try {
+        execBlock(program->body, f);
+    } catch (ScriptError& e) {
+        // The error belongs to the statement that ran the text.
+        f.resumeNext = resumeNext;
+        e.line = 0;
+        throw;
+    }
+    f.resumeNext = resumeNext;
+}
+
+namespace {
+
+// A value written with literals and operators alone: evaluating it early calls nothing.
+bool isConstantExpr(const Expr& e) {
+    if (e.kind == ExprKind::Literal) return true;
+    if (e.kind != ExprKind::Unary && e.kind != ExprKind::Binary && e.kind != ExprKind::Paren)
+        return false;
+    for (const ExprPtr& c : e.children)
+        if (!c || !isConstantExpr(*c)) return false;
+    return true;
+}
+
+}  // namespace
+
+// The top level's Dim names exist and its constants have their values before the first statement
+// runs. A constant whose value is no literal expression gets it when its statement runs.
+void Interpreter::hoistDeclarations(const Program& program) {
+    for (const QString& key : program.globals) m_globals.try_emplace(key);
+    Frame top;
+    for (const Stmt* s : program.consts) {
+        for (const Decl& d : s->decls) {
+            if (!isConstantExpr(*d.init)) continue;
+            try {
+                Slot& slot = m_globals[d.key];
+                slot.value = evalValue(*d.init, top);
+                slot.ref = nullptr;
+                slot.isConst = true;
+            } catch (const ScriptError&) {
+                // 1 / 0 and the like fail where the statement stands.
+            }
+        }
+    }
 }
 
 void Interpreter::recordError(const ScriptError& e) {

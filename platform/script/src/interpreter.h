@@ -101,6 +101,34 @@ public:
     void randomize(const Variant* seed);
     std::vector<Variant> enumerate(const Variant& collection);  // For Each elements
 
+    // The module's procedures and variables, as "Me" outside a class and GetRef reach them.
+    bool hasModuleMember(const QString& key) const {
+        return m_procedures.count(key) || m_globals.count(key);
+    }
+    Variant callModuleMember(const QString& key, WORD flags, std::vector<Variant>& values);
+    oleaut::DispatchPtr moduleObject();
+
+    bool hasProcedure(const QString& key) const { return m_procedures.count(key) != 0; }
+    // Eval, Execute and ExecuteGlobal: a text run in the scope of the built-in's caller, or in
+    // the global scope.
+    Variant evalText(const QString& expression);
+    void executeText(const QString& statements, bool global);
+
+    // A call that keeps the host busy for long (a question to the user, a slow query) is the
+    // host's time, not the script's: it does not count towards the time limit.
+    struct HostTime {
+        explicit HostTime(Interpreter& owner)
+            : in(owner), start(std::chrono::steady_clock::now()) {}
+        ~HostTime();
+        Interpreter& in;
+        std::chrono::steady_clock::time_point start;
+    };
+    template <class F>
+    auto hostTime(F&& call) {
+        HostTime credit(*this);
+        return call();
+    }
+
     // Class instances call back here.
     Variant invokeClassMember(ClassInstance& obj, const QString& key, WORD flags,
                               std::vector<Arg>& args);
@@ -114,6 +142,7 @@ private:
 
     // Statements (interpreter.cpp, statements.cpp).
     void declareProgram(const Program& program);
+    void hoistDeclarations(const Program& program);
     Flow execBlock(const Block& block, Frame& f);
     Flow execStatement(const Stmt& s, Frame& f);
     Flow execIf(const Stmt& s, Frame& f);
@@ -123,6 +152,8 @@ private:
     Flow execDo(const Stmt& s, Frame& f);
     Flow execWhile(const Stmt& s, Frame& f);
     Flow execWith(const Stmt& s, Frame& f);
+    bool header(Frame& f, const std::function<void()>& evaluate);
+    Flow bodyOnce(const Stmt& s, Frame& f, Flow exit);
     void execDim(const Stmt& s, Frame& f);
     void execReDim(const Stmt& s, Frame& f);
     void execConst(const Stmt& s, Frame& f);
@@ -139,11 +170,13 @@ public:
 private:
     Variant evalValue(const Expr& e, Frame& f);  // with objects replaced by default values
     Variant evalName(const Expr& e, Frame& f);
+    Slot* argumentVariable(const Expr& e, Frame& f);
     Variant evalApply(const Expr& e, Frame& f, bool asStatement);
     Variant evalMember(const Expr& e, Frame& f, std::vector<Arg>& args, bool asStatement);
     Variant evalBinary(const Expr& e, Frame& f);
     Variant objectOf(const Expr* base, Frame& f, const Expr& at);
     Variant index(const Variant& container, std::vector<Arg>& args, const QString& name);
+    Variant fieldValue(Slot& field, std::vector<Arg>& args, const QString& name);
     std::vector<Arg> evalArgs(const Expr& apply, Frame& f, std::size_t first = 1);
     void assign(const Stmt& s, Frame& f);
     void assignTo(const Expr& target, Variant value, bool isSet, Frame& f);
@@ -159,11 +192,17 @@ private:
                           std::vector<Arg>& args);
     Variant callObject(const Variant& object, const QString& name, WORD flags,
                        std::vector<Arg>& args);
-    Variant callDispatch(oleaut::IDispatch& object, const QString& name, WORD flags,
-                         const std::vector<Variant>& values);
+    // A host call; the non-const form passes the values by reference and the host may change
+    // them (see writeBack).
+    Variant hostInvoke(oleaut::IDispatch& object, oleaut::DISPID id, WORD flags,
+                       std::vector<Variant>& values);
     Variant hostInvoke(oleaut::IDispatch& object, oleaut::DISPID id, WORD flags,
                        const std::vector<Variant>& values);
-    Variant callBuiltin(const Builtin& b, const QString& name, std::vector<Arg>& args);
+    // A host call with the script's arguments: variables and array elements among them get
+    // back what the host left in their places.
+    Variant hostCallWithArgs(oleaut::IDispatch& object, oleaut::DISPID id, WORD flags,
+                             std::vector<Arg>& args);
+    Variant callBuiltin(const Builtin& b, const QString& name, std::vector<Arg>& args, Frame& f);
     Variant newInstance(const QString& key, const QString& name);
     bool classMember(ClassInstance& obj, const QString& key, bool insideClass, Slot*& field,
                      ProcPtr& getter) const;
@@ -175,6 +214,8 @@ private:
     std::map<QString, ClassPtr> m_classes;
     bool m_optionExplicit = false;
     oleaut::DispatchPtr m_errObject;
+    oleaut::DispatchPtr m_moduleObject;
+    Frame* m_callerFrame = nullptr;  // the frame of the built-in being called
     std::shared_ptr<bool> m_alive;
     struct PendingTerminate {
         ClassPtr cls;
@@ -188,7 +229,7 @@ private:
     const char* m_stackBase = nullptr;
     int m_callDepth = 0;
     std::uint32_t m_rndState = 0x50000;
-    float m_lastRnd = 0;
+    float m_lastRnd = static_cast<float>(0x50000) / 16777216.0f;  // Rnd(0) before any Rnd
 };
 
 }  // namespace script

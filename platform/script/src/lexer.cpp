@@ -53,8 +53,7 @@ public:
             } else if (c.isDigit() ||
                        (c == QLatin1Char('.') && peek(1).isDigit() && !afterValue(space))) {
                 lexNumber(t);
-            } else if (c == QLatin1Char('&') && (peek(1).toUpper() == QLatin1Char('H') ||
-                                                 peek(1).toUpper() == QLatin1Char('O'))) {
+            } else if (c == QLatin1Char('&') && radixAhead()) {
                 lexRadix(t);
             } else if (c == QLatin1Char('"')) {
                 lexString(t);
@@ -165,6 +164,14 @@ private:
         t.escaped = true;
     }
 
+    // "&H" or "&O" followed by a digit of its base; "&hi" is the operator before a name.
+    bool radixAhead() const {
+        const QChar kind = peek(1).toUpper(), digit = peek(2);
+        if (kind == QLatin1Char('H')) return isxdigit(digit.toLatin1()) != 0;
+        if (kind == QLatin1Char('O')) return digit >= QLatin1Char('0') && digit <= QLatin1Char('7');
+        return false;
+    }
+
     void lexNumber(Token& t) {
         const qsizetype start = m_pos;
         bool real = false;
@@ -189,7 +196,12 @@ private:
         t.kind = Tok::Literal;
         t.text = digits;
         bool ok = false;
-        const double d = digits.toDouble(&ok);
+        double d = digits.toDouble(&ok);
+        // A literal too small for a Double is 0, as VBScript reads it; one too large is refused.
+        if (!ok && real && digits.contains(QLatin1String("e-"), Qt::CaseInsensitive)) {
+            d = 0;
+            ok = true;
+        }
         if (!ok || !std::isfinite(d)) fail(kErrInvalidNumber, t.column);
         if (!real && d <= 32767)
             t.value = oleaut::Variant(static_cast<std::int16_t>(d));
@@ -225,7 +237,10 @@ private:
         t.kind = Tok::Literal;
         t.text = m_src.mid(start - 2, m_pos - start + 2);
         // Radix literals are 16-bit when they fit, 32-bit two's complement otherwise.
-        if (v <= 0xFFFF && !forceLong)
+        // With the "&" suffix a value that fits an Integer stays one (&h10& is 16, an Integer).
+        if (forceLong && v <= 0x7FFF)
+            t.value = oleaut::Variant(static_cast<std::int16_t>(v));
+        else if (v <= 0xFFFF && !forceLong)
             t.value = oleaut::Variant(static_cast<std::int16_t>(static_cast<std::uint16_t>(v)));
         else
             t.value = oleaut::Variant(static_cast<std::int32_t>(static_cast<std::uint32_t>(v)));
@@ -273,13 +288,14 @@ private:
     static bool parseDateLiteral(const QString& body, oleaut::Date& out);
 
     void lexOperator(Token& t) {
-        static const char* const twoChar[] = {"<=", ">=", "<>", "=<", "=>"};
+        static const char* const twoChar[] = {"<=", ">=", "<>", "><", "=<", "=>"};
         t.kind = Tok::Op;
         for (const char* op : twoChar) {
             if (peek() == QLatin1Char(op[0]) && peek(1) == QLatin1Char(op[1])) {
                 t.text = QString::fromLatin1(op);
                 if (t.text == QLatin1String("=<")) t.text = QStringLiteral("<=");
                 if (t.text == QLatin1String("=>")) t.text = QStringLiteral(">=");
+                if (t.text == QLatin1String("><")) t.text = QStringLiteral("<>");
                 m_pos += 2;
                 return;
             }

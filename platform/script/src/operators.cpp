@@ -164,6 +164,7 @@ Variant concatenate(const Variant& l, const Variant& r) {
     if (l.isNull() && r.isNull()) return Variant::null();
     const QString a = l.isNull() ? QString() : toText(l);
     const QString b = r.isNull() ? QString() : toText(r);
+    requireStringLength(a.size() + b.size());
     return Variant(a + b);
 }
 
@@ -247,6 +248,8 @@ int compareValues(const Variant& l, const Variant& r, bool leftLiteral, bool rig
     const QString& str = ls ? l.bstr() : r.bstr();
     const int sign = ls ? -1 : 1;  // the result as seen from the left operand
     if (num.isEmpty()) return sign * strings(QString(), str);
+    // A truth value beside a text compares by its name: "" = True is False, "true" <> True.
+    if (num.vt() == VT_BOOL) return sign * strings(toText(num), str);
     const bool numLiteral = ls ? rightLiteral : leftLiteral;
     const bool strLiteral = ls ? leftLiteral : rightLiteral;
     if (numLiteral) return sign * compareNumbers(toDouble(num), toDouble(Variant(str)));

@@ -58,6 +58,20 @@ Decl Parser::parseDecl(bool constantBounds) {
 
 namespace {
 
+// The Dim names and Const statements of a block and of the blocks inside it.
+void collectDeclarations(const Block& block, std::vector<QString>& dims,
+                         std::vector<const Stmt*>* consts) {
+    for (const StmtPtr& s : block) {
+        if (s->kind == StmtKind::Dim)
+            for (const Decl& d : s->decls) dims.push_back(d.key);
+        if (s->kind == StmtKind::Const && consts) consts->push_back(s.get());
+        collectDeclarations(s->body, dims, consts);
+        collectDeclarations(s->elseBlock, dims, consts);
+        for (const Branch& b : s->branches) collectDeclarations(b.body, dims, consts);
+        for (const CaseClause& c : s->cases) collectDeclarations(c.body, dims, consts);
+    }
+}
+
 void registerIn(std::map<QString, ProcPtr>& table, const ProcPtr& p, const Parser& parser,
                 const Token& at) {
     if (!table.emplace(p->key, p).second) parser.failAt(kErrNameRedefined, at);
@@ -127,14 +141,16 @@ void Parser::parseProcedure(bool isPublic, bool isDefault, ClassDef* owner) {
         proc->body = parseBlock();
         m_exits.pop_back();
     }
+    collectDeclarations(proc->body, proc->locals, nullptr);
     expectWord("END", kErrExpectedEnd);
     expectWord(endWord, proc->kind == ProcKind::Function ? kErrExpectedFunction
                         : exit == ExitKind::Property     ? kErrExpectedProperty
                                                          : kErrExpectedSub);
     if (!owner) {
-        for (const ProcPtr& other : m_program->procedures)
-            if (other->key == proc->key) failAt(kErrNameRedefined, nameTok);
-        m_program->procedures.push_back(proc);
+        // A procedure defined again replaces the earlier definition.
+        auto& procs = m_program->procedures;
+        std::erase_if(procs, [&](const ProcPtr& other) { return other->key == proc->key; });
+        procs.push_back(proc);
         return;
     }
     if (isDefault) {
@@ -215,7 +231,7 @@ bool Parser::parseTopLevelDecl(const Token& first) {
         parseClass();
         return true;
     }
-    if (isWordAt(first, "PROPERTY")) fail(kErrMustBeInsideClass);
+    if (atPropertyDecl()) fail(kErrMustBeInsideClass);
     if (!isWordAt(first, "PUBLIC") && !isWordAt(first, "PRIVATE")) return false;
     const bool isPublic = isWordAt(first, "PUBLIC");
     next();
@@ -253,6 +269,15 @@ void Parser::parseProgram(Program& program) {
     }
 }
 
+ExprPtr parseExpression(const QString& source) {
+    Parser parser(tokenize(source));
+    parser.m_source = source;
+    ExprPtr e = parser.parseExpr();
+    parser.skipLineEnds();
+    if (parser.cur().kind != Tok::End) parser.fail(kErrExpectedEndOfStatement);
+    return e;
+}
+
 std::unique_ptr<Program> parse(const QString& source) {
     auto program = std::make_unique<Program>();
     std::vector<Token> tokens;
@@ -266,6 +291,7 @@ std::unique_ptr<Program> parse(const QString& source) {
     Parser parser(std::move(tokens));
     parser.m_source = source;
     parser.parseProgram(*program);
+    collectDeclarations(program->body, program->globals, &program->consts);
     return program;
 }
 

@@ -126,17 +126,18 @@ ExprPtr Parser::parseIntDiv() {
 }
 
 ExprPtr Parser::parseMul() {
-    ExprPtr l = parseUnary();
+    ExprPtr l = parsePow();
     while (isOp("*") || isOp("/")) {
         const Token& at = cur();
         const Op op = isOp("*") ? Op::Mul : Op::Div;
         next();
-        l = binary(op, std::move(l), parseUnary(), at);
+        l = binary(op, std::move(l), parsePow(), at);
     }
     return l;
 }
 
-// Unary minus binds looser than '^' (-2 ^ 2 is -4) and tighter than '*'.
+// Unary minus binds tighter than '^' (-3 ^ 2 is 9), as VBScript has it; an exponent may carry
+// its own sign (2 ^ -1).
 ExprPtr Parser::parseUnary() {
     if (isOp("-") || isOp("+")) {
         DepthGuard guard(*this);
@@ -150,32 +151,15 @@ ExprPtr Parser::parseUnary() {
         e->children.push_back(std::move(operand));
         return e;
     }
-    return parsePow();
+    return parsePostfix(Chain::Expression);
 }
 
 ExprPtr Parser::parsePow() {
-    ExprPtr l = parsePostfix(Chain::Expression);
+    ExprPtr l = parseUnary();
     while (isOp("^")) {
         const Token& at = cur();
         next();
-        ExprPtr r;
-        if (isOp("-") || isOp("+")) {
-            // 2 ^ -1: the exponent may carry its own sign.
-            DepthGuard guard(*this);
-            const Token& sign = cur();
-            const bool minus = isOp("-");
-            next();
-            r = parsePostfix(Chain::Expression);
-            if (minus) {
-                ExprPtr n = makeExpr(ExprKind::Unary, sign);
-                n->op = Op::Neg;
-                n->children.push_back(std::move(r));
-                r = std::move(n);
-            }
-        } else {
-            r = parsePostfix(Chain::Expression);
-        }
-        l = binary(Op::Pow, std::move(l), std::move(r), at);
+        l = binary(Op::Pow, std::move(l), parseUnary(), at);
     }
     return l;
 }

@@ -27,12 +27,30 @@ struct ExitScope {
 
 }  // namespace
 
+bool Parser::atClosingEnd() const {
+    if (!isWord("END")) return false;
+    for (const char* w : {"IF", "SUB", "FUNCTION", "PROPERTY", "CLASS"})
+        if (isWordAt(ahead(), w)) return true;
+    return false;
+}
+
+bool Parser::insideProcedure() const {
+    for (ExitKind k : m_exits)
+        if (k == ExitKind::Sub || k == ExitKind::Function || k == ExitKind::Property) return true;
+    return false;
+}
+
+bool Parser::atPropertyDecl() const {
+    return isWord("PROPERTY") &&
+           (isWordAt(ahead(), "GET") || isWordAt(ahead(), "LET") || isWordAt(ahead(), "SET"));
+}
+
 void Parser::endStatement() {
     if (cur().kind == Tok::EndOfLine) {
         next();
         return;
     }
-    if (cur().kind != Tok::End) fail(kErrExpectedEndOfStatement);
+    if (cur().kind != Tok::End && !atClosingEnd()) fail(kErrExpectedEndOfStatement);
 }
 
 Block Parser::parseBlock() {
@@ -41,8 +59,14 @@ Block Parser::parseBlock() {
     while (true) {
         skipLineEnds();
         if (cur().kind == Tok::End || closesBlock(cur())) return block;
+        // A procedure inside a block of the top level (an If) exists whatever the block does.
+        if ((isWord("SUB") || isWord("FUNCTION")) && !insideProcedure() && m_program) {
+            parseProcedure(true, false, nullptr);
+            endStatement();
+            continue;
+        }
         if (isWord("SUB") || isWord("FUNCTION") || isWord("CLASS") || isWord("PUBLIC") ||
-            isWord("PRIVATE") || isWord("PROPERTY"))
+            isWord("PRIVATE") || atPropertyDecl())
             fail(kErrExpectedStatement);
         block.push_back(parseStatement());
         endStatement();
@@ -114,7 +138,7 @@ StmtPtr Parser::parseAssignOrCall() {
         return s;
     }
     StmtPtr s = makeStmt(StmtKind::Call, at);
-    if (atEndOfStatement() || isWord("ELSE")) {
+    if (atStatementStop()) {
         if (chain->kind == ExprKind::Apply) {
             // "Mostrar(x)" without Call: the parentheses belong to the argument, which is
             // therefore passed by value; two or more arguments cannot be written that way.
@@ -145,7 +169,7 @@ StmtPtr Parser::parseAssignOrCall() {
         if (!acceptOp(",")) break;
         if (atEndOfStatement()) fail(kErrExpectedExpression);
     }
-    if (!atEndOfStatement() && !isWord("ELSE")) fail(kErrExpectedEndOfStatement);
+    if (!atStatementStop()) fail(kErrExpectedEndOfStatement);
     s->target = std::move(call);
     return s;
 }
@@ -182,10 +206,10 @@ Block Parser::parseLineStatements(bool stopAtElse) {
             next();
             continue;
         }
-        if (atEndOfStatement() || (stopAtElse && isWord("ELSE"))) return block;
+        if (atEndOfStatement() || (stopAtElse && isWord("ELSE")) || atClosingEnd()) return block;
         block.push_back(parseStatement());
         if (cur().kind == Tok::EndOfLine && cur().colon) continue;
-        if (atEndOfStatement() || (stopAtElse && isWord("ELSE"))) return block;
+        if (atEndOfStatement() || (stopAtElse && isWord("ELSE")) || atClosingEnd()) return block;
         fail(kErrExpectedEndOfStatement);
     }
 }
@@ -196,7 +220,11 @@ void Parser::parseSingleLineIf(Stmt& s) {
         s.hasElse = true;
         s.elseBlock = parseLineStatements(false);
     }
-    // "If c Then x = 1 End If" on one line is tolerated by nothing: the end must be the line's.
+    // "If c Then x = 1 End If" on one line: VBScript takes the End If as the line's end.
+    if (isWord("END") && isWordAt(ahead(), "IF")) {
+        next();
+        next();
+    }
 }
 
 StmtPtr Parser::parseIf() {

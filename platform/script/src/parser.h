@@ -7,5 +7,7 @@
 namespace script {
 
 std::unique_ptr<Program> parse(const QString& source);
+// One expression alone (Eval's text).
+ExprPtr parseExpression(const QString& source);
 
 }  // namespace script

@@ -89,6 +89,14 @@ public:
         return cur().kind == Tok::Op && cur().text == QLatin1String(op);
     }
     bool atEndOfStatement() const { return cur().kind == Tok::EndOfLine || cur().kind == Tok::End; }
+    // "End If", "End Sub", "End Function", "End Property" or "End Class": VBScript lets them
+    // follow a statement on its line without a colon.
+    bool atClosingEnd() const;
+    // Where a statement may stop: its line's end, an Else of a one-line If, or a closing End.
+    bool atStatementStop() const { return atEndOfStatement() || isWord("ELSE") || atClosingEnd(); }
+    bool insideProcedure() const;
+    // "Property" followed by Get, Let or Set begins a property; otherwise it is a name.
+    bool atPropertyDecl() const;
     bool acceptWord(const char* upper) {
         if (!isWord(upper)) return false;
         next();

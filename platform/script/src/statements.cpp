@@ -40,6 +40,19 @@ SafeArray makeArray(const std::vector<std::int32_t>& uppers) {
     return SafeArray(std::move(bounds));
 }
 
+// Under On Error Resume Next a failing block header goes on with the next statement, which is the
+// first of the block's body: the error is recorded and false returned for the caller to enter it.
+bool Interpreter::header(Frame& f, const std::function<void()>& evaluate) {
+    try {
+        evaluate();
+        return true;
+    } catch (const ScriptError& e) {
+        if (!f.resumeNext || e.fatal) throw;
+        recordError(e);
+        return false;
+    }
+}
+
 bool Interpreter::condition(const Expr& e, Frame& f) {
     return atLine(e, [&] { return toBoolean(evalValue(e, f)); });
 }
@@ -62,7 +75,9 @@ Interpreter::Flow Interpreter::execIf(const Stmt& s, Frame& f) {
 }
 
 Interpreter::Flow Interpreter::execSelect(const Stmt& s, Frame& f) {
-    const Variant value = evalValue(*s.value, f);
+    Variant value;
+    if (!header(f, [&] { value = evalValue(*s.value, f); }))
+        return execBlock(s.cases.empty() ? s.elseBlock : s.cases.front().body, f);
     for (const CaseClause& c : s.cases) {
         for (const ExprPtr& e : c.values) {
             const bool match = atLine(*e, [&] {
@@ -76,11 +91,17 @@ Interpreter::Flow Interpreter::execSelect(const Stmt& s, Frame& f) {
 }
 
 Interpreter::Flow Interpreter::execFor(const Stmt& s, Frame& f) {
-    const Variant from = evalValue(*s.from, f);
-    const Variant to = evalValue(*s.to, f);
-    const Variant step = s.step ? evalValue(*s.step, f) : Variant(std::int16_t(1));
-    const double limit = toDouble(to);
-    const bool down = toDouble(step) < 0;
+    Variant from, to, step;
+    double limit = 0;
+    bool down = false;
+    const bool ok = header(f, [&] {
+        from = evalValue(*s.from, f);
+        to = evalValue(*s.to, f);
+        step = s.step ? evalValue(*s.step, f) : Variant(std::int16_t(1));
+        limit = toDouble(to);
+        down = toDouble(step) < 0;
+    });
+    if (!ok) return bodyOnce(s, f, Flow::ExitFor);
     Slot* slot = findVariable(s.key, f);
     if (!slot) slot = &createVariable(s.key, f);
     if (slot->isConst) throw ScriptError(kErrIllegalAssignment);
@@ -99,21 +120,35 @@ Interpreter::Flow Interpreter::execFor(const Stmt& s, Frame& f) {
 }
 
 Interpreter::Flow Interpreter::execForEach(const Stmt& s, Frame& f) {
-    const std::vector<Variant> elements = enumerate(eval(*s.value, f));
+    std::vector<Variant> elements;
+    if (!header(f, [&] { elements = enumerate(eval(*s.value, f)); }))
+        return bodyOnce(s, f, Flow::ExitFor);
     Slot* slot = findVariable(s.key, f);
     if (!slot) slot = &createVariable(s.key, f);
     for (const Variant& element : elements) {
         tick();
         slot->get() = element;
         const Flow flow = execBlock(s.body, f);
-        if (flow == Flow::ExitFor) break;
+        if (flow == Flow::ExitFor) return Flow::Normal;
         if (flow != Flow::Normal) return flow;
     }
+    // A loop that ran to its end leaves its variable Empty; Exit For leaves the last element.
+    slot = findVariable(s.key, f);
+    if (slot) slot->get() = Variant();
     return Flow::Normal;
 }
 
+// The body of a loop whose header failed under On Error Resume Next runs once.
+Interpreter::Flow Interpreter::bodyOnce(const Stmt& s, Frame& f, Flow exit) {
+    const Flow flow = execBlock(s.body, f);
+    return flow == exit ? Flow::Normal : flow;
+}
+
 Interpreter::Flow Interpreter::execDo(const Stmt& s, Frame& f) {
-    auto proceed = [&] { return !s.value || condition(*s.value, f) != s.until; };
+    auto proceed = [&] {
+        bool go = true;
+        return !header(f, [&] { go = !s.value || condition(*s.value, f) != s.until; }) || go;
+    };
     while (true) {
         tick();
         if (s.testAtTop && !proceed()) break;
@@ -136,8 +171,12 @@ Interpreter::Flow Interpreter::execWhile(const Stmt& s, Frame& f) {
 }
 
 Interpreter::Flow Interpreter::execWith(const Stmt& s, Frame& f) {
-    const Variant object = eval(*s.value, f);
-    if (!isObject(object)) throw ScriptError(kErrObjectRequired);
+    Variant object;
+    // A failed header leaves no object: members written as ".x" inside fail on their own.
+    header(f, [&] {
+        object = eval(*s.value, f);
+        if (!isObject(object)) throw ScriptError(kErrObjectRequired);
+    });
     f.withObjects.push_back(object);
     try {
         const Flow flow = execBlock(s.body, f);

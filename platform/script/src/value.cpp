@@ -68,6 +68,10 @@ bool toBoolean(const Variant& v) {
     return convert(v, VT_BOOL).boolVal() != 0;
 }
 
+void requireStringLength(qsizetype length) {
+    if (length > kMaxStringLength) throw ScriptError(kErrOutOfMemory);
+}
+
 QString typeName(const Variant& v) {
     static const struct {
         VARTYPE vt;

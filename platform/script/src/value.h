@@ -21,6 +21,12 @@ bool toBoolean(const Variant& v);
 // An integer argument of a built-in (a position, a count): Null raises 94.
 std::int32_t toIndexArg(const Variant& v);
 
+// The longest text a script may build. Without a limit a doubling loop (s = s & s) would take
+// all the host's memory before the time limit stops it.
+constexpr qsizetype kMaxStringLength = 64 * 1024 * 1024;
+// Throws VBScript's out-of-memory error when a text of `length` characters would pass the limit.
+void requireStringLength(qsizetype length);
+
 // The VBScript name of a value's kind, as TypeName gives it.
 QString typeName(const Variant& v);
 

@@ -2,6 +2,11 @@
 
 #include "script_fixture.h"
 
+#include "testsupport/responder.h"
+
+#include <QDialog>
+#include <QLineEdit>
+
 namespace script::test {
 namespace {
 
@@ -102,6 +107,31 @@ const Case kDates[] = {
     {"IsDate(Now) & (Date <= Now) & (Time < 1)", "String|TrueTrueTrue"},
 };
 
+// The engine's own functions and constants, and texts run as code.
+const Case kEngine[] = {
+    {"ScriptEngine & ScriptEngineMajorVersion & \".\" & ScriptEngineMinorVersion",
+     "String|VBScript5.8"},
+    {"ScriptEngineBuildVersion > 0", "Boolean|True"},
+    {"RGB(1, 2, 3)", "Long|197121"},
+    {"RGB(300, 0, 0) = vbRed", "Boolean|True"},
+    {"vbWhite = RGB(255, 255, 255) And vbBlue = RGB(0, 0, 255) And vbCyan = &HFFFF00",
+     "Boolean|True"},
+    {"vbBlack & vbGreen & vbYellow & vbMagenta", "String|0652806553516711935"},
+    {"vbDecimal & vbUseSystem & vbUseSystemDayOfWeek & vbFirstJan1 & vbFirstFourDays & "
+     "vbFirstFullWeek & vbDatabaseCompare",
+     "String|14001232"},
+    {"vbOKOnly & vbOKCancel & vbYesNo & vbQuestion & vbDefaultButton2 & vbYes & vbNo & vbCancel",
+     "String|01432256672"},
+    {"CBool(\"#TRUE#\") & CBool(\"#false#\") & CInt(\"TRUE\") & CDbl(\"False\")",
+     "String|TrueFalse-10"},
+    {"CByte(True) & CByte(False)", "String|2550"},
+    {"IsNumeric(Nothing) & IsDate(Nothing) & IsNumeric(Host) & IsDate(Host)",
+     "String|FalseFalseFalseFalse"},
+    {"Rnd(0) = 327680 / 16777216", "Boolean|True"},
+    {"Eval(\"1 + 2 * 3\")", "Integer|7"},
+    {"Eval(\"Len(\"\"abc\"\") = 3\")", "Boolean|True"},
+};
+
 void check(ScriptTest& t, const Case* begin, const Case* end,
            QString (ScriptTest::*result)(const QString&)) {
     for (const Case* c = begin; c != end; ++c)
@@ -125,6 +155,59 @@ TEST_F(Builtins, ConversionsAndTests) {
 
 TEST_F(Builtins, DatesAndFormats) {
     check(*this, std::begin(kDates), std::end(kDates), &Builtins::result);
+}
+
+TEST_F(Builtins, EngineFunctionsAndConstants) {
+    check(*this, std::begin(kEngine), std::end(kEngine), &Builtins::result);
+}
+
+TEST_F(Builtins, TextsRunAsCode) {
+    const Case cases[] = {
+        {"x = 4\nr = Eval(\"x * 2\")", "Integer|8"},
+        {"Sub S\n Dim y : y = 3\n Execute \"y = y + 1\"\n r = y\nEnd Sub\nDim r\nS", "Integer|4"},
+        {"Sub S\n Dim r : ExecuteGlobal \"r = 9\"\nEnd Sub\nS", "Integer|9"},
+        {"ExecuteGlobal \"Function Doble(n) : Doble = 2 * n : End Function\"\nr = Doble(5)",
+         "Integer|10"},
+        {"Function Mas(n)\n Mas = n + 1\nEnd Function\nSet f = GetRef(\"Mas\")\nr = f(1)",
+         "Integer|2"},
+        {"Function Mas(n)\n Mas = n + 1\nEnd Function\nr = Me.Mas(2)", "Integer|3"},
+        {"On Error Resume Next\nSet f = GetRef(\"NoExiste\")\nr = Err.Number", "Long|5"},
+        {"On Error Resume Next\nExecute \"x = 1 / 0\"\nr = Err.Number", "Long|11"},
+        {"Set d = CreateObject(\"Scripting.Dictionary\")\nr = TypeName(d)", "String|Dictionary"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(result(QString::fromUtf8(c.expression)), QString::fromUtf8(c.expected))
+            << c.expression;
+}
+
+// MsgBox and InputBox ask through the program's interaction service, with the application's
+// title unless the script gives one.
+TEST_F(Builtins, MsgBoxAndInputBoxAskThroughTheInteractionService) {
+    framework::InteractionService::setApplicationTitle(QStringLiteral("QNEditor"));
+    testsupport::ScriptedResponder responder;
+    responder.answerMessage(framework::IDYES);
+    EXPECT_EQ(result(QStringLiteral("r = MsgBox(\"¿Seguir?\", vbYesNo + vbQuestion) = vbYes")),
+              QStringLiteral("Boolean|True"));
+    ASSERT_EQ(responder.messages().size(), 1u);
+    EXPECT_EQ(responder.messages()[0].text, QStringLiteral("¿Seguir?"));
+    EXPECT_EQ(responder.messages()[0].caption, QStringLiteral("QNEditor"));
+    EXPECT_EQ(responder.messages()[0].type, framework::MB_YESNO | framework::MB_ICONQUESTION);
+    responder.answerMessage(framework::IDOK);
+    result(QStringLiteral("MsgBox \"hola\", , \"Propio\""));
+    EXPECT_EQ(responder.messages()[1].caption, QStringLiteral("Propio"));
+
+    QString title;
+    responder.answerDialog([&](QDialog& d) {
+        title = d.windowTitle();
+        d.findChild<QLineEdit*>()->setText(QStringLiteral("Ana"));
+        return framework::IDOK;
+    });
+    EXPECT_EQ(result(QStringLiteral("r = InputBox(\"Nombre:\")")), QStringLiteral("String|Ana"));
+    EXPECT_EQ(title, QStringLiteral("QNEditor"));
+    responder.answerDialog([](QDialog&) { return framework::IDCANCEL; });
+    EXPECT_EQ(result(QStringLiteral("r = InputBox(\"Nombre:\", \"T\", \"x\")")),
+              QStringLiteral("String|"));
+    EXPECT_TRUE(responder.allAnswersUsed());
 }
 
 TEST_F(Builtins, ArraysAndBounds) {

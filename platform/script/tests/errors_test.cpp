@@ -27,6 +27,17 @@ const Case kErrors[] = {
     {"Dim o\no.Metodo", 424, 2},
     {"Set o = Nothing\n\no.Metodo", 91, 3},
     {"Host.NoExiste 1", 438, 1},
+    {"Falla &H80004001", 445, 1},
+    {"Falla &H80020003", 438, 1},
+    {"x = .Propiedad", 505, 1},
+    {".Metodo", 505, 1},
+    {"x = 5\nx.Metodo", 424, 2},
+    {"Set o = Nothing\no.x = 1", 91, 2},
+    {"Set o = Nothing\nx = o.x", 91, 2},
+    {"Err.Raise", 450, 1},
+    {"Err.Raise 0", 5, 1},
+    {"Err.Raise 70000", 70000, 1},
+    {"Err.Raise &H800A000B", 11, 1},
     {"Sub S(a)\nEnd Sub\nS 1, 2", 450, 3},
     {"x = NoDefinida(1)", 13, 1},
     {"Dim b(2)\nReDim b(3)", 10, 2},
@@ -40,6 +51,8 @@ const Case kErrors[] = {
     {"Err.Raise vbObjectError + 5", static_cast<int>(0x80040005u), 1},
     {"Sub Falla\n  x = 1\n  x = x / 0\nEnd Sub\n\nFalla", 11, 3},
     {"Function F(n)\n  F = F(n + 1)\nEnd Function\nx = F(1)", 28, 2},
+    {"s = \"x\"\nFor i = 1 To 40\n  s = s & s\nNext", 7, 3},
+    {"s = Space(1000000)\nt = Replace(s, \" \", s)", 7, 2},
     // Syntax errors.
     {"x = (1 + 2", 1006, 1},
     {"x = 1\nx = \"abc", 1033, 2},
@@ -51,7 +64,8 @@ const Case kErrors[] = {
     {"For i = 1 To 2\nx = 1", 1020, 2},
     {"x = 1 y = 2", 1025, 1},
     {"Host.Poner(1, 2)", 1044, 1},
-    {"Sub A\nEnd Sub\nSub A\nEnd Sub", 1041, 3},
+    {"Class A\nEnd Class\nClass A\nEnd Class", 1041, 3},
+    {"Property Get P\nEnd Property", 1048, 1},
     {"x = 5 @ 3", 1032, 1},
     {"Dim a(n)", 1026, 1},
     {"Class K\nPublic Property Let P()\nEnd Property\nEnd Class", 1054, 2},
@@ -83,6 +97,28 @@ TEST_F(ScriptTest, ErrorObjectDescribesTheError) {
 
     control.ExecuteStatement(QStringLiteral("x = 1"));
     EXPECT_EQ(e->Number(), 0);
+}
+
+// Err.Raise takes what it is not given from the Err object's fields that were not cleared, then
+// from the number's own description and VBScript's source.
+TEST_F(ScriptTest, ErrRaiseKeepsTheFieldsItIsNotGiven) {
+    const struct {
+        const char* script;
+        const char* expected;
+    } cases[] = {
+        {"Err.Raise 11", "11|División por cero|Error en tiempo de ejecución de Microsoft VBScript"},
+        {"Err.Description = \"propia\" : Err.Source = \"mía\" : Err.Raise 1000", "1000|propia|mía"},
+        {"Err.Raise 1000, \"S\", \"D\"", "1000|D|S"},
+        {"Err.Raise 5, \"S\" : Err.Clear : Err.Raise 6",
+         "6|Desbordamiento|Error en tiempo de "
+         "ejecución de Microsoft VBScript"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(result(QStringLiteral("On Error Resume Next\n") + QString::fromUtf8(c.script) +
+                         QStringLiteral("\nr = Err.Number & \"|\" & Err.Description & \"|\" & "
+                                        "Err.Source")),
+                  QStringLiteral("String|") + QString::fromUtf8(c.expected))
+            << c.script;
 }
 
 TEST_F(ScriptTest, SyntaxErrorStopsTheTextBeforeItRuns) {

@@ -14,7 +14,9 @@ struct Case {
 const Case kOperators[] = {
     {"r = 2 + 3 * 4", "Integer|14"},
     {"r = (2 + 3) * 4", "Integer|20"},
-    {"r = -2 ^ 2", "Double|-4"},
+    {"r = -2 ^ 2", "Double|4"},
+    {"r = -3 ^ 2", "Double|9"},
+    {"r = 2 ^ -2 * 4", "Double|1"},
     {"r = 2 ^ 3 ^ 2", "Double|64"},
     {"r = 2 ^ -1", "Double|0,5"},
     {"r = 7 \\ 2", "Integer|3"},
@@ -57,6 +59,11 @@ const Case kOperators[] = {
     {"r = #1/20/2024# - #1/15/2024#", "Double|5"},
     {"r = &HFF + &O10", "Integer|263"},
     {"r = &HFFFF", "Integer|-1"},
+    {"r = &h10&", "Integer|16"},
+    {"r = &h8000&", "Long|32768"},
+    {"r = \"\" = True", "Boolean|False"},
+    {"r = \"true\" <> True", "Boolean|True"},
+    {"r = \"True\" = True", "Boolean|True"},
     {"r = 1E3", "Double|1000"},
     {"r = .5 * 4", "Double|2"},
     {"r = \"di \"\"hola\"\"\"", "String|di \"hola\""},
@@ -165,6 +172,73 @@ const Case kStatements[] = {
 
 TEST_F(ScriptTest, Statements) {
     for (const Case& c : kStatements)
+        EXPECT_EQ(result(QString::fromUtf8(c.script)), QString::fromUtf8(c.expected)) << c.script;
+}
+
+// Forms that script authors write and VBScript accepts, however loose.
+const Case kLooseForms[] = {
+    {"Dim r\nSub S : r = 1 End Sub\nS", "Integer|1"},
+    {"Function F(n) : F = n * 2 End Function\nr = F(4)", "Integer|8"},
+    {"Class C : Public V End Class\nSet c = New C : c.V = 3 : r = c.V", "Integer|3"},
+    {"Class C\n Private m\n Property Get P : P = 5 End Property\nEnd Class\nr = (New C).P",
+     "Integer|5"},
+    {"If True Then\n Function F\n  F = \"dentro\"\n End Function\nEnd If\nr = F", "String|dentro"},
+    {"Dim r\nIf False Then\n Sub S\n  r = \"s\"\n End Sub\nEnd If\nS", "String|s"},
+    {"Property = 4 : r = Property * 2", "Integer|8"},
+    {"Dim Property\nProperty = \"p\" : r = Property", "String|p"},
+    {"Function F\n F = 1\nEnd Function\nFunction F\n F = 2\nEnd Function\nr = F", "Integer|2"},
+    {"r = 1 >< 2", "Boolean|True"},
+    {"r = 3 >< 3", "Boolean|False"},
+    {"If True Then r = 1 End If", "Integer|1"},
+    {"If False Then r = 1 Else r = 2 End If", "Integer|2"},
+    {"If True Then Poner 7 End If\nr = 1", "Integer|1"},
+    {"hi = \"a\" : r = \"x\" &hi", "String|xa"},
+    {"hola = \"b\" : r = \"x\"&hola", "String|xb"},
+    {"r = &h10", "Integer|16"},
+    {"r = 1E-400", "Double|0"},
+    {"r = 0.5E-330 * 2", "Double|0"},
+    {"Set x = Me : r = x Is Nothing", "Boolean|False"},
+    {"Call CInt(\"3\") : r = 1", "Integer|1"},
+};
+
+TEST_F(ScriptTest, LooseFormsParse) {
+    for (const Case& c : kLooseForms)
+        EXPECT_EQ(result(QString::fromUtf8(c.script)), QString::fromUtf8(c.expected)) << c.script;
+}
+
+// What VBScript does that a line-by-line reading would not: declarations hold from the start of
+// their scope, calls through parentheses, classes' fields and default members, the loop variable
+// after its loop, and On Error Resume Next in the header of a block.
+const Case kSemantics[] = {
+    {"Option Explicit\nDim r\nr = IsEmpty(x)\nDim x", "Boolean|True"},
+    {"r = C * 2\nConst C = 5", "Integer|10"},
+    {"r = IsEmpty(C)\nConst C = Len(\"ab\")", "Boolean|True"},
+    {"x = 1\nSub S\n x = 2\n Dim x\nEnd Sub\nS\nr = x", "Integer|1"},
+    {"Function F(n)\n F = n + 1\nEnd Function\nr = (F)(2)", "Integer|3"},
+    {"Class C\n Public A\nEnd Class\nSet c = New C\nc.A = Array(1, 2)\nr = UBound(c.A)", "Long|1"},
+    {"Class C\n Public A(2)\nEnd Class\nSet c = New C\nc.A(1) = 4\nx = c.A\nr = UBound(x) & x(1)",
+     "String|24"},
+    {"Class I\n Public V\nEnd Class\nClass C\n Public Hijo\n Public Default Property Get N\n  N = "
+     "1\n"
+     " End Property\nEnd Class\nSet c = New C\nSet c.Hijo = New I\nc.Hijo.V = 8\nr = c.Hijo.V",
+     "Integer|8"},
+    {"For Each v In Array(1, 2)\nNext\nr = IsEmpty(v)", "Boolean|True"},
+    {"For Each v In Array(1, 2)\n Exit For\nNext\nr = v", "Integer|1"},
+    {"On Error Resume Next\nFor Each x In Empty\n n = n + 1\nNext\nr = n & \"/\" & Err.Number",
+     "String|1/451"},
+    {"On Error Resume Next\nFor i = 1 To 1 / 0\n n = n + 1\nNext\nr = n & \"/\" & Err.Number",
+     "String|1/11"},
+    {"On Error Resume Next\nDo While 1 / 0\n n = n + 1\n Exit Do\nLoop\nr = n & \"/\" & Err.Number",
+     "String|1/11"},
+    {"On Error Resume Next\nSelect Case 1 / 0\nCase 1\n r = \"uno\"\nEnd Select\nr = r & "
+     "Err.Number",
+     "String|uno11"},
+    {"On Error Resume Next\nWith 1 / 0\n n = 1\nEnd With\nr = n & \"/\" & Err.Number",
+     "String|1/11"},
+};
+
+TEST_F(ScriptTest, SemanticsAsVBScriptHasThem) {
+    for (const Case& c : kSemantics)
         EXPECT_EQ(result(QString::fromUtf8(c.script)), QString::fromUtf8(c.expected)) << c.script;
 }
 

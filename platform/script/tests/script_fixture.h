@@ -1,6 +1,7 @@
 #pragma once
 // A Script Control with a small host object for the tests: "Host" (members also global) with
-// Poner(value), which keeps the last value a script hands over. The regional settings are the
+// Poner(value), which keeps the last value a script hands over, and Falla(code), which fails
+// with that automation error. The regional settings are the
 // users' (Spanish: "," for decimals, day/month/year), whatever the machine's.
 
 #include "script/script_control.h"
@@ -27,12 +28,13 @@ public:
     int calls = 0;
 
     oleaut::DISPID GetIDsOfNames(const QString& name) override {
-        return name.compare(QLatin1String("Poner"), Qt::CaseInsensitive) == 0
-                   ? 1
-                   : oleaut::DISPID_UNKNOWN;
+        if (name.compare(QLatin1String("Poner"), Qt::CaseInsensitive) == 0) return 1;
+        if (name.compare(QLatin1String("Falla"), Qt::CaseInsensitive) == 0) return 2;
+        return oleaut::DISPID_UNKNOWN;
     }
     oleaut::Variant Invoke(oleaut::DISPID id, WORD,
                            const std::vector<oleaut::Variant>& args) override {
+        if (id == 2) throw oleaut::AutomationError(oleaut::toI4(args.at(0)));
         if (id != 1) throw oleaut::AutomationError(oleaut::DISP_E_MEMBERNOTFOUND);
         if (args.size() != 1) throw oleaut::AutomationError(oleaut::DISP_E_BADPARAMCOUNT);
         last = args[0];

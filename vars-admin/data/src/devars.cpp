@@ -115,9 +115,27 @@ std::unique_ptr<forms::DataEnvironment> CrearDeVars(const QString& cadenaConexio
     return de;
 }
 
+namespace {
+std::unique_ptr<forms::DataEnvironment>& DeVarsActual() {
+    static std::unique_ptr<forms::DataEnvironment> s_deVars;
+    return s_deVars;
+}
+}  // namespace
+
+QString CadenaConexionVars(const QString& origenDatos) {
+    QString cadena = kCadenaConexionVars;
+    return cadena.replace(QLatin1String("Data Source=QNVars;"),
+                          QStringLiteral("Data Source=%1;").arg(origenDatos));
+}
+
 forms::DataEnvironment& deVars() {
-    static std::unique_ptr<forms::DataEnvironment> s_deVars = CrearDeVars();
-    return *s_deVars;
+    std::unique_ptr<forms::DataEnvironment>& de = DeVarsActual();
+    if (!de) de = CrearDeVars();
+    return *de;
+}
+
+void ConfigurarDeVars(const QString& cadenaConexion) {
+    DeVarsActual() = CrearDeVars(cadenaConexion);
 }
 
 long ProximaVariable(forms::DataEnvironment& de) {

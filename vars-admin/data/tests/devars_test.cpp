@@ -1,4 +1,5 @@
 #include "data/devars.h"
+#include "basevars.h"
 #include "oleaut/convert.h"
 #include "servers.h"
 
@@ -17,10 +18,7 @@ protected:
     void SetUp() override {
         OnEachServer::SetUp();
         if (!db) return;
-        db->runScript(QStringLiteral(QNVARS_SQL_DIR) + (GetParam() == adotest::Server::SQLite
-                                                            ? QStringLiteral("/sqlite.sql")
-                                                            : QStringLiteral("/postgresql.sql")));
-        db->writeDataSource(QStringLiteral("QNVars"));
+        varstest::CrearBaseVars(*db);
         de = CrearDeVars();
     }
 

@@ -266,6 +266,10 @@ public:
         std::vector<oleaut::Variant> copy(args);
         return T::dispatchTable().Invoke(static_cast<T&>(*this), id, flags, copy);
     }
+    oleaut::Variant InvokeByRef(DISPID id, WORD flags,
+                                std::vector<oleaut::Variant>& args) override {
+        return T::dispatchTable().Invoke(static_cast<T&>(*this), id, flags, args);
+    }
 };
 
 }  // namespace com

@@ -13,12 +13,20 @@ namespace oleaut {
 bool DateFromParts(int year, int month, int day, double& serial);
 double TimeFromParts(int hour, int minute, int second);
 
+// The serials a date may have: 1 January 100 to the last second of 31 December 9999. NaN is none.
+constexpr double kMinDateSerial = -657434.0;
+constexpr double kEndDateSerial = 2958466.0;  // first serial past the range
+constexpr bool IsValidDateSerial(double serial) {
+    return serial >= kMinDateSerial && serial < kEndDateSerial;
+}
+
 struct DateParts {
     int year = 1899, month = 12, day = 30;
     int hour = 0, minute = 0, second = 0;
     int weekday = 7;  // 1 = Sunday .. 7 = Saturday
     int dayOfYear = 364;
 };
+// A serial outside the valid range gives the parts of day 0: callers check the range first.
 DateParts PartsFromDate(double serial);
 
 Date DateFromQDateTime(const QDateTime& dt);

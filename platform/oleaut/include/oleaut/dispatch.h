@@ -36,6 +36,17 @@ public:
     // Failures throw AutomationError (DISP_E_MEMBERNOTFOUND, DISP_E_BADPARAMCOUNT,
     // DISP_E_TYPEMISMATCH, or the member's own error with its description).
     virtual Variant Invoke(DISPID id, WORD flags, const std::vector<Variant>& args) = 0;
+
+    // As Invoke, for a caller that passes its arguments by reference (a script passing its
+    // variables): a member that takes an argument by reference leaves the new value in `args`.
+    // Objects without such members need not override it: the arguments then come back as given.
+    virtual Variant InvokeByRef(DISPID id, WORD flags, std::vector<Variant>& args) {
+        return Invoke(id, flags, args);
+    }
+
+    // The name its type information gives the object's interface (what GetTypeInfo and
+    // GetDocumentation answer); empty for an object without type information.
+    virtual QString GetTypeName() { return QString(); }
 };
 
 // Late binding by name: the lookup, then the call; an unknown name throws DISP_E_UNKNOWNNAME.

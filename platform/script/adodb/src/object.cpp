@@ -20,7 +20,7 @@ Variant guarded(const MemberCall& call, DISPID id, WORD flags, std::vector<Varia
 
 }  // namespace
 
-Variant invokeMember(com::MemberTable members, DISPID id, WORD flags, std::vector<Variant> args,
+Variant invokeMember(com::MemberTable members, DISPID id, WORD flags, std::vector<Variant>& args,
                      const MemberCall& call) {
     const com::MemberInfo* m = com::findMember(members, id);
     if (!m) return guarded(call, id, flags, args);

@@ -14,19 +14,27 @@ using oleaut::DispatchPtr;
 using oleaut::Variant;
 
 com::InprocModule& adodbModule();
+// The name of the interface whose members these are, from the server's type library.
+QString interfaceName(com::MemberTable members);
 
 // Calls member `id` through `call` as the automation runtime would for ADO's interfaces: omitted
 // trailing optional arguments reach the member as missing values; arguments beyond the ones a
 // member takes go to the default member of the object it returns (rs.Fields("x"), rs("x") = v);
 // and failures other than automation errors become E_FAIL instead of leaving the server.
+// Arguments the member takes by reference come back in `args`.
 using MemberCall = std::function<Variant(oleaut::DISPID, WORD, std::vector<Variant>&)>;
 Variant invokeMember(com::MemberTable members, oleaut::DISPID id, WORD flags,
-                     std::vector<Variant> args, const MemberCall& call);
+                     std::vector<Variant>& args, const MemberCall& call);
 
 template <class T>
 class Object : public com::Dispatch<T> {
 public:
     Variant Invoke(oleaut::DISPID id, WORD flags, const std::vector<Variant>& args) override {
+        std::vector<Variant> copy(args);
+        return InvokeByRef(id, flags, copy);
+    }
+    QString GetTypeName() override { return interfaceName(T::dispatchTable().members()); }
+    Variant InvokeByRef(oleaut::DISPID id, WORD flags, std::vector<Variant>& args) override {
         return invokeMember(T::dispatchTable().members(), id, flags, args,
                             [this](oleaut::DISPID i, WORD f, std::vector<Variant>& a) {
                                 return T::dispatchTable().Invoke(static_cast<T&>(*this), i, f, a);

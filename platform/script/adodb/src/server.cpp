@@ -31,6 +31,13 @@ constexpr com::TypeLibInfo kLibrary = {LIBID_ADODB, "ADODB", 2, 8, kInterfaces, 
 
 }  // namespace
 
+QString interfaceName(com::MemberTable members) {
+    for (const com::InterfaceInfo& i : kInterfaces)
+        if (i.members.data() == members.data())
+            return QString::fromLatin1(i.name.data(), static_cast<qsizetype>(i.name.size()));
+    return QString();
+}
+
 com::InprocModule& adodbModule() {
     static com::InprocModule m(kLibrary, {
                                              com::coclass<ConnectionObject>(CLSID_Connection),

@@ -117,6 +117,40 @@ TEST_F(AdodbScript, NullStaysNullAndAnEmptyTextStaysEmpty) {
     EXPECT_EQ(out("vacioEsNulo"), Variant::fromBool(false));
 }
 
+// Execute's second argument comes back with the count of rows the statement touched, as a
+// variable, an array element or through the function form; a value that is no variable is
+// simply passed.
+TEST_F(AdodbScript, ExecuteWritesTheRowsAffectedBackIntoItsArgument) {
+    run(
+        QStringLiteral("Set cn = CreateObject(\"ADODB.Connection\")\n"
+                       "cn.Open \"%1\"\n"
+                       "cn.Execute \"UPDATE personas SET nota = 'x'\", n\n"
+                       "Salida.Item(\"variable\") = n\n"
+                       "Dim a(1)\n"
+                       "cn.Execute \"DELETE FROM personas WHERE id = 3\", a(1)\n"
+                       "Salida.Item(\"elemento\") = a(1)\n"
+                       "Set rs = cn.Execute(\"UPDATE personas SET nota = 'y' WHERE id = 1\", m)\n"
+                       "Salida.Item(\"funcion\") = m\n"
+                       "cn.Execute \"UPDATE personas SET nota = 'z'\", (k)\n"
+                       "Salida.Item(\"valor\") = IsEmpty(k)"));
+    EXPECT_EQ(oleaut::toI4(out("variable")), 3);
+    EXPECT_EQ(oleaut::toI4(out("elemento")), 1);
+    EXPECT_EQ(oleaut::toI4(out("funcion")), 1);
+    EXPECT_EQ(out("valor"), Variant::fromBool(true));
+}
+
+// TypeName names each object by its interface, as scripts that check what they hold expect.
+TEST_F(AdodbScript, TypeNameGivesTheClassOfEachObject) {
+    run(
+        QStringLiteral("Set cn = CreateObject(\"ADODB.Connection\")\n"
+                       "cn.Open \"%1\"\n"
+                       "Set rs = cn.Execute(\"SELECT id FROM personas\")\n"
+                       "Salida.Item(\"nombres\") = TypeName(cn) & \" \" & TypeName(rs) & \" \" & "
+                       "TypeName(rs.Fields) & \" \" & TypeName(rs.Fields(0)) & \" \" & "
+                       "TypeName(CreateObject(\"ADODB.Command\")) & \" \" & TypeName(cn.Errors)"));
+    EXPECT_EQ(text("nombres"), QStringLiteral("Connection Recordset Fields Field Command Errors"));
+}
+
 TEST_F(AdodbScript, FailuresReachErrWithTheirNumberAndDescription) {
     struct Case {
         const char* statement;

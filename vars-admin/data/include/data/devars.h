@@ -17,8 +17,13 @@ extern const QString kCadenaConexionVars;
 // A new data environment on `cadenaConexion`, with the commands of the QNVars tables.
 std::unique_ptr<forms::DataEnvironment> CrearDeVars(
     const QString& cadenaConexion = kCadenaConexionVars);
+// The same connection string on another ODBC data source.
+QString CadenaConexionVars(const QString& origenDatos);
 // The program's data environment, made on first use; it lives until the program ends.
 forms::DataEnvironment& deVars();
+// Makes the program's data environment reach `cadenaConexion` from now on (start-up, before any
+// form uses it); an open connection of the former one is closed.
+void ConfigurarDeVars(const QString& cadenaConexion);
 
 // The commands name the tables with their owner "dbo."; on a server without owner schemas the
 // owner is removed (outside quoted texts).
