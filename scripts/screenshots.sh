@@ -15,3 +15,5 @@ export QT_QPA_PLATFORM=offscreen QT_QPA_OFFSCREEN_NO_GLX=1
 cmake --build "$build" -j 8 --target editor_view_capturas
 mkdir -p docs/screenshots
 "$build/editor/view/editor_view_capturas" "$root/docs/screenshots"
+cmake --build "$build" -j 8 --target editor_firmas_capturas
+"$build/editor/document/editor_firmas_capturas" "$root/docs/screenshots"
