@@ -20,6 +20,12 @@ namespace {
 
 std::atomic<bool> g_promptForCertificate{false};
 
+// Forgets what OpenSSL queued about a failure that becomes this code.
+[[noreturn]] void fail(HRESULT code) {
+    ossl::clearErrors();
+    Raise(code);
+}
+
 // The signer's key and certificate, chosen by the user when the signer brings none.
 void completeSigner(Signer& signer) {
     if (signer.privateKey()) return;
@@ -37,6 +43,13 @@ void completeSigner(Signer& signer) {
     Store::Key key = Store::OpenKey(*entry);
     signer.SetCertificate(entry->certificate);
     signer.setKey(key.key, key.chain);
+}
+
+// The signer ready to sign: its certificate with the key that belongs to it.
+void readySigner(Signer& signer) {
+    completeSigner(signer);
+    if (!X509_check_private_key(signer.Certificate().x509(), signer.privateKey()))
+        fail(NTE_BAD_KEYSET);
 }
 
 QDateTime signingTimeOf(const Signer& signer) {
@@ -169,27 +182,17 @@ QString SignedData::Sign(Signer* signer, bool detached, Encoding encoding) {
     if (!m_contentSet || m_content.isEmpty()) Raise(E_ILLEGAL_METHOD_CALL);
     Signer own;
     Signer& s = signer ? *signer : own;
-    completeSigner(s);
-    if (!X509_check_private_key(s.Certificate().x509(), s.privateKey())) {
-        ossl::clearErrors();
-        Raise(NTE_BAD_KEYSET);
-    }
+    readySigner(s);
     const unsigned flags = CMS_BINARY | CMS_PARTIAL | (detached ? CMS_DETACHED : 0);
     ossl::Cms cms(CMS_sign(nullptr, nullptr, nullptr, nullptr, flags));
     CMS_SignerInfo* si = cms ? CMS_add1_signer(cms.get(), s.Certificate().x509(), s.privateKey(),
                                                EVP_sha256(), CMS_BINARY | CMS_PARTIAL)
                              : nullptr;
-    if (!si) {
-        ossl::clearErrors();
-        Raise(NTE_BAD_KEYSET);
-    }
+    if (!si) fail(NTE_BAD_KEYSET);
     for (const sign::Certificate& c : s.chain()) CMS_add1_cert(cms.get(), c.x509());
     addSigningTime(si, signingTimeOf(s));
     ossl::Bio data = ossl::memoryBio(ossl::utf16le(m_content));
-    if (!CMS_final(cms.get(), data.get(), nullptr, flags & ~CMS_PARTIAL)) {
-        ossl::clearErrors();
-        Raise(NTE_BAD_SIGNATURE);
-    }
+    if (!CMS_final(cms.get(), data.get(), nullptr, flags & ~CMS_PARTIAL)) fail(NTE_BAD_SIGNATURE);
     ossl::clearErrors();
     adopt(cms.release());
     return encode(encoding);
@@ -199,11 +202,7 @@ QString SignedData::CoSign(Signer* signer, Encoding encoding) {
     if (!m_cms) Raise(E_ILLEGAL_METHOD_CALL);
     Signer own;
     Signer& s = signer ? *signer : own;
-    completeSigner(s);
-    if (!X509_check_private_key(s.Certificate().x509(), s.privateKey())) {
-        ossl::clearErrors();
-        Raise(NTE_BAD_KEYSET);
-    }
+    readySigner(s);
     // The new signer reuses the digest of the content that the first signer recorded, with the
     // first signer's digest algorithm, so that the content itself is not needed again.
     ossl::Cms cms = copyOf(m_cms);
@@ -218,17 +217,11 @@ QString SignedData::CoSign(Signer* signer, Encoding encoding) {
     const unsigned certs = carries(cms.get(), s.Certificate()) ? CMS_NOCERTS : 0;
     CMS_SignerInfo* si = CMS_add1_signer(cms.get(), s.Certificate().x509(), s.privateKey(), md,
                                          CMS_BINARY | CMS_PARTIAL | CMS_REUSE_DIGEST | certs);
-    if (!si) {
-        ossl::clearErrors();
-        Raise(NTE_BAD_KEYSET);
-    }
+    if (!si) fail(NTE_BAD_KEYSET);
     for (const sign::Certificate& c : s.chain())
         if (!carries(cms.get(), c)) CMS_add1_cert(cms.get(), c.x509());
     addSigningTime(si, signingTimeOf(s));
-    if (!CMS_SignerInfo_sign(si)) {
-        ossl::clearErrors();
-        Raise(NTE_BAD_SIGNATURE);
-    }
+    if (!CMS_SignerInfo_sign(si)) fail(NTE_BAD_SIGNATURE);
     ossl::clearErrors();
     adopt(cms.release());
     return encode(encoding);
@@ -236,7 +229,7 @@ QString SignedData::CoSign(Signer* signer, Encoding encoding) {
 
 void SignedData::Verify(const QString& signedMessage, bool detached, VerifyFlag flag) {
     ossl::Cms cms = decodeMessage(signedMessage);
-    if (sk_CMS_SignerInfo_num(CMS_get0_SignerInfos(cms.get())) < 1) Raise(CRYPT_E_NO_SIGNER);
+    if (sk_CMS_SignerInfo_num(CMS_get0_SignerInfos(cms.get())) < 1) fail(CRYPT_E_NO_SIGNER);
     ossl::Bio content;
     if (detached) {
         if (!m_contentSet) Raise(E_ILLEGAL_METHOD_CALL);
