@@ -129,11 +129,16 @@ TEST_F(Firmas, FirmarYCofirmarMuestraCadaFirmanteConSuHora) {
     pki::answerPassword(r, c.second.password);
     AnotarLista(r, lista);
     ASSERT_EQ(v.doc.InsertarFirmaDigital(1), 0);
+    // Both signed within the same second, so either may come first.
     ASSERT_EQ(lista.filas.size(), 2);
-    EXPECT_TRUE(lista.filas[0].startsWith("Ana Pérez Solís|")) << lista.filas[0].toStdString();
-    EXPECT_TRUE(lista.filas[1].startsWith("Bruno Quesada|")) << lista.filas[1].toStdString();
-    EXPECT_TRUE(lista.filas[0].endsWith("|0") && lista.filas[1].endsWith("|0"));
-    EXPECT_FALSE(lista.filas[0].section('|', 1, 1).isEmpty());
+    QStringList nombres;
+    for (const QString& fila : lista.filas) {
+        nombres << fila.section('|', 0, 0);
+        EXPECT_FALSE(fila.section('|', 1, 1).isEmpty()) << fila.toStdString();
+        EXPECT_TRUE(fila.endsWith("|0")) << fila.toStdString();
+    }
+    nombres.sort();
+    EXPECT_EQ(nombres, QStringList({"Ana Pérez Solís", "Bruno Quesada"}));
     EXPECT_EQ(v.doc.GetEstadoFirma(), kFirmaValida);
     EXPECT_TRUE(r.allAnswersUsed());
 }
@@ -421,7 +426,8 @@ TEST_F(Firmas, CertificadoMuestraElDeLaMarcaYNadaSinMarca) {
     QString strAsunto;
     r.answerDialog([&](QDialog& d) {
         auto& lista = dynamic_cast<CFirmasDlg&>(d);
-        lista.m_lstFirmas->setCurrentItem(lista.m_lstFirmas->topLevelItem(1));
+        lista.m_lstFirmas->setCurrentItem(
+            lista.m_lstFirmas->findItems("Bruno Quesada", Qt::MatchExactly).value(0));
         lista.OnCertificado();
         lista.m_lstFirmas->setCurrentItem(nullptr);
         lista.OnCertificado();  // no mark: nothing
