@@ -272,7 +272,6 @@ void CMainFrame::CrearCombos() {
 }
 
 void CMainFrame::SeleccionarZoom(int porcentaje) {
-    m_nZoomSeleccionado = porcentaje;
     if (!m_wndZoom) return;
     const int i = m_wndZoom->findData(porcentaje);
     if (i >= 0) m_wndZoom->setCurrentIndex(i);

@@ -8,12 +8,14 @@
 void RegistrarCadenas();
 void RegistrarMenus();
 void RegistrarCadenasDialogos();
+void RegistrarCadenasFirmas();
 
 void RegistrarRecursos() {
     RegistrarCadenas();
     RegistrarMenus();
     RegistrarRecursosBarras();
     RegistrarCadenasDialogos();
+    RegistrarCadenasFirmas();
 }
 
 namespace {

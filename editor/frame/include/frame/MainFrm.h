@@ -30,8 +30,7 @@ public:
     BOOL OnCommand(std::uintptr_t wParam, std::intptr_t lParam) override;
     void OnUpdateCmdUI() override;
 
-    // Records the active view's zoom and selects its entry in the zoom box (no such entry, no
-    // change of the box).
+    // Selects the zoom entry whose percentage is `porcentaje`; no such entry, no change.
     void SeleccionarZoom(int porcentaje);
     // Review bar as stored, table bar hidden unless stored shown, header and footer bar hidden.
     void MostrarBarrasIniciales();
@@ -62,7 +61,6 @@ public:
     int m_nBorde = 4;
 
     CBarraEstado* m_wndStatusBar = nullptr;
-    int m_nZoomSeleccionado = 0;
 
     // How a view of the editor takes the system's window colour as its background; the view
     // layer sets it.
