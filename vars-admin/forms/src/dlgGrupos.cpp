@@ -21,6 +21,7 @@ dlgGrupos::dlgGrupos(QWidget* owner)
     grid->addWidget(lbGrupos, 1, 0, 3, 1);
     grid->addWidget(OKButton, 1, 1);
     grid->addWidget(CancelButton, 2, 1);
+    grid->setRowStretch(3, 1);
     resize(420, 300);
     connect(OKButton, &QPushButton::clicked, this, &dlgGrupos::OKButton_Click);
     connect(lbGrupos, &forms::ListBox::DblClick, OKButton, &QPushButton::click);
