@@ -40,6 +40,9 @@ frmGrupo::frmGrupo(QWidget* owner)
     m_grid->addWidget(txtDescripcion, 3, 0);
     m_grid->addLayout(botones, 4, 0);
     resize(380, 240);
+    setTabOrder(txtNombre, txtDescripcion);
+    setTabOrder(txtDescripcion, cmdAceptar);
+    setTabOrder(cmdAceptar, cmdCancelar);
 }
 
 bool frmGrupo::Validar() {

@@ -44,6 +44,10 @@ frmRadidar::frmRadidar(QWidget* owner)
     m_grid->addLayout(botones, 4, 0);
     m_grid->setRowStretch(5, 1);
     resize(420, 180);
+    setTabOrder(txtNombre, txtRadidar);
+    setTabOrder(txtRadidar, Command1);
+    setTabOrder(Command1, cmdAceptar);
+    setTabOrder(cmdAceptar, cmdCancelar);
     connect(Command1, &QPushButton::clicked, this, &frmRadidar::Command1_Click);
 }
 
