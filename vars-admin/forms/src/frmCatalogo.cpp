@@ -1,5 +1,6 @@
 #include "vars/frmCatalogo.h"
 
+#include "vars/listas.h"
 #include "vars/modGeneral.h"
 
 #include "data/devars.h"
@@ -10,7 +11,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -62,16 +62,11 @@ frmCatalogo::frmCatalogo(const DescripcionCatalogo& descripcion, QWidget* owner)
       cmdCerrar(new QPushButton(QStringLiteral("Cerrar"), this)),
       m_d(descripcion) {
     setWindowTitle(Texto(m_d.pszTitulo));
-    for (QPushButton* b : {cmdAgregar, cmdModificar, cmdBorrar}) b->setAutoDefault(false);
     SetCancelButton(cmdCerrar);
-    auto* botones = new QVBoxLayout;
-    for (QPushButton* b : {cmdAgregar, cmdModificar, cmdBorrar}) botones->addWidget(b);
-    botones->addStretch();
-    botones->addWidget(cmdCerrar);
     auto* grid = new QGridLayout(this);
     grid->addWidget(new QLabel(Texto(m_d.pszEtiqueta), this), 0, 0);
     grid->addWidget(lbLista, 1, 0);
-    grid->addLayout(botones, 1, 1);
+    grid->addLayout(ColumnaDeBotones({cmdAgregar, cmdModificar, cmdBorrar}, cmdCerrar), 1, 1);
     resize(400, 360);
 
     connect(lbLista, &forms::ListBox::DblClick, this, &frmCatalogo::cmdModificar_Click);
@@ -105,6 +100,23 @@ void frmCatalogo::Cargar(long nClave) {
     cmdBorrar->setEnabled(bSeleccion);
 }
 
+long frmCatalogo::ClaveEscogida() const {
+    const int i = lbLista->ListIndex();
+    return i < 0 ? -1 : lbLista->ItemData(i);
+}
+
+ado::Recordset frmCatalogo::AbrirFila(long nClave) {
+    ado::Recordset rs = deVars().Open(Columna(m_d.pszTabla));
+    rs.SetFilter(QStringLiteral("%1 = %2").arg(Columna(m_d.pszClave)).arg(nClave));
+    return rs;
+}
+
+void frmCatalogo::Escribir(ado::Recordset& rs, const frmElemento& dialogo) const {
+    rs.Fields(QStringLiteral("var_nombre")).SetValue(oleaut::Variant(dialogo.txtNombre->Text()));
+    rs.Fields(Columna(m_d.pszTexto)).SetValue(oleaut::Variant(dialogo.Texto()));
+    rs.Update();
+}
+
 void frmCatalogo::cmdAgregar_Click() {
     const std::unique_ptr<frmElemento> dialogo = CrearDialogo();
     dialogo->txtNombre->SetText(QString());
@@ -117,10 +129,7 @@ void frmCatalogo::cmdAgregar_Click() {
         rs = deVars().Open(Columna(m_d.pszTabla));
         rs.AddNew();
         rs.Fields(Columna(m_d.pszClave)).SetValue(oleaut::Variant(std::int32_t(nClave)));
-        rs.Fields(QStringLiteral("var_nombre"))
-            .SetValue(oleaut::Variant(dialogo->txtNombre->Text()));
-        rs.Fields(Columna(m_d.pszTexto)).SetValue(oleaut::Variant(dialogo->Texto()));
-        rs.Update();
+        Escribir(rs, *dialogo);
         rs.Close();
     } catch (...) {
         MostrarError(Texto(m_d.pszErrorAgregar));
@@ -131,13 +140,11 @@ void frmCatalogo::cmdAgregar_Click() {
 }
 
 void frmCatalogo::cmdModificar_Click() {
-    const int i = lbLista->ListIndex();
-    if (i < 0) return;
-    const long nClave = lbLista->ItemData(i);
+    const long nClave = ClaveEscogida();
+    if (nClave < 0) return;
     ado::Recordset rs;
     try {
-        rs = deVars().Open(Columna(m_d.pszTabla));
-        rs.SetFilter(QStringLiteral("%1 = %2").arg(Columna(m_d.pszClave)).arg(nClave));
+        rs = AbrirFila(nClave);
         // A row deleted meanwhile by another station shows nothing: the list is refilled.
         if (!rs.adoEOF()) {
             const std::unique_ptr<frmElemento> dialogo = CrearDialogo();
@@ -145,12 +152,7 @@ void frmCatalogo::cmdModificar_Click() {
                 oleaut::toBstr(rs.Fields(QStringLiteral("var_nombre")).Value()));
             dialogo->PonerTexto(oleaut::toBstr(rs.Fields(Columna(m_d.pszTexto)).Value()));
             dialogo->Show(this);
-            if (!dialogo->m_bCancelo) {
-                rs.Fields(QStringLiteral("var_nombre"))
-                    .SetValue(oleaut::Variant(dialogo->txtNombre->Text()));
-                rs.Fields(Columna(m_d.pszTexto)).SetValue(oleaut::Variant(dialogo->Texto()));
-                rs.Update();
-            }
+            if (!dialogo->m_bCancelo) Escribir(rs, *dialogo);
         }
         rs.Close();
     } catch (...) {
@@ -162,13 +164,11 @@ void frmCatalogo::cmdModificar_Click() {
 }
 
 void frmCatalogo::cmdBorrar_Click() {
-    const int i = lbLista->ListIndex();
-    if (i < 0) return;
-    const long nClave = lbLista->ItemData(i);
+    const long nClave = ClaveEscogida();
+    if (nClave < 0) return;
     ado::Recordset rs;
     try {
-        rs = deVars().Open(Columna(m_d.pszTabla));
-        rs.SetFilter(QStringLiteral("%1 = %2").arg(Columna(m_d.pszClave)).arg(nClave));
+        rs = AbrirFila(nClave);
         // Nothing else is looked at: what still names the row keeps naming it.
         if (!rs.adoEOF() && forms::MsgBox(QStringLiteral("¿Está seguro?"),
                                           forms::vbYesNo | forms::vbQuestion) == forms::vbYes)

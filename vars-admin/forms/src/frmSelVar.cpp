@@ -52,14 +52,8 @@ void frmSelVar::CargarGruposFiltro() {
 }
 
 void frmSelVar::CargarVariables(long nPreferida) {
-    try {
-        // Every variable in the order the database gives them: the picker asks for no order.
-        LlenarVariables(*lbVariables, *cbGrupos, false, nPreferida);
-    } catch (...) {
-        MostrarError(QStringLiteral("No se pudo Cargar Variables"));
-    }
-    if (lbVariables->ListIndex() < 0 && lbVariables->ListCount() > 0) lbVariables->SetListIndex(0);
-    cmdAceptar->setEnabled(lbVariables->ListIndex() >= 0);
+    // Every variable in the order the database gives them: the picker asks for no order.
+    cmdAceptar->setEnabled(CargarListaVariables(*lbVariables, *cbGrupos, false, nPreferida));
 }
 
 void frmSelVar::cbGrupos_Click() {

@@ -10,7 +10,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 frmVariables::frmVariables(QWidget* owner)
     : forms::Form(owner),
@@ -24,14 +23,8 @@ frmVariables::frmVariables(QWidget* owner)
     cmdAgregar->setToolTip(QStringLiteral("Agrega una nueva variable"));
     cmdModificar->setToolTip(QStringLiteral("Modifica una variable existente"));
     cmdBorrar->setToolTip(QStringLiteral("Borra una variable"));
-    for (QPushButton* b : {cmdAgregar, cmdModificar, cmdBorrar}) b->setAutoDefault(false);
     SetDefaultButton(cmdCerrar);
     SetCancelButton(cmdCerrar);
-
-    auto* botones = new QVBoxLayout;
-    for (QPushButton* b : {cmdAgregar, cmdModificar, cmdBorrar}) botones->addWidget(b);
-    botones->addStretch();
-    botones->addWidget(cmdCerrar);
     auto* grid = new QGridLayout(this);
     grid->addWidget(
         new QLabel(QStringLiteral("Mostrar únicamente las variables que pertenecen a:"), this), 0,
@@ -39,7 +32,7 @@ frmVariables::frmVariables(QWidget* owner)
     grid->addWidget(cbGrupos, 1, 0);
     grid->addWidget(new QLabel(QStringLiteral("Variables"), this), 2, 0);
     grid->addWidget(lbVariables, 3, 0);
-    grid->addLayout(botones, 3, 1);
+    grid->addLayout(ColumnaDeBotones({cmdAgregar, cmdModificar, cmdBorrar}, cmdCerrar), 3, 1);
     grid->setRowStretch(3, 1);
     resize(460, 440);
 
@@ -63,13 +56,7 @@ void frmVariables::Form_Load() {
 }
 
 void frmVariables::CargarVariables(long nPreferida) {
-    try {
-        LlenarVariables(*lbVariables, *cbGrupos, true, nPreferida);
-    } catch (...) {
-        MostrarError(QStringLiteral("No se pudo Cargar Variables"));
-    }
-    if (lbVariables->ListIndex() < 0 && lbVariables->ListCount() > 0) lbVariables->SetListIndex(0);
-    const bool bSeleccion = lbVariables->ListIndex() >= 0;
+    const bool bSeleccion = CargarListaVariables(*lbVariables, *cbGrupos, true, nPreferida);
     cmdModificar->setEnabled(bSeleccion);
     cmdBorrar->setEnabled(bSeleccion);
 }

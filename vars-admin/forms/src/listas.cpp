@@ -5,6 +5,9 @@
 #include "data/devars.h"
 #include "oleaut/convert.h"
 
+#include <QPushButton>
+#include <QVBoxLayout>
+
 namespace {
 
 QString Nombre(const ado::Recordset& rs) {
@@ -55,4 +58,26 @@ void LlenarVariables(forms::ListBox& lbVariables, const forms::ComboBox& cbGrupo
         CerrarSiAbierto(rs);
         throw;
     }
+}
+
+bool CargarListaVariables(forms::ListBox& lbVariables, const forms::ComboBox& cbGrupos,
+                          bool bOrdenarTodas, long nPreferida) {
+    try {
+        LlenarVariables(lbVariables, cbGrupos, bOrdenarTodas, nPreferida);
+    } catch (...) {
+        MostrarError(QStringLiteral("No se pudo Cargar Variables"));
+    }
+    if (lbVariables.ListIndex() < 0 && lbVariables.ListCount() > 0) lbVariables.SetListIndex(0);
+    return lbVariables.ListIndex() >= 0;
+}
+
+QVBoxLayout* ColumnaDeBotones(std::initializer_list<QPushButton*> botones, QPushButton* cerrar) {
+    auto* columna = new QVBoxLayout;
+    for (QPushButton* b : botones) {
+        b->setAutoDefault(false);
+        columna->addWidget(b);
+    }
+    columna->addStretch();
+    columna->addWidget(cerrar);
+    return columna;
 }

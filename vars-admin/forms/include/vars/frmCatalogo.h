@@ -4,6 +4,7 @@
 // one row's name and text are edited. The table's columns, the captions and the failure
 // messages come from the derived forms.
 
+#include "ado/recordset.h"
 #include "forms/controls.h"
 #include "forms/form.h"
 
@@ -78,6 +79,12 @@ private:
     void cmdModificar_Click();
     void cmdBorrar_Click();
     QString Columna(const char* psz) const { return QString::fromLatin1(psz); }
+    // The selected entry's key, -1 when none is selected.
+    long ClaveEscogida() const;
+    // The table's record set narrowed to the row of `nClave`.
+    ado::Recordset AbrirFila(long nClave);
+    // Stores the dialog's name and text into the record set's current (or new) row.
+    void Escribir(ado::Recordset& rs, const frmElemento& dialogo) const;
 
     const DescripcionCatalogo& m_d;
 };

@@ -6,6 +6,10 @@
 #include "forms/controls.h"
 
 #include <functional>
+#include <initializer_list>
+
+class QPushButton;
+class QVBoxLayout;
 
 // The item data of the filter's first entry, which lists every variable.
 constexpr long kTodosLosGrupos = -1;
@@ -20,3 +24,11 @@ void AgregarGruposAlFiltro(forms::ComboBox& cbGrupos);
 // selects `nPreferida` when it is listed.
 void LlenarVariables(forms::ListBox& lbVariables, const forms::ComboBox& cbGrupos,
                      bool bOrdenarTodas, long nPreferida);
+// The same, a failure shown with the shared error report "No se pudo Cargar Variables"; then the
+// first entry is selected when none is. True when an entry is selected.
+bool CargarListaVariables(forms::ListBox& lbVariables, const forms::ComboBox& cbGrupos,
+                          bool bOrdenarTodas, long nPreferida);
+
+// The buttons of a list form in a column: those given from the top, `cerrar` at its foot. They
+// do not take Enter: the form's default button does.
+QVBoxLayout* ColumnaDeBotones(std::initializer_list<QPushButton*> botones, QPushButton* cerrar);
