@@ -1,17 +1,20 @@
 #!/usr/bin/env bash
 # Writes the pictures of docs/screenshots from the built programs, on Qt's offscreen platform and
-# with settings of their own, so that the pictures do not depend on the machine's.
+# with a fresh profile of their own, so that the pictures do not depend on the machine's: the
+# editor view's pictures, then the main window with a document, each drop-down popup, the "Nuevo"
+# dialog and the Options dialog.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 build=${BUILD_DIR:-build}
 sandbox=$(mktemp -d /tmp/qn-capturas.XXXXXX)
 trap 'rm -rf "$sandbox"' EXIT
-mkdir -p "$sandbox"/{home,config,data,cache,runtime}
+mkdir -p "$sandbox"/{home,config,data,cache,runtime} docs/screenshots
 chmod 700 "$sandbox/runtime"
 export HOME="$sandbox/home" XDG_CONFIG_HOME="$sandbox/config" XDG_DATA_HOME="$sandbox/data"
 export XDG_CACHE_HOME="$sandbox/cache" XDG_RUNTIME_DIR="$sandbox/runtime"
 export QT_QPA_PLATFORM=offscreen QT_QPA_OFFSCREEN_NO_GLX=1
-cmake --build "$build" -j 8 --target editor_view_capturas
-mkdir -p docs/screenshots
+cmake --build "$build" -j 8 --target editor_view_capturas QNEditorCapturas
 "$build/editor/view/editor_view_capturas" "$root/docs/screenshots"
+LANG=es_CR.UTF-8 dbus-run-session -- "$build/editor/QNEditorCapturas" "$root/docs/screenshots"
+ls docs/screenshots
