@@ -8,12 +8,14 @@
 void RegistrarCadenas();
 void RegistrarMenus();
 void RegistrarCadenasDialogos();
+void RegistrarCadenasComandos();
 
 void RegistrarRecursos() {
     RegistrarCadenas();
     RegistrarMenus();
     RegistrarRecursosBarras();
     RegistrarCadenasDialogos();
+    RegistrarCadenasComandos();
 }
 
 namespace {

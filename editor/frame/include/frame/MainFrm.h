@@ -60,13 +60,7 @@ public:
     int m_nVineta = 0;
     int m_nBorde = 4;
 
-    // The zoom box shows the active view's zoom (a percentage).
-    void SeleccionarZoom(int nZoom);
-    // The bars as they are when the application becomes active again.
-    void MostrarBarrasIniciales();
-
     CBarraEstado* m_wndStatusBar = nullptr;
-    int m_nZoomSeleccionado = 0;
 
     // How a view of the editor takes the system's window colour as its background; the view
     // layer sets it.
