@@ -120,9 +120,11 @@ void CQNEditorView::RegistrarComandosFormato() {
 void CQNEditorView::AplicarEstilo(int nComandoTe) {
     CEstadoTexto estado(m_hTe);
     estado.GuardarSeleccion();
-    if (!estado.m_bHaySeleccion) SeleccionarPalabra(FALSE, FALSE);
+    // With no word selected nothing moved: the caret keeps the control's pending style for
+    // what is typed next, which putting the caret back would drop.
+    const bool bPalabra = !estado.m_bHaySeleccion && SeleccionarPalabra(FALSE, FALSE);
     EjecutarComandoTe(nComandoTe);
-    if (!estado.m_bHaySeleccion) estado.RestaurarSeleccion();
+    if (bPalabra) estado.RestaurarSeleccion();
 }
 
 void CQNEditorView::OnParrafo() {
