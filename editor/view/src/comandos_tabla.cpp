@@ -142,8 +142,10 @@ void CQNEditorView::OnConvertirTextoEnTabla() {
     long nLongitud = 0;
     ter::HGLOBAL hTexto = ter::GetTerSelectedText(m_hTe, &nLongitud);
     if (!hTexto) return;
-    const QString strTexto = cp1252::decode(QByteArray(
-        static_cast<const char*>(ter::GlobalLock(hTexto)), static_cast<qsizetype>(nLongitud)));
+    // The block ends in a zero byte, which the length may count.
+    const char* pTexto = static_cast<const char*>(ter::GlobalLock(hTexto));
+    const QString strTexto = cp1252::decode(
+        QByteArray(pTexto, static_cast<qsizetype>(qstrnlen(pTexto, static_cast<uint>(nLongitud)))));
     ter::GlobalUnlock(hTexto);
     ter::GlobalFree(hTexto);
     if (strTexto.isEmpty()) return;
