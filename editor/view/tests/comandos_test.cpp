@@ -3,12 +3,15 @@
 
 #include "comandos_fixture.h"
 
+#include "dialogs/ConfigurarPaginaDlg.h"
 #include "dialogs/DialogosEdicion.h"
 #include "framework/interaction.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QImage>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QRadioButton>
 
@@ -186,6 +189,60 @@ TEST_F(ComandosTest, CambiarMayusculasAplicaLaEleccion) {
     });
     ejecutar(32820);
     EXPECT_EQ(texto(), "HOLA mundo");
+}
+
+struct Pagina {
+    int izquierdo, derecho, superior, inferior, encabezado, pie, ancho, alto, orientacion;
+    int primera;
+};
+Pagina leerPagina(ter::HWND hTe) {
+    Pagina p{};
+    ter::GetTerMargins(hTe, ter::kAllSections, &p.izquierdo, &p.derecho, &p.superior, &p.inferior,
+                       &p.encabezado, &p.pie);
+    ter::GetTerSectionPageSize(hTe, 0, &p.ancho, &p.alto, &p.orientacion);
+    int nFormato = 0, nReinicio = 0;
+    ter::GetTerPageNumbering(hTe, -1, &nFormato, &nReinicio, &p.primera);
+    return p;
+}
+
+TEST_F(ComandosTest, ConfigurarPaginaMuestraLaSeccionYAplicaSoloAlAceptar) {
+    escribir("uno");
+    ASSERT_TRUE(
+        ter::SetTerMargins(te(), ter::kAllSections, 1701, 1134, 1440, 1440, 720, 720, FALSE));
+    m_pDoc->m_nPapel = 9;
+    const Pagina antes = leerPagina(te());
+    QString strIzquierdo, strPapel, strPrimera;
+    m_respuestas.answerDialog([&](QDialog& d) {
+        auto& dlg = dynamic_cast<CConfigurarPaginaDlg&>(d);
+        strIzquierdo = dlg.m_edtIzquierdo->text();
+        strPapel = dlg.m_cboPapel->currentText();
+        strPrimera = dlg.m_edtPrimeraPagina->text();
+        dlg.m_edtIzquierdo->setText(QStringLiteral("2 cm"));
+        return int(framework::IDCANCEL);
+    });
+    ejecutar(57605);
+    EXPECT_EQ(strIzquierdo, QStringLiteral("3,00 cm"));
+    EXPECT_EQ(strPapel, QStringLiteral("A4 (210 x 297 mm)"));
+    EXPECT_EQ(strPrimera, QStringLiteral("1"));
+    EXPECT_EQ(leerPagina(te()).izquierdo, antes.izquierdo) << "cancel changes nothing";
+
+    m_respuestas.answerDialog([](QDialog& d) {
+        auto& dlg = dynamic_cast<CConfigurarPaginaDlg&>(d);
+        dlg.m_edtIzquierdo->setText(QStringLiteral("2 cm"));
+        dlg.m_edtPrimeraPagina->setText(QStringLiteral("5"));
+        dlg.m_optHorizontal->setChecked(true);
+        dlg.m_cboPapel->setCurrentIndex(dlg.m_cboPapel->findData(1));  // letter
+        dlg.OnOK();
+        return dlg.result();
+    });
+    ejecutar(57605);
+    const Pagina despues = leerPagina(te());
+    EXPECT_EQ(despues.izquierdo, 1134);
+    EXPECT_EQ(despues.derecho, 1134);
+    EXPECT_EQ(despues.primera, 5);
+    EXPECT_EQ(despues.orientacion, ter::DMORIENT_LANDSCAPE);
+    EXPECT_EQ(despues.ancho, 15840) << "letter, landscape";
+    EXPECT_EQ(despues.alto, 12240);
 }
 
 TEST_F(ComandosTest, CtrlAltTMuestraElMensajeDeDrimola) {
