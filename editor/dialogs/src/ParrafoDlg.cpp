@@ -64,13 +64,18 @@ CParrafoDlg::CParrafoDlg(QWidget* parent)
     formaSangria->addRow(QStringLiteral("Primer Línea:"), m_edtPrimeraLinea);
     auto* espaciado = new QGroupBox(QStringLiteral("Espaciado"), this);
     auto* rejilla = new QGridLayout(espaciado);
-    rejilla->addWidget(new QLabel(QStringLiteral("Ante&rior:"), espaciado), 0, 0);
+    const auto etiqueta = [espaciado](const QString& texto, QWidget* control) {
+        auto* pEtiqueta = new QLabel(texto, espaciado);
+        pEtiqueta->setBuddy(control);
+        return pEtiqueta;
+    };
+    rejilla->addWidget(etiqueta(QStringLiteral("Ante&rior:"), m_edtAnterior), 0, 0);
     rejilla->addWidget(m_edtAnterior, 0, 1);
-    rejilla->addWidget(new QLabel(QStringLiteral("Interlineado"), espaciado), 0, 2);
+    rejilla->addWidget(etiqueta(QStringLiteral("Interlineado"), m_cboInterlineado), 0, 2);
     rejilla->addWidget(m_cboInterlineado, 0, 3);
-    rejilla->addWidget(new QLabel(QStringLiteral("P&osterior:"), espaciado), 1, 0);
+    rejilla->addWidget(etiqueta(QStringLiteral("P&osterior:"), m_edtPosterior), 1, 0);
     rejilla->addWidget(m_edtPosterior, 1, 1);
-    rejilla->addWidget(new QLabel(QStringLiteral("Linea :"), espaciado), 1, 2);
+    rejilla->addWidget(etiqueta(QStringLiteral("Linea :"), m_edtLinea), 1, 2);
     rejilla->addWidget(m_edtLinea, 1, 3);
     auto* botones = BotonesDialogo(this);
 
