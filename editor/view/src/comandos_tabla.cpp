@@ -105,35 +105,38 @@ void CQNEditorView::OnTabla() {
 }
 
 void CQNEditorView::OnColumnasDerecha() {
-    int nFila = 0;
-    int nColumna = 0;
-    int nFilas = 0;
-    int nColumnas = 0;
-    if (!ter::GetTerCellPos(m_hTe, &nFila, &nColumna)) return;
-    if (!ter::GetTerTableSize(m_hTe, &nFilas, &nColumnas) || nColumnas == 0) return;
-    if (nColumna == nColumnas - 1) {
-        ter::TerInsertTableCols(m_hTe, TRUE, 1, TRUE);
-        return;
-    }
-    ter::TerGoToCell(m_hTe, ter::kCurrentTable, nFila, nColumna + 1, 0, TRUE);
-    ter::TerInsertTableCols(m_hTe, FALSE, 1, TRUE);
-    ter::TerGoToCell(m_hTe, ter::kCurrentTable, nFila, nColumna + 1, 0, TRUE);
+    InsertarTrasCelda(TRUE);
 }
 
 void CQNEditorView::OnFilasParteInferior() {
+    InsertarTrasCelda(FALSE);
+}
+
+// A column (or row) after the caret's: at the table's end after the last one, otherwise before
+// the next one, and the caret goes into the new one.
+void CQNEditorView::InsertarTrasCelda(BOOL bColumna) {
     int nFila = 0;
     int nColumna = 0;
     int nFilas = 0;
     int nColumnas = 0;
     if (!ter::GetTerCellPos(m_hTe, &nFila, &nColumna)) return;
-    if (!ter::GetTerTableSize(m_hTe, &nFilas, &nColumnas) || nFilas == 0) return;
-    if (nFila == nFilas - 1) {
-        ter::TerInsertTableRows(m_hTe, TRUE, TRUE);
+    if (!ter::GetTerTableSize(m_hTe, &nFilas, &nColumnas) || (bColumna ? nColumnas : nFilas) == 0)
+        return;
+    const auto insertar = [this, bColumna](BOOL bDespues) {
+        if (bColumna)
+            ter::TerInsertTableCols(m_hTe, bDespues, 1, TRUE);
+        else
+            ter::TerInsertTableRows(m_hTe, bDespues, TRUE);
+    };
+    if (bColumna ? nColumna == nColumnas - 1 : nFila == nFilas - 1) {
+        insertar(TRUE);
         return;
     }
-    ter::TerGoToCell(m_hTe, ter::kCurrentTable, nFila + 1, nColumna, 0, TRUE);
-    ter::TerInsertTableRows(m_hTe, FALSE, TRUE);
-    ter::TerGoToCell(m_hTe, ter::kCurrentTable, nFila + 1, nColumna, 0, TRUE);
+    const int nNuevaFila = bColumna ? nFila : nFila + 1;
+    const int nNuevaColumna = bColumna ? nColumna + 1 : nColumna;
+    ter::TerGoToCell(m_hTe, ter::kCurrentTable, nNuevaFila, nNuevaColumna, 0, TRUE);
+    insertar(FALSE);
+    ter::TerGoToCell(m_hTe, ter::kCurrentTable, nNuevaFila, nNuevaColumna, 0, TRUE);
 }
 
 void CQNEditorView::OnConvertirTextoEnTabla() {

@@ -189,6 +189,17 @@ TEST_F(MarcoComandosTest, ElCuadroDeFuentesSigueAlCursorYAplicaAlPerderElFoco) {
     char szNombre[64] = {};
     ter::GetFontInfo(te(), ter::GetTerFontId(te(), 0, 1), szNombre, nullptr, nullptr);
     EXPECT_EQ(QString::fromLatin1(szNombre), strSegunda.left(31));
+
+    // A read-only document keeps its font.
+    soloLectura(TRUE);
+    seleccionar(0, 3);
+    const int nPrimera = pFuentes->BuscarExacto(0, strPrimera);
+    pFuentes->setFocus();
+    pFuentes->setCurrentIndex(nPrimera);
+    emit pFuentes->activated(nPrimera);
+    QCoreApplication::processEvents();
+    ter::GetFontInfo(te(), ter::GetTerFontId(te(), 0, 1), szNombre, nullptr, nullptr);
+    EXPECT_EQ(QString::fromLatin1(szNombre), strSegunda.left(31));
 }
 
 TEST_F(MarcoComandosTest, ElZoomElegidoVaAlControlYAlAjuste) {

@@ -221,6 +221,7 @@ private:
     // Maps a command whose update handler is the rule "editable".
     void MapEditable(UINT nID, std::function<void()> handler);
     void MapEnTabla(UINT nID, std::function<void()> handler);
+    void InsertarTrasCelda(BOOL bColumna);
     DWORD TomarContenidoParaEscribir();
     void PonerTextoTe(int nNumeroTe, UINT nCadena);
     void PonerTextosTe();
