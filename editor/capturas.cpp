@@ -6,6 +6,7 @@
 #include "app/idioma.h"
 #include "dialogs/NuevoDlg.h"
 #include "dialogs/OpcionesDlg.h"
+#include "dialogs/SugerenciaDlg.h"
 #include "editor/ClasesEditor.h"
 #include "frame/MainFrm.h"
 #include "frame/MenusBoton.h"
@@ -70,6 +71,13 @@ void capturar(CAppCapturas& app) {
         capturarMenu(popup, qPrintable(QStringLiteral("menu-barra-%1").arg(i)));
     capturarDialogo<CNuevoDlg>("dialogo-nuevo");
     capturarDialogo<COpcionesDlg>("dialogo-opciones");
+    capturarDialogo<CSugerenciaDlg>("dialogo-sugerencia");
+    {
+        CAboutDlg acerca(QStringLiteral("14.0"));
+        acerca.show();
+        acerca.adjustSize();
+        guardar(&acerca, "dialogo-acerca");
+    }
     // Qt's own dialogs speak Spanish too.
     QFileDialog abrir(nullptr, QStringLiteral("Abrir"));
     abrir.setOption(QFileDialog::DontUseNativeDialog);

@@ -114,7 +114,7 @@ COpcionesDlg::COpcionesDlg(QWidget* parent) : CDialog(parent) {
     copias->addWidget(new QLabel(QStringLiteral("Minutos"), this));
     copias->addStretch();
     QDialogButtonBox* botones = BotonesDialogo(this);
-    connect(m_chkSinConexion, &QCheckBox::toggled, this, [this] { AplicarSinConexion(); });
+    connect(m_chkSinConexion, &QCheckBox::clicked, this, [this] { AplicarSinConexion(); });
 
     auto* columna = new QVBoxLayout(this);
     columna->addWidget(carpeta(QStringLiteral("Directorio de Documentos"), m_edDirDocs, true));
@@ -183,6 +183,9 @@ void COpcionesDlg::DoDataExchange(CDataExchange* pDX) {
 }
 
 void COpcionesDlg::AplicarSinConexion() {
+    // The rule takes the dialog's values first, so a stored number of minutes out of range is
+    // reported as soon as the dialog opens.
+    UpdateData(TRUE);
     const bool activas = !m_chkSinConexion->isChecked();
     for (QWidget* w :
          {static_cast<QWidget*>(m_edQNVarsCon), static_cast<QWidget*>(m_edQNVarsUsr),
