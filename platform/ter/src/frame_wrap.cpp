@@ -5,6 +5,7 @@
 #include "frames.h"
 #include "page_setup.h"
 
+#include "terdoc/document.h"
 #include "terdoc/objects.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -133,7 +134,7 @@ struct PlacedFrames::Band {
 void PlacedFrames::buildCopy(const QTextDocument& body, std::unique_ptr<QTextDocument>& copy,
                              const std::function<void(QTextDocument&)>& paginate,
                              const std::function<int(int)>& pageOf) {
-    copy.reset(body.clone());
+    copy = terdoc::cloneText(body);
     terdoc::registerObjectHandlers(*copy);
     copy->setDocumentMargin(0);
     takeOutOfFlow(*copy);

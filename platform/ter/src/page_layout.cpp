@@ -5,6 +5,7 @@
 #include "text_map.h"
 
 #include "ter/constants.h"
+#include "terdoc/document.h"
 #include "terdoc/formats.h"
 #include "terdoc/objects.h"
 #include "terdoc/properties.h"
@@ -52,7 +53,7 @@ bool setPageValues(QTextDocument& document, int pageNumber, int pageCount) {
 // A copy of a header or footer laid out for one page.
 std::unique_ptr<QTextDocument> withPageValues(const QTextDocument& source, double width,
                                               int pageNumber, int pageCount) {
-    std::unique_ptr<QTextDocument> copy(source.clone());
+    std::unique_ptr<QTextDocument> copy = terdoc::cloneText(source);
     terdoc::registerObjectHandlers(*copy);
     copy->setDocumentMargin(0);
     copy->setTextWidth(width);
@@ -134,7 +135,7 @@ PageLayout::PageLayout(const QTextDocument& body, const std::vector<SectionInput
 void PageLayout::layOutSection(const QTextDocument& body, int end, Pages& pages) {
     std::unique_ptr<QTextDocument> part;
     if (pages.qtStart > 0 || end >= 0) {
-        part.reset(body.clone());
+        part = terdoc::cloneText(body);
         keepRange(*part, pages.qtStart, end < 0 ? body.characterCount() : end);
     }
     const QTextDocument& source = part ? *part : body;

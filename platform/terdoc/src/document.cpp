@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QTextBlock>
 #include <QTextImageFormat>
+#include <QTextList>
 #include <QUrl>
 #include <algorithm>
 #include <utility>
@@ -73,6 +74,27 @@ void setPageSetup(QTextBlockFormat& format, const PageSetup& setup) {
 
 bool startsSection(const QTextBlock& block) {
     return block.blockNumber() == 0 || block.blockFormat().boolProperty(kSectionBreakProperty);
+}
+
+std::unique_ptr<QTextDocument> cloneText(const QTextDocument& source) {
+    const QTextBlock only = source.begin();
+    if (!source.isEmpty() || !only.blockFormat().hasProperty(QTextFormat::ObjectIndex))
+        return std::unique_ptr<QTextDocument>(source.clone());
+    // Cloned without the paragraph's format, which then goes in through the copy's own list.
+    QTextBlockFormat format = only.blockFormat();
+    format.clearProperty(QTextFormat::ObjectIndex);
+    QTextDocument empty;
+    empty.setDefaultFont(source.defaultFont());
+    empty.setDocumentMargin(source.documentMargin());
+    empty.setDefaultTextOption(source.defaultTextOption());
+    empty.setUseDesignMetrics(source.useDesignMetrics());
+    empty.setIndentWidth(source.indentWidth());
+    std::unique_ptr<QTextDocument> copy(empty.clone());
+    QTextCursor cursor(copy.get());
+    cursor.setBlockFormat(format);
+    cursor.setBlockCharFormat(only.charFormat());
+    if (const QTextList* list = only.textList()) cursor.createList(list->format());
+    return copy;
 }
 
 QString pictureResourceName(int id) {

@@ -119,6 +119,12 @@ private:
     std::map<int, FrameGeometry> m_frames;
 };
 
+// A copy of a text with its formats, objects and pictures. QTextDocument::clone of a text that is
+// one empty paragraph gives the copy that paragraph's format as it stands, list and all, and the
+// list's object number then means nothing in the copy (a crash when the copy is laid out or
+// cloned again).
+std::unique_ptr<QTextDocument> cloneText(const QTextDocument& source);
+
 // The resource name under which a picture is drawn.
 QString pictureResourceName(int id);
 
