@@ -149,8 +149,11 @@ void Reader::finishPlacement() {
     }
 }
 
+// \sect ends the paragraph it stands in; after a \par or a table it only ends the section, as the
+// paragraph it would end holds nothing yet.
 void Reader::endSection() {
-    endParagraph();
+    if (m_table && m_rowPending) endTable();
+    if (m_blockHasContent || m_table || m_cursor.block().blockNumber() == 0) endParagraph();
     m_sectionPending = true;
 }
 
@@ -386,6 +389,18 @@ bool Reader::sectionWord(int word, const Token& t) {
         case kw_titlepg:
             m_sectionSetup.titlePage = true;
             return true;
+        case kw_sbknone:
+        case kw_sbkcol:
+        case kw_sbkpage:
+        case kw_sbkeven:
+        case kw_sbkodd: {
+            using terdoc::SectionBreak;
+            constexpr SectionBreak kKinds[] = {SectionBreak::None, SectionBreak::Column,
+                                               SectionBreak::Page, SectionBreak::Even,
+                                               SectionBreak::Odd};
+            m_sectionSetup.breakKind = kKinds[word - kw_sbknone];
+            return true;
+        }
         case kw_facingp:
             m_sectionSetup.facingPages = m_documentSetup.facingPages = true;
             return true;

@@ -80,11 +80,13 @@ void Reader::ensureTable() {
             m_blockHasContent = false;
         }
         // A table goes in after the paragraph before it; inserted into the empty paragraph
-        // that follows that one, it would leave that paragraph in front of it.
+        // that follows that one, it would leave that paragraph in front of it. Not after a
+        // header's or footer's paragraph, which leaves the body with the paragraph that ends it.
         const QTextBlock previous = m_cursor.block().previous();
         QTextFrame* root = m_document.text().rootFrame();
         if (previous.isValid() && QTextCursor(previous).currentFrame() == root &&
-            m_cursor.currentFrame() == root && m_cursor.block().length() == 1) {
+            m_cursor.currentFrame() == root && m_cursor.block().length() == 1 &&
+            terdoc::paragraphAttributes(previous.blockFormat()).placement == m_state.placement) {
             m_cursor.deletePreviousChar();
         }
         QTextTableFormat format;

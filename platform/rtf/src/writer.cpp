@@ -187,6 +187,9 @@ void Writer::writeSectionSetup(const PageSetup& s) {
         if (s.*w.member != d.*w.member) word(w.name, s.*w.member);
     if (s.landscape) word("lndscpsxn");
     if (s.titlePage) word("titlepg");
+    static constexpr const char* kBreakWords[] = {"sbkpage", "sbknone", "sbkcol", "sbkeven",
+                                                  "sbkodd"};
+    if (s.breakKind != SectionBreak::Page) word(kBreakWords[int(s.breakKind)]);
     if (s.firstPageNumber) {
         word("pgnrestart");
         word("pgnstarts", s.firstPageNumber);
@@ -230,15 +233,19 @@ void Writer::writeHeadersFooters(const std::vector<Item>& items, size_t begin, s
 void Writer::writeSections() {
     const auto items = topLevelItems<Item>(m_document.text());
     // Split into sections at the paragraphs that start one.
+    // A section that opens with a table carries its set-up on the table's first paragraph.
+    const auto firstBlock = [&items](size_t i) {
+        return items[i].table ? items[i].table->cellAt(0, 0).firstCursorPosition().block()
+                              : items[i].block;
+    };
     std::vector<size_t> starts;
     for (size_t i = 0; i < items.size(); ++i)
-        if (i == 0 || (!items[i].table && startsSection(items[i].block))) starts.push_back(i);
+        if (i == 0 || startsSection(firstBlock(i))) starts.push_back(i);
     for (size_t s = 0; s < starts.size(); ++s) {
         const size_t begin = starts[s];
         const size_t end = s + 1 < starts.size() ? starts[s + 1] : items.size();
         const bool lastSection = s + 1 == starts.size();
-        const QTextBlock first = items[begin].table ? QTextBlock() : items[begin].block;
-        const PageSetup setup = first.isValid() ? pageSetupOf(first.blockFormat()) : PageSetup{};
+        const PageSetup setup = pageSetupOf(firstBlock(begin).blockFormat());
         if (s == 0 && setup.facingPages) word("facingp");
         writeSectionSetup(setup);
         writeHeadersFooters(items, begin, end, setup.facingPages);
@@ -249,6 +256,7 @@ void Writer::writeSections() {
         for (size_t i = begin; i < end; ++i) {
             if (items[i].table) {
                 writeTable(items[i].table);
+                if (i == lastBody && !lastSection) word("sect");
                 continue;
             }
             if (paragraphAttributes(items[i].block.blockFormat()).placement != 0) continue;

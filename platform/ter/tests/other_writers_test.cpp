@@ -17,6 +17,12 @@ protected:
         const QString file = exportPdf(hwnd, dir.filePath(QStringLiteral("otro.pdf")));
         return runTool(QStringLiteral("pdftotext"), {file, QStringLiteral("-")}).simplified();
     }
+    // The PDF's words in order, however its columns are read.
+    std::string pdfWords() {
+        QStringList words = pdfText().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        words.sort();
+        return words.join(QLatin1Char(' ')).toStdString();
+    }
     QTemporaryDir dir;
 };
 
@@ -31,6 +37,57 @@ TEST_F(OtherWriters, ASectionOfOneEmptyListParagraph) {
     load(saveRtf(hwnd));
     EXPECT_GE(TerGetPageCount(hwnd), 1);
     EXPECT_EQ(allText().find("Item"), 0u);
+}
+
+// Tables where a section opens and right after the header group reach the PDF, and the section
+// break before a table survives a round trip.
+TEST_F(OtherWriters, TablesAtTheStartOfASectionOrOfTheBody) {
+    const struct {
+        const char* rtf;
+        const char* pdf;
+        int sections;
+    } kCases[] = {
+        {RTF_HEAD R"(\pard A\par\sect\sectd\trowd\cellx3000\cellx6000\pard\intbl D1\cell D2\cell)"
+                  R"(\row\pard D\par})",
+         "A D D1 D2", 2},
+        {RTF_HEAD R"({\header\pard Header\par}\trowd\cellx3000\cellx6000\pard\intbl Cell1\cell)"
+                  R"( Cell2\cell\row\pard After\par})",
+         "After Cell1 Cell2 Header", 1},
+    };
+    for (const auto& c : kCases) {
+        load(c.rtf);
+        EXPECT_EQ(pdfWords(), c.pdf) << c.rtf;
+        EXPECT_EQ(GetTerDocValue(hwnd, 15), c.sections) << c.rtf;
+        load(saveRtf(hwnd));
+        EXPECT_EQ(pdfWords(), c.pdf) << c.rtf;
+        EXPECT_EQ(GetTerDocValue(hwnd, 15), c.sections) << c.rtf;
+    }
+}
+
+// How each section begins sets the pages, read from RTF and after the control's round trip; the
+// reader makes no empty paragraph at a section break.
+TEST_F(OtherWriters, SectionBreakKinds) {
+    const struct {
+        const char* kind;
+        int pages;
+    } kCases[] = {{"sbknone", 1}, {"sbkpage", 3}, {"sbkcol", 3}, {"sbkodd", 5}, {"sbkeven", 4}};
+    for (const auto& c : kCases) {
+        const QByteArray rtf =
+            QStringLiteral(RTF_HEAD R"(\sectd\%1\pard One\par\sect)"
+                                    R"(\sectd\%1\pard Two\par\sect\sectd\%1\pard Three\par})")
+                .arg(QLatin1String(c.kind))
+                .toLatin1();
+        load(rtf);
+        EXPECT_EQ(TerGetPageCount(hwnd), c.pages) << c.kind;
+        EXPECT_EQ(GetTerDocValue(hwnd, 15), 3) << c.kind;
+        EXPECT_EQ(allText(), "One\r\nTwo\r\nThree\r\n") << c.kind;
+        const QByteArray saved = saveRtf(hwnd);
+        EXPECT_EQ(saved.count(QByteArray("\\") + c.kind), c.kind == std::string("sbkpage") ? 0 : 3)
+            << c.kind;
+        load(saved);
+        EXPECT_EQ(TerGetPageCount(hwnd), c.pages) << c.kind;
+        EXPECT_EQ(allText(), "One\r\nTwo\r\nThree\r\n") << c.kind;
+    }
 }
 
 }  // namespace

@@ -50,6 +50,8 @@ PageSetup pageSetupOf(const QTextBlockFormat& format) {
     setup.landscape = format.boolProperty(kLandscapeProperty);
     setup.titlePage = format.boolProperty(kTitlePageProperty);
     setup.facingPages = format.boolProperty(kFacingPagesProperty);
+    const int kind = format.intProperty(kSectionBreakKindProperty);
+    if (kind > 0 && kind <= int(SectionBreak::Odd)) setup.breakKind = SectionBreak(kind);
     return setup;
 }
 
@@ -70,6 +72,10 @@ void setPageSetup(QTextBlockFormat& format, const PageSetup& setup) {
         else
             format.clearProperty(property);
     }
+    if (setup.breakKind != SectionBreak::Page)
+        format.setProperty(kSectionBreakKindProperty, int(setup.breakKind));
+    else
+        format.clearProperty(kSectionBreakKindProperty);
 }
 
 bool startsSection(const QTextBlock& block) {

@@ -13,6 +13,10 @@
 
 namespace terdoc {
 
+// How a section begins: on a new page, on the same page (continuous), in the next column, or on
+// the next even or odd page.
+enum class SectionBreak { Page, None, Column, Even, Odd };
+
 struct PageSetup {
     int width = 12240;  // twips
     int height = 15840;
@@ -26,6 +30,7 @@ struct PageSetup {
     int firstPageNumber = 0;   // 0 = continue the numbering of the previous section
     bool titlePage = false;    // the first page has a header and footer of its own
     bool facingPages = false;  // even pages have their own header and footer (whole document)
+    SectionBreak breakKind = SectionBreak::Page;
     bool operator==(const PageSetup&) const = default;
 };
 

@@ -89,7 +89,8 @@ enum Property {
     kFirstPageNumberProperty,
     kTitlePageProperty,
     kFacingPagesProperty,
-    kHeaderVariantProperty,  // on header and footer paragraphs
+    kHeaderVariantProperty,     // on header and footer paragraphs
+    kSectionBreakKindProperty,  // terdoc::SectionBreak; none = a new page
 };
 
 // Layout units of QTextDocument are pixels at 96 dots per inch: 15 twips each.
