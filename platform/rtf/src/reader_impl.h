@@ -64,6 +64,7 @@ private:
     void startHeaderFooter(int word, bool body);
     void startField();
     void startFieldResult();
+    void classifyField(FieldContext& field, bool hasResult);
     void finishField();
     void finishPicture(const PictureProps& picture);
     void pictureText(QByteArrayView text);

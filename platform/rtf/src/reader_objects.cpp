@@ -363,6 +363,25 @@ void Reader::startField() {
 void Reader::startFieldResult() {
     if (m_fields.empty()) return;
     FieldContext& field = m_fields.back();
+    classifyField(field, true);
+    switch (field.type) {
+        case FieldType::Data:
+        case FieldType::PageNumber:
+        case FieldType::PageCount:
+        case FieldType::Kept:
+            m_state.destination = Destination::FieldResult;
+            break;
+        case FieldType::Hyperlink:
+            m_state.chars.href = field.target;
+            break;
+        case FieldType::Other:
+            break;
+    }
+}
+
+void Reader::classifyField(FieldContext& field, bool hasResult) {
+    if (field.classified) return;
+    field.classified = true;
     const QString instruction = field.instruction;
     qsizetype start = 0;
     while (start < instruction.size() && instruction[start].isSpace()) ++start;
@@ -383,18 +402,8 @@ void Reader::startFieldResult() {
         const bool local = args.startsWith(QLatin1String("\\l "));
         if (local) args = args.mid(3);
         field.target = (local ? QStringLiteral("#") : QString()) + fieldArgument(args);
-    }
-    switch (field.type) {
-        case FieldType::Data:
-        case FieldType::PageNumber:
-        case FieldType::PageCount:
-            m_state.destination = Destination::FieldResult;
-            break;
-        case FieldType::Hyperlink:
-            m_state.chars.href = field.target;
-            break;
-        case FieldType::Other:
-            break;
+    } else if (terdoc::keepsOtherField(instruction, hasResult)) {
+        field.type = FieldType::Kept;
     }
 }
 
@@ -402,6 +411,7 @@ void Reader::finishField() {
     FieldContext field = std::move(m_fields.back());
     m_fields.pop_back();
     if (m_state.destination != Destination::Body) return;
+    classifyField(field, false);
     FieldKind kind;
     switch (field.type) {
         case FieldType::Data:
@@ -413,6 +423,12 @@ void Reader::finishField() {
         case FieldType::PageCount:
             kind = FieldKind::PageCount;
             break;
+        case FieldType::Kept:
+            kind = FieldKind::Other;
+            if (field.result.isEmpty())
+                field.result = terdoc::instructionDisplayText(field.instruction);
+            field.target = field.instruction.trimmed().left(terdoc::kMaxFieldText);
+            break;
         default:
             return;
     }
@@ -421,8 +437,8 @@ void Reader::finishField() {
         ensureTable();
     else if (m_table)
         endTable();
-    const terdoc::Field value{kind, kind == FieldKind::Data ? field.target : QString(),
-                              field.result};
+    const bool named = kind == FieldKind::Data || kind == FieldKind::Other;
+    const terdoc::Field value{kind, named ? field.target : QString(), field.result};
     m_cursor.insertText(QString(terdoc::kObjectChar),
                         terdoc::fieldFormat(value, charFormat(props)));
     m_blockHasContent = true;

@@ -76,7 +76,7 @@ struct GroupState {
     bool ownsPlacement = false;  // the group of a header or footer
 };
 
-enum class FieldType { Other, Data, PageNumber, PageCount, Hyperlink };
+enum class FieldType { Other, Data, PageNumber, PageCount, Hyperlink, Kept };
 
 struct FieldContext {
     int depth = 0;  // group depth of the \field group
@@ -86,6 +86,7 @@ struct FieldContext {
     QString target;
     CharProps resultChars;
     bool resultStarted = false;
+    bool classified = false;  // by its instruction, once its result begins or it ends
 };
 
 struct CellDef {

@@ -224,17 +224,23 @@ void Writer::writeFragmentText(const QTextFragment& fragment) {
 
 void Writer::writeObject(const QTextCharFormat& format) {
     if (const auto field = fieldOf(format)) {
-        static constexpr const char* kInstruction[] = {"DATAFIELD ", "PAGE", "NUMPAGES"};
+        static constexpr const char* kInstruction[] = {"DATAFIELD ", "PAGE", "NUMPAGES", ""};
         raw("{");
         word("field");
         raw("{\\*");
         word("fldinst");
         text(QLatin1String(kInstruction[int(field->kind)]) +
-             (field->kind == FieldKind::Data ? field->name : QString()));
-        raw("}{");
-        word("fldrslt");
-        text(field->text);
-        raw("}}");
+             (field->kind == FieldKind::Data || field->kind == FieldKind::Other ? field->name
+                                                                                : QString()));
+        raw("}");
+        // A field of another kind with nothing to show had no result, and is read back so.
+        if (field->kind != FieldKind::Other || !field->text.isEmpty()) {
+            raw("{");
+            word("fldrslt");
+            text(field->text);
+            raw("}");
+        }
+        raw("}");
         return;
     }
     if (const auto note = footnoteOf(format)) {

@@ -490,6 +490,25 @@ TEST(Docx, HyperlinksFieldsBookmarksAndRevisions) {
     EXPECT_EQ(revisionOf(formatAt(doc, bar)).kind, RevisionKind::None);
 }
 
+// A button field without a result shows its own text and stays a field; a section that begins on
+// the same page keeps that.
+TEST(Docx, FieldsWithoutAResultAndContinuousSections) {
+    const QByteArray body = R"(<w:p><w:pPr><w:sectPr/></w:pPr>
+<w:r><w:fldChar w:fldCharType="begin"/></w:r><w:r><w:instrText> MACROBUTTON None Nombre </w:instrText></w:r><w:r><w:fldChar w:fldCharType="end"/></w:r>
+<w:fldSimple w:instr=" AUTHOR "/></w:p>
+<w:p><w:r><w:t>dos</w:t></w:r></w:p>
+<w:sectPr><w:type w:val="continuous"/></w:sectPr>)";
+    Document doc;
+    readOk(docx(body), doc);
+    EXPECT_EQ(*fieldAt(doc.text(), 0),
+              (Field{FieldKind::Other, "MACROBUTTON None Nombre", "Nombre"}));
+    EXPECT_EQ(*fieldAt(doc.text(), 1), (Field{FieldKind::Other, "AUTHOR", ""}));
+    const std::vector<Section> sections = doc.sections();
+    ASSERT_EQ(sections.size(), 2u);
+    EXPECT_EQ(sections[1].setup.breakKind, SectionBreak::None);
+    EXPECT_EQ(sections[0].setup.breakKind, SectionBreak::Page);
+}
+
 TEST(Docx, ListsFromTheNumberingPart) {
     const QByteArray numbering = xmlPart("numbering", R"(
 <w:abstractNum w:abstractNumId="3"><w:lvl w:ilvl="0"><w:numFmt w:val="bullet"/></w:lvl></w:abstractNum>

@@ -35,7 +35,9 @@ bool setPageValues(QTextDocument& document, int pageNumber, int pageCount) {
     const TextMap map(document);
     bool countShown = false;
     for (const FieldSpan& field : map.fields()) {
-        if (field.kind == terdoc::FieldKind::Data) continue;
+        if (field.kind != terdoc::FieldKind::PageNumber &&
+            field.kind != terdoc::FieldKind::PageCount)
+            continue;
         if (field.kind == terdoc::FieldKind::PageNumber && pageNumber < 0) continue;
         countShown = countShown || field.kind == terdoc::FieldKind::PageCount;
         QTextCursor cursor(&document);

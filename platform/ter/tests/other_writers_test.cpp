@@ -90,5 +90,32 @@ TEST_F(OtherWriters, SectionBreakKinds) {
     }
 }
 
+// Fields the control does not work out keep their instruction; without a result they show what
+// the instruction shows, and both go back into the RTF.
+TEST_F(OtherWriters, FieldsWithoutAResult) {
+    const struct {
+        const char* field;
+        const char* shown;
+        const char* written;
+    } kCases[] = {
+        {R"({\field{\*\fldinst MACROBUTTON None Name}})", "Antes Name Despues",
+         "MACROBUTTON None Name"},
+        {R"({\field{\*\fldinst {MACROBUTTON  NoMacro "[Pulse aqui]"}}})",
+         "Antes [Pulse aqui] Despues", "[Pulse aqui]"},
+        {R"({\field{\*\fldinst MACROBUTTON None Nombre}{\fldrslt Otro}})", "Antes Otro Despues",
+         "MACROBUTTON None Nombre"},
+        {R"({\field{\*\fldinst AUTHOR}})", "Antes Despues", "AUTHOR"},
+    };
+    for (const auto& c : kCases) {
+        load(QByteArray(RTF_HEAD R"(\pard Antes )") + c.field + " Despues\\par}");
+        EXPECT_EQ(pdfText().toStdString(), c.shown) << c.field;
+        const QByteArray saved = saveRtf(hwnd);
+        EXPECT_TRUE(saved.contains(c.written)) << saved.constData();
+        load(saved);
+        EXPECT_EQ(pdfText().toStdString(), c.shown) << c.field;
+        EXPECT_EQ(saveRtf(hwnd).toStdString(), saved.toStdString()) << c.field;
+    }
+}
+
 }  // namespace
 }  // namespace ter::testing
