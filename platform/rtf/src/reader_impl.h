@@ -56,6 +56,9 @@ private:
     void endCell();
     void endRow();
     void endTable();
+    void startRowGrid();
+    int gridColumnOf(int cell) const;
+    void mergeRowCells();
 
     // reader_objects.cpp: fields, pictures, footnotes, bookmarks, information, tables of the
     // header.
@@ -129,6 +132,9 @@ private:
     CellDef m_cellDef;
     int m_cellBorderSide = -1;
     std::vector<std::vector<CellDef>> m_tableRows;
+    // The right edges of the table's columns: every edge of every row so far, so that each row
+    // keeps its own cells, a cell that reaches over several columns spanning them.
+    std::vector<int> m_gridEdges;
 };
 
 }  // namespace rtf

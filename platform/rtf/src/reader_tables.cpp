@@ -11,6 +11,15 @@ namespace {
 
 constexpr int kMaxColumns = 63;  // as many as RTF rows may hold
 
+// The grid column whose right edge is `edge`.
+int edgeColumn(const std::vector<int>& edges, int edge) {
+    return int(std::lower_bound(edges.begin(), edges.end(), edge) - edges.begin());
+}
+// The grid column where cell c of a row begins.
+int startColumn(const std::vector<int>& edges, const std::vector<CellDef>& row, int c) {
+    return c == 0 ? 0 : edgeColumn(edges, row[c - 1].right) + 1;
+}
+
 }  // namespace
 
 bool Reader::tableWord(int word, const Token& t) {
@@ -99,6 +108,9 @@ void Reader::ensureTable() {
         m_rowPending = false;
         m_cellOpen = true;
         m_tableRows.clear();
+        m_gridEdges.clear();
+        startRowGrid();
+        m_cursor = m_table->cellAt(0, gridColumnOf(0)).firstCursorPosition();
         return;
     }
     if (m_rowPending) {
@@ -109,11 +121,54 @@ void Reader::ensureTable() {
         m_column = 0;
         m_rowPending = false;
         m_cellOpen = false;
+        startRowGrid();
     }
     if (!m_cellOpen) {
-        if (m_column >= m_table->columns()) m_table->appendColumns(1);
-        m_cursor = m_table->cellAt(m_row, m_column).firstCursorPosition();
+        const int column = gridColumnOf(m_column);
+        if (column >= m_table->columns()) m_table->appendColumns(column + 1 - m_table->columns());
+        m_cursor = m_table->cellAt(m_row, column).firstCursorPosition();
         m_cellOpen = true;
+    }
+}
+
+// The edges of the row about to be read join the grid: a new edge splits a column, whose cells in
+// the rows before reach over both halves.
+void Reader::startRowGrid() {
+    for (const CellDef& def : m_rowDef) {
+        const auto at = std::lower_bound(m_gridEdges.begin(), m_gridEdges.end(), def.right);
+        if (at != m_gridEdges.end() && *at == def.right) continue;
+        if (int(m_gridEdges.size()) >= kMaxColumns * 2) return;
+        const int split = int(at - m_gridEdges.begin());  // the column split in two
+        m_gridEdges.insert(at, def.right);
+        if (int(m_gridEdges.size()) <= m_table->columns()) continue;  // a column made for it
+        if (split >= m_table->columns()) {
+            m_table->appendColumns(1);
+            continue;
+        }
+        m_table->insertColumns(split + 1, 1);  // the right half
+        for (int r = 0; r < m_row; ++r) {
+            const QTextTableCell cell = m_table->cellAt(r, split);
+            if (cell.column() + cell.columnSpan() > split + 1) continue;  // Qt widened its span
+            m_table->mergeCells(r, cell.column(), cell.rowSpan(), cell.columnSpan() + 1);
+        }
+    }
+}
+
+// The grid column where a cell of the current row begins; cells beyond the row's definitions
+// follow its last one.
+int Reader::gridColumnOf(int cell) const {
+    if (m_rowDef.empty()) return cell;
+    if (cell < int(m_rowDef.size())) return startColumn(m_gridEdges, m_rowDef, cell);
+    return edgeColumn(m_gridEdges, m_rowDef.back().right) + 1 + cell - int(m_rowDef.size());
+}
+
+// Each cell of the row reaches over the grid columns up to its own right edge.
+void Reader::mergeRowCells() {
+    for (int c = 0; c < int(m_rowDef.size()); ++c) {
+        const int first = startColumn(m_gridEdges, m_rowDef, c);
+        const int last =
+            std::min(edgeColumn(m_gridEdges, m_rowDef[c].right), m_table->columns() - 1);
+        if (last > first) m_table->mergeCells(m_row, first, 1, last - first + 1);
     }
 }
 
@@ -131,11 +186,12 @@ void Reader::endRow() {
     if (m_rowPending) ensureTable();  // a row without cells
     if (m_tableRows.size() <= size_t(m_row)) m_tableRows.resize(m_row + 1);
     m_tableRows[m_row] = m_rowDef;
-    for (size_t c = 0; c < m_rowDef.size() && int(c) < m_table->columns(); ++c) {
+    mergeRowCells();
+    for (size_t c = 0; c < m_rowDef.size() && gridColumnOf(int(c)) < m_table->columns(); ++c) {
         const CellDef& def = m_rowDef[c];
         const bool bordered = def.borders[0] || def.borders[1] || def.borders[2] || def.borders[3];
         if (!def.valign && !bordered) continue;
-        QTextTableCell cell = m_table->cellAt(m_row, int(c));
+        QTextTableCell cell = m_table->cellAt(m_row, gridColumnOf(int(c)));
         QTextTableCellFormat format = cell.format().toTableCellFormat();
         constexpr QTextCharFormat::VerticalAlignment kAlign[] = {
             QTextCharFormat::AlignTop, QTextCharFormat::AlignMiddle, QTextCharFormat::AlignBottom};
@@ -160,37 +216,54 @@ void Reader::endTable() {
     m_table = nullptr;
     const int used = m_rowPending || m_cellOpen || m_column > 0 ? m_row + 1 : std::max(1, m_row);
     if (table->rows() > used) table->removeRows(used, table->rows() - used);
-    // Column widths come from the first row that defines them.
-    for (const auto& row : m_tableRows) {
-        if (row.empty()) continue;
+    // Column widths come from the grid of every row's edges.
+    if (!m_gridEdges.empty() && int(m_gridEdges.size()) == table->columns()) {
         QVariantList widths;
         QList<QTextLength> lengths;
         int left = 0;
-        for (const CellDef& def : row) {
-            const int width = std::max(0, def.right - left);
-            left = std::max(left, def.right);
+        for (const int edge : m_gridEdges) {
+            const int width = std::max(0, edge - left);
+            left = std::max(left, edge);
             widths.append(width);
             lengths.append(QTextLength(QTextLength::FixedLength, terdoc::twipsToLayout(width)));
         }
         QTextTableFormat format = table->format();
         format.setProperty(terdoc::kColumnWidthsProperty, widths);
-        if (lengths.size() == table->columns()) format.setColumnWidthConstraints(lengths);
+        format.setColumnWidthConstraints(lengths);
         table->setFormat(format);
-        break;
     }
-    // Merged cells, once every row is in place.
+    // Merged cells, once every row is in place; a cell's place is its left edge in the grid.
+    const auto gridStart = [this](const std::vector<CellDef>& row, int c) {
+        return startColumn(m_gridEdges, row, c);
+    };
+    const auto gridEnd = [this](const std::vector<CellDef>& row, int c) {  // one past its last
+        return edgeColumn(m_gridEdges, row[c].right) + 1;
+    };
     const int rows = std::min<int>(table->rows(), int(m_tableRows.size()));
     for (int r = 0; r < rows; ++r) {
         const auto& row = m_tableRows[r];
-        for (int c = 0; c < int(row.size()) && c < table->columns(); ++c) {
+        for (int c = 0; c < int(row.size()); ++c) {
             if (!row[c].mergeFirst && !row[c].vmergeFirst) continue;
+            const int start = gridStart(row, c);
+            if (start >= table->columns()) continue;
             int span = 1;
             while (row[c].mergeFirst && c + span < int(row.size()) && row[c + span].merged) ++span;
+            const int end = gridEnd(row, c + span - 1);
             int down = 1;
-            while (row[c].vmergeFirst && r + down < rows &&
-                   size_t(c) < m_tableRows[r + down].size() && m_tableRows[r + down][c].vmerged)
+            while (row[c].vmergeFirst && r + down < rows) {
+                const auto& below = m_tableRows[r + down];
+                int under = 0;
+                while (under < int(below.size()) && gridStart(below, under) < start) ++under;
+                if (under >= int(below.size()) || gridStart(below, under) != start ||
+                    !below[under].vmerged)
+                    break;
                 ++down;
-            if (span > 1 || down > 1) table->mergeCells(r, c, down, span);
+            }
+            if (end - start > 1 || down > 1) {
+                const QTextTableCell cell = table->cellAt(r, start);
+                const int across = std::max(end - start, cell.columnSpan());
+                if (across > 1 || down > 1) table->mergeCells(r, start, down, across);
+            }
         }
     }
     m_cursor.setPosition(table->lastPosition() + 1);
