@@ -117,5 +117,16 @@ TEST_F(OtherWriters, FieldsWithoutAResult) {
     }
 }
 
+// The PDF's text layer holds the document's letters, not the ligatures a font draws for them.
+TEST_F(OtherWriters, PdfTextHasNoLigatures) {
+    for (const char* face : {"Arial", "Times New Roman", "DejaVu Serif", "Liberation Serif"}) {
+        load(QStringLiteral(R"({\rtf1\ansi\deff0{\fonttbl{\f0 %1;}}\pard\fs24 file office )"
+                            R"(\b flow affine\b0\par})")
+                 .arg(QLatin1String(face))
+                 .toLatin1());
+        EXPECT_EQ(pdfText().toStdString(), "file office flow affine") << face;
+    }
+}
+
 }  // namespace
 }  // namespace ter::testing

@@ -121,13 +121,18 @@ QTextCharFormat Document::defaultCharFormat() {
     return format;
 }
 
+QFont Document::defaultFont(const QString& face, int points) {
+    QFont font(face);
+    font.setPointSize(points);
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    return font;
+}
+
 void Document::clear() {
     m_bookmarks.clear();
     m_text->clear();
     m_text->setDocumentMargin(0);
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSize(12);
-    m_text->setDefaultFont(font);
+    m_text->setDefaultFont(defaultFont(QStringLiteral("Arial"), 12));
     QTextCursor cursor(m_text.get());
     cursor.setBlockCharFormat(defaultCharFormat());
     m_info.clear();

@@ -4,6 +4,7 @@
 // original bytes, bookmarks and frames.
 
 #include <QByteArray>
+#include <QFont>
 #include <QString>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -85,6 +86,10 @@ public:
     void clear();
     // The character format of a new document: Arial, 12 points.
     static QTextCharFormat defaultCharFormat();
+    // The default font of the control's texts. Latin text is drawn without the ligatures some
+    // fonts make of "fi", "ff" or "fl": in a PDF those are single characters of the text
+    // layer, and a search or copy of the PDF would miss the words that hold them.
+    static QFont defaultFont(const QString& face, int points);
 
     QString info(int item) const;
     void setInfo(int item, const QString& value);
