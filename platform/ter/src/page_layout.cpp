@@ -257,7 +257,7 @@ void PageLayout::drawBorders(QPainter& painter, const Pages& pages, const QRectF
     painter.save();
     painter.setClipping(false);  // a border at the edge of the text area stands just outside it
     painter.setPen(QPen(Qt::black, 1));
-    for (QTextBlock block = pages.body->begin(); block.isValid(); block = block.next()) {
+    for (const QTextBlock& block : blocksNear(*pages.body, clip.top(), clip.bottom())) {
         const unsigned borders = terdoc::paragraphAttributes(block.blockFormat()).borders;
         if (!borders) continue;
         const QRectF rect = pages.body->documentLayout()->blockBoundingRect(block);
