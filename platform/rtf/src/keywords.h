@@ -12,7 +12,8 @@ namespace rtf {
     X(fonttbl)                                                                                     \
     X(colortbl)                                                                                    \
     X(stylesheet)                                                                                  \
-    X(info) X(title) X(author) X(company) X(doccomm) X(comment) X(subject) X(operator) X(keywords) \
+    X(info)                                                                                        \
+    X(title) X(author) X(company) X(doccomm) X(comment) X(subject) X(operator) X(keywords)         \
         X(field) X(fldinst) X(fldrslt) X(pict) X(shppict) X(nonshppict) X(footnote) X(header)      \
             X(headerr) X(headerl) X(headerf) X(footer) X(footerr) X(footerl) X(footerf)            \
                 X(bkmkstart) X(bkmkend) X(revtbl) X(pn) X(pntext) X(listtext) X(listtable) X(list) \
@@ -25,8 +26,9 @@ namespace rtf {
                 X(chcbpat) X(protect) X(qnsens) X(revised) X(deleted) X(revauth) X(revauthdel)     \
                     X(revdttm) X(revdttmdel) /* paragraphs */                                      \
         X(pard) X(ql) X(qc) X(qr) X(qj) X(li) X(ri) X(fi) X(sb) X(sa) X(sl) X(slmult) X(brdrt)     \
-            X(brdrb) X(brdrl) X(brdrr) X(box) X(brdrw) X(tx) X(tqr) X(tqc) X(tqdec) X(pagebb)      \
-                X(intbl) X(itap) X(posx) X(posy) X(absw) X(absh) X(ls) /* sections and document */ \
+            X(brdrb) X(brdrl) X(brdrr) X(box) X(brdrnone) X(brdrw) X(tx) X(tqr) X(tqc) X(tqdec)    \
+                X(pagebb) X(intbl) X(itap) X(posx) X(posy) X(absw) X(absh)                         \
+                    X(ls) /* sections and document */                                              \
         X(sectd) X(pgwsxn) X(pghsxn) X(lndscpsxn) X(marglsxn) X(margrsxn) X(margtsxn) X(margbsxn)  \
             X(headery) X(footery) X(pgnstarts) X(pgnrestart) X(paperw) X(paperh) X(margl) X(margr) \
                 X(margt) X(margb) X(landscape) X(titlepg) X(facingp) X(sect) X(ansicpg) X(deff)    \

@@ -94,7 +94,7 @@ void Reader::applyParagraph() {
         if (para.lineMultiple)
             a.spacingPercent = std::clamp(para.lineSpacing * 100 / 240 - 100, 0, 1000);
         else
-            a.exactSpacing = para.lineSpacing;
+            a.minimumSpacing = para.lineSpacing;  // a positive \sl is a least height
     }
     if (a.list == ListKind::None && para.listNumberOverride) {
         const auto over = m_overrideList.find(para.listNumberOverride);
@@ -292,9 +292,18 @@ bool Reader::paraWord(int word, const Token& t) {
                                            terdoc::kParaBorderLeft, terdoc::kParaBorderRight,
                                            terdoc::kParaBorderAll};
             a.borders |= kFlags[word - kw_brdrt];
+            p.lastBorder = kFlags[word - kw_brdrt];
             m_cellBorderSide = -1;
             return true;
         }
+        case kw_brdrnone:
+            // The side just named has no border after all.
+            if (m_cellBorderSide >= 0)
+                m_cellDef.borders[m_cellBorderSide] = 0;
+            else
+                a.borders &= ~p.lastBorder;
+            p.lastBorder = 0;
+            return true;
         case kw_tqr:
             p.pendingTab = terdoc::TabKind::Right;
             return true;

@@ -63,6 +63,7 @@ struct ParaProps {
     int lineSpacing = 0;  // \sl as read; its meaning depends on \slmult
     bool lineMultiple = false;
     terdoc::TabKind pendingTab = terdoc::TabKind::Left;
+    unsigned lastBorder = 0;  // the border flag that \brdrnone would take back
 };
 
 struct GroupState {

@@ -61,7 +61,7 @@ bool Reader::tableWord(int word, const Token& t) {
             if (!m_cellDef.borders[m_cellBorderSide]) m_cellDef.borders[m_cellBorderSide] = 1;
             return true;
         case kw_brdrw:
-            if (m_cellBorderSide >= 0)
+            if (m_cellBorderSide >= 0 && m_cellDef.borders[m_cellBorderSide])
                 m_cellDef.borders[m_cellBorderSide] = std::clamp(t.param, 1, 255);
             return true;
         case kw_cell:
@@ -97,6 +97,13 @@ void Reader::ensureTable() {
             m_cursor.currentFrame() == root && m_cursor.block().length() == 1 &&
             terdoc::paragraphAttributes(previous.blockFormat()).placement == m_state.placement) {
             m_cursor.deletePreviousChar();
+        }
+        if (m_cursor.block().blockNumber() == 0) {
+            // The document opens with a table: its first paragraph, before the table, holds the
+            // first section's page set-up as it would otherwise have.
+            QTextBlockFormat first = m_cursor.blockFormat();
+            terdoc::setPageSetup(first, m_sectionSetup);
+            m_cursor.setBlockFormat(first);
         }
         QTextTableFormat format;
         format.setBorder(0);

@@ -148,6 +148,9 @@ void Writer::writeParagraphProps(const QTextBlock& block, bool inTable) {
     if (a.exactSpacing) {
         word("sl", -a.exactSpacing);
         word("slmult", 0);
+    } else if (a.minimumSpacing) {
+        word("sl", a.minimumSpacing);
+        word("slmult", 0);
     } else if (a.spacingPercent) {
         word("sl", multipleSpacing(a.spacingPercent));
         word("slmult", 1);

@@ -4,6 +4,7 @@
 
 #include "frames.h"
 #include "page_setup.h"
+#include "paragraph_spacing.h"
 
 #include "terdoc/document.h"
 #include "terdoc/objects.h"
@@ -137,6 +138,7 @@ void PlacedFrames::buildCopy(const QTextDocument& body, std::unique_ptr<QTextDoc
     copy = terdoc::cloneText(body);
     terdoc::registerObjectHandlers(*copy);
     copy->setDocumentMargin(0);
+    addUpSpacing(*copy);
     takeOutOfFlow(*copy);
     insertFloats(*copy);
     addSpacers(*copy);

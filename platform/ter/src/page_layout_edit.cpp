@@ -6,6 +6,7 @@
 // into its own document (tables, lists) sends the edit to a new layout instead.
 
 #include "page_layout.h"
+#include "paragraph_spacing.h"
 
 #include "ter/constants.h"
 #include "terdoc/formats.h"
@@ -130,6 +131,7 @@ bool PageLayout::followEdit(const QTextDocument& body, int position, int removed
         cursor.insertFragment(source.selection());
     }
     copyParagraphFormats(body, pages.firstBlock, copy, local, local + added);
+    addUpSpacing(copy, copy.findBlock(local), copy.findBlock(local + added).next());
     cursor.endEditBlock();
     if (copy.characterCount() != before + shift) return false;
     pages.length += shift;

@@ -128,5 +128,45 @@ TEST_F(OtherWriters, PdfTextHasNoLigatures) {
     }
 }
 
+// What sets the length of the pages as other word processors have it: a paragraph's space after
+// and the next one's space before add up, a positive \sl is a least line height, and a document
+// that opens with a table keeps its paper and margins.
+TEST_F(OtherWriters, WhatSetsTheLengthOfThePages) {
+    const auto pages = [&](const char* paragraph, const char* setup = "") {
+        QByteArray rtf = QByteArray(RTF_HEAD) + setup;
+        for (int i = 0; i < 60; ++i) rtf += QByteArray("\\pard") + paragraph + " Linea\\par";
+        load(rtf + "}");
+        return TerGetPageCount(hwnd);
+    };
+    EXPECT_EQ(pages(R"(\sb600\sa600)"), pages(R"(\sa1200)"));
+    EXPECT_GT(pages(R"(\sb600\sa600)"), pages(R"(\sa600)"));
+    EXPECT_EQ(pages(R"(\fs48\sl240\slmult0)"), pages(R"(\fs48)"));
+    EXPECT_LT(pages(R"(\fs48\sl-240\slmult0)"), pages(R"(\fs48)"));
+    // After the control's own round trip, too.
+    const int summed = pages(R"(\sb600\sa600\fs48\sl240\slmult0)");
+    load(saveRtf(hwnd));
+    EXPECT_EQ(TerGetPageCount(hwnd), summed);
+
+    load(RTF_HEAD R"(\paperw11906\paperh16838\margl1134\margr567\sectd\trowd\cellx3000)"
+                  R"(\pard\intbl Celda\cell\row\pard Fin\par})");
+    for (int round = 0; round < 2; ++round) {
+        int width = 0, height = 0, orientation = 0, left = 0, right = 0, top = 0, bottom = 0;
+        ASSERT_TRUE(GetTerSectionPageSize(hwnd, 0, &width, &height, &orientation));
+        ASSERT_TRUE(GetTerMargins(hwnd, 0, &left, &right, &top, &bottom, nullptr, nullptr));
+        EXPECT_EQ(std::vector<int>({width, height, left, right}),
+                  std::vector<int>({11906, 16838, 1134, 567}));
+        load(saveRtf(hwnd));
+    }
+}
+
+// A border side followed by \brdrnone has no border.
+TEST_F(OtherWriters, BorderSidesWithoutABorder) {
+    load(RTF_HEAD R"(\pard\brdrt\brdrnone\brdrl\brdrs\brdrw75\brdrb\brdrnone Texto\par})");
+    UINT flags = 0;
+    ASSERT_TRUE(TerGetParaInfo4(hwnd, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                &flags, nullptr));
+    EXPECT_EQ(flags & kParaBorderAll, unsigned(kParaBorderLeft));
+}
+
 }  // namespace
 }  // namespace ter::testing

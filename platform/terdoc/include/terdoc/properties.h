@@ -91,6 +91,7 @@ enum Property {
     kFacingPagesProperty,
     kHeaderVariantProperty,     // on header and footer paragraphs
     kSectionBreakKindProperty,  // terdoc::SectionBreak; none = a new page
+    kLineSpacingMinimumProperty,
 };
 
 // Layout units of QTextDocument are pixels at 96 dots per inch: 15 twips each.
