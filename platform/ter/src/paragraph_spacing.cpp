@@ -25,6 +25,8 @@ bool followsInItsFlow(const QTextDocument& copy, const QTextBlock& previous,
 void addUpSpacing(QTextDocument& copy, const QTextBlock& first, const QTextBlock& last) {
     const bool undo = copy.isUndoRedoEnabled();
     copy.setUndoRedoEnabled(false);
+    QTextCursor edit(&copy);
+    edit.beginEditBlock();  // the layout follows once
     for (QTextBlock block = first; block.isValid(); block = block.next()) {
         const QTextBlock previous = block.previous();
         if (previous.isValid() && followsInItsFlow(copy, previous, block)) {
@@ -41,6 +43,7 @@ void addUpSpacing(QTextDocument& copy, const QTextBlock& first, const QTextBlock
         }
         if (block == last) break;
     }
+    edit.endEditBlock();
     copy.setUndoRedoEnabled(undo);
 }
 
