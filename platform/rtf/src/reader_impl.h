@@ -53,9 +53,15 @@ private:
     // reader_tables.cpp
     bool tableWord(int word, const Token& token);
     void ensureTable();
+    void createTable();
+    void ensureCell();
     void endCell();
     void endRow();
-    void endTable();
+    void endTable();  // every open table, the innermost first
+    void closeTable();
+    int tableDepth() const { return m_table ? int(m_outerTables.size()) + 1 : 0; }
+    void closeTablesTo(int depth);
+    void openNestedTable();
     void startRowGrid();
     int gridColumnOf(int cell) const;
     void mergeRowCells();
@@ -135,6 +141,16 @@ private:
     // The right edges of the table's columns: every edge of every row so far, so that each row
     // keeps its own cells, a cell that reaches over several columns spanning them.
     std::vector<int> m_gridEdges;
+    // The tables that hold the current one in their cells, outermost first, as they stand.
+    struct OuterTable {
+        QTextTable* table;
+        int row, column;
+        bool rowPending, cellOpen;
+        std::vector<CellDef> rowDef;
+        std::vector<std::vector<CellDef>> tableRows;
+        std::vector<int> gridEdges;
+    };
+    std::vector<OuterTable> m_outerTables;
 };
 
 }  // namespace rtf

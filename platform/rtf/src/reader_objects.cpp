@@ -190,7 +190,10 @@ bool Reader::destinationWord(int word, const Token&) {
         case kw_pgdsctbl:
         case kw_fldtype:
         case kw_objdata:
+        case kw_nonesttables:  // what readers without nested tables show instead of them
             m_state.destination = Destination::Skip;
+            return true;
+        case kw_nesttableprops:  // a nested row's definition and end, read as a row's
             return true;
         default:
             return false;

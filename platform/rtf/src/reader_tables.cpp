@@ -10,6 +10,7 @@ namespace rtf {
 namespace {
 
 constexpr int kMaxColumns = 63;  // as many as RTF rows may hold
+constexpr int kMaxTableDepth = 16;
 
 // The grid column whose right edge is `edge`.
 int edgeColumn(const std::vector<int>& edges, int edge) {
@@ -65,61 +66,74 @@ bool Reader::tableWord(int word, const Token& t) {
                 m_cellDef.borders[m_cellBorderSide] = std::clamp(t.param, 1, 255);
             return true;
         case kw_cell:
+        case kw_nestcell:
             if (m_state.destination == Destination::Body) endCell();
             return true;
         case kw_row:
-            if (m_state.destination == Destination::Body) endRow();
-            return true;
-        case kw_nestcell:
-            character(QLatin1Char('\t'));
-            return true;
         case kw_nestrow:
-            endParagraph();
+            if (m_state.destination != Destination::Body) return true;
+            closeTablesTo(std::max(1, m_state.para.tableDepth));
+            endRow();
             return true;
         default:
             return false;
     }
 }
 
+// The tables the current paragraph stands in (\itap), opened or closed down to its depth, and
+// the cell it goes into.
 void Reader::ensureTable() {
-    if (!m_table) {
-        if (m_blockHasContent) {
-            applyParagraph();
-            m_cursor.insertBlock();
-            m_blockHasContent = false;
-        }
-        // A table goes in after the paragraph before it; inserted into the empty paragraph
-        // that follows that one, it would leave that paragraph in front of it. Not after a
-        // header's or footer's paragraph, which leaves the body with the paragraph that ends it.
-        const QTextBlock previous = m_cursor.block().previous();
-        QTextFrame* root = m_document.text().rootFrame();
-        if (previous.isValid() && QTextCursor(previous).currentFrame() == root &&
-            m_cursor.currentFrame() == root && m_cursor.block().length() == 1 &&
-            terdoc::paragraphAttributes(previous.blockFormat()).placement == m_state.placement) {
-            m_cursor.deletePreviousChar();
-        }
-        if (m_cursor.block().blockNumber() == 0) {
-            // The document opens with a table: its first paragraph, before the table, holds the
-            // first section's page set-up as it would otherwise have.
-            QTextBlockFormat first = m_cursor.blockFormat();
-            terdoc::setPageSetup(first, m_sectionSetup);
-            m_cursor.setBlockFormat(first);
-        }
-        QTextTableFormat format;
-        format.setBorder(0);
-        format.setCellPadding(0);
-        format.setCellSpacing(0);
-        m_table = m_cursor.insertTable(1, std::max<int>(1, int(m_rowDef.size())), format);
-        m_row = 0;
-        m_column = 0;
-        m_rowPending = false;
-        m_cellOpen = true;
-        m_tableRows.clear();
-        m_gridEdges.clear();
-        startRowGrid();
-        m_cursor = m_table->cellAt(0, gridColumnOf(0)).firstCursorPosition();
-        return;
+    const int depth = std::clamp(m_state.para.tableDepth, 1, kMaxTableDepth);
+    closeTablesTo(depth);
+    if (!m_table) createTable();
+    while (tableDepth() < depth) openNestedTable();
+    ensureCell();
+}
+
+void Reader::createTable() {
+    if (m_blockHasContent) {
+        applyParagraph();
+        m_cursor.insertBlock();
+        m_blockHasContent = false;
     }
+    // A table goes in after the paragraph before it; inserted into the empty paragraph
+    // that follows that one, it would leave that paragraph in front of it. Not after a
+    // header's or footer's paragraph, which leaves the body with the paragraph that ends it.
+    const QTextBlock previous = m_cursor.block().previous();
+    const QTextFrame* frame = m_cursor.currentFrame();
+    const auto* cellOf = qobject_cast<const QTextTable*>(frame);
+    const bool sameFlow =
+        previous.isValid() && QTextCursor(previous).currentFrame() == frame &&
+        (!cellOf || cellOf->cellAt(previous.position()) == cellOf->cellAt(m_cursor.position()));
+    if (sameFlow && m_cursor.block().length() == 1 &&
+        terdoc::paragraphAttributes(previous.blockFormat()).placement == m_state.placement) {
+        m_cursor.deletePreviousChar();
+    }
+    if (m_cursor.block().blockNumber() == 0) {
+        // The document opens with a table: its first paragraph, before the table, holds the
+        // first section's page set-up as it would otherwise have.
+        QTextBlockFormat first = m_cursor.blockFormat();
+        terdoc::setPageSetup(first, m_sectionSetup);
+        m_cursor.setBlockFormat(first);
+    }
+    QTextTableFormat format;
+    format.setBorder(0);
+    format.setCellPadding(0);
+    format.setCellSpacing(0);
+    m_table = m_cursor.insertTable(1, std::max<int>(1, int(m_rowDef.size())), format);
+    m_row = 0;
+    m_column = 0;
+    m_rowPending = false;
+    m_cellOpen = true;
+    m_tableRows.clear();
+    m_gridEdges.clear();
+    startRowGrid();
+    m_cursor = m_table->cellAt(0, gridColumnOf(0)).firstCursorPosition();
+}
+
+// The current table's cell that text goes into: the next one after a \cell, the first of a new
+// row after a \row.
+void Reader::ensureCell() {
     if (m_rowPending) {
         // Rows come in doubling batches: each batch makes Qt rebuild the table's grid, and one
         // row at a time would make long tables quadratic. endTable drops the rows not used.
@@ -193,6 +207,7 @@ void Reader::endRow() {
     if (m_rowPending) ensureTable();  // a row without cells
     if (m_tableRows.size() <= size_t(m_row)) m_tableRows.resize(m_row + 1);
     m_tableRows[m_row] = m_rowDef;
+    if (m_gridEdges.empty()) startRowGrid();  // a nested row has its definition after its cells
     mergeRowCells();
     for (size_t c = 0; c < m_rowDef.size() && gridColumnOf(int(c)) < m_table->columns(); ++c) {
         const CellDef& def = m_rowDef[c];
@@ -219,6 +234,26 @@ void Reader::endRow() {
 }
 
 void Reader::endTable() {
+    while (m_table) closeTable();
+}
+
+void Reader::closeTablesTo(int depth) {
+    while (tableDepth() > depth) closeTable();
+}
+
+// A table inside the current cell of the current one.
+void Reader::openNestedTable() {
+    ensureCell();
+    m_outerTables.push_back({m_table, m_row, m_column, m_rowPending, m_cellOpen,
+                             std::move(m_rowDef), std::move(m_tableRows), std::move(m_gridEdges)});
+    m_table = nullptr;
+    m_rowDef.clear();
+    m_tableRows.clear();
+    m_gridEdges.clear();
+    createTable();
+}
+
+void Reader::closeTable() {
     QTextTable* table = m_table;
     m_table = nullptr;
     const int used = m_rowPending || m_cellOpen || m_column > 0 ? m_row + 1 : std::max(1, m_row);
@@ -277,6 +312,19 @@ void Reader::endTable() {
     m_blockHasContent = !m_cursor.block().text().isEmpty();
     m_tableRows.clear();
     m_rowDef.clear();
+    m_gridEdges.clear();
+    if (m_outerTables.empty()) return;
+    // Back in the cell of the table around it.
+    OuterTable& outer = m_outerTables.back();
+    m_table = outer.table;
+    m_row = outer.row;
+    m_column = outer.column;
+    m_rowPending = outer.rowPending;
+    m_cellOpen = outer.cellOpen;
+    m_rowDef = std::move(outer.rowDef);
+    m_tableRows = std::move(outer.tableRows);
+    m_gridEdges = std::move(outer.gridEdges);
+    m_outerTables.pop_back();
 }
 
 }  // namespace rtf

@@ -137,6 +137,7 @@ void Writer::writeParagraphProps(const QTextBlock& block, bool inTable) {
     const ParagraphAttributes a = paragraphAttributes(block.blockFormat());
     word("pard");
     if (inTable) word("intbl");
+    if (inTable && m_tableDepth > 1) word("itap", m_tableDepth);
     if (a.alignment == kParaCentre) word("qc");
     if (a.alignment == kParaRight) word("qr");
     if (a.alignment == kParaJustify) word("qj");

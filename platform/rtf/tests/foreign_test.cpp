@@ -8,6 +8,7 @@
 #include <set>
 #include <tuple>
 
+#include "describe.h"
 #include "rtf/rtf.h"
 #include "terdoc/document.h"
 #include "terdoc/formats.h"
@@ -312,4 +313,22 @@ TEST(RtfForeign, RowsWithTheirOwnCells) {
         load(again, rtf::write(doc).constData());
         EXPECT_EQ(tableCells(again), c.cells) << c.rows;
     }
+}
+
+// Tables in cells stay tables, as Word writes them (\itap, \nestcell, \nestrow) and after a round
+// trip.
+TEST(RtfForeign, NestedTables) {
+    Document doc;
+    load(doc, R"({\rtf1\ansi\deff0{\fonttbl{\f0 Arial;}})"
+              R"(\trowd\cellx4000\cellx8000\pard\intbl\itap1 Fuera A\par)"
+              R"(\pard\intbl\itap2 D1\nestcell D2\nestcell{\*\nesttableprops\trowd\cellx1500)"
+              R"(\cellx3000\nestrow}{\nonesttables\par})"
+              R"(\pard\intbl\itap2 D3\nestcell D4\nestcell{\*\nesttableprops\trowd\cellx1500)"
+              R"(\cellx3000\nestrow}{\nonesttables\par})"
+              R"(\pard\intbl\itap1 \cell Fuera B\cell\row\pard Fin\par})");
+    const QString expected = QStringLiteral("[Fuera A [D1|D2/D3|D4]|Fuera B] Fin");
+    EXPECT_EQ(rtftest::outline(doc).toStdString(), expected.toStdString());
+    Document again;
+    load(again, rtf::write(doc).constData());
+    EXPECT_EQ(rtftest::outline(again).toStdString(), expected.toStdString());
 }

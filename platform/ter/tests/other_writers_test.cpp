@@ -168,5 +168,19 @@ TEST_F(OtherWriters, BorderSidesWithoutABorder) {
     EXPECT_EQ(flags & kParaBorderAll, unsigned(kParaBorderLeft));
 }
 
+// A table in a cell reaches the PDF and the RTF written back.
+TEST_F(OtherWriters, NestedTables) {
+    load(RTF_HEAD R"(\trowd\cellx4000\cellx8000\pard\intbl\itap1 Fuera\par)"
+                  R"(\pard\intbl\itap2 D1\nestcell D2\nestcell{\*\nesttableprops\trowd\cellx1500)"
+                  R"(\cellx3000\nestrow}{\nonesttables\par}\pard\intbl\itap1 \cell Otra\cell\row)"
+                  R"(\pard Fin\par})");
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(pdfWords(), "D1 D2 Fin Fuera Otra");
+        const QByteArray saved = saveRtf(hwnd);
+        EXPECT_EQ(saved.count("\\nestcell"), 2) << saved.constData();
+        load(saved);
+    }
+}
+
 }  // namespace
 }  // namespace ter::testing
