@@ -14,14 +14,19 @@ namespace rtf {
     X(stylesheet)                                                                                  \
     X(info)                                                                                        \
     X(title)                                                                                       \
-    X(author) X(company) X(doccomm) X(comment) X(subject) X(operator) X(keywords) X(field)         \
-        X(fldinst) X(fldrslt) X(pict) X(shppict) X(nonshppict) X(footnote) X(header) X(headerr)    \
-            X(headerl) X(headerf) X(footer) X(footerr) X(footerl) X(footerf) X(bkmkstart)          \
-                X(bkmkend) X(revtbl) X(pn) X(pntext) X(listtext) X(listtable) X(list) X(listlevel) \
+    X(author)                                                                                      \
+    X(company) X(doccomm) X(comment) X(subject) X(operator) X(keywords) X(field) X(fldinst)        \
+        X(fldrslt) X(pict) X(shppict) X(nonshppict) X(footnote) X(header) X(headerr) X(headerl)    \
+            X(headerf) X(footer) X(footerr) X(footerl) X(footerf) X(bkmkstart) X(bkmkend)          \
+                X(revtbl) X(pn) X(pntext) X(listtext) X(listtable) X(list) X(listlevel)            \
                     X(listoverridetable) X(listoverride) X(object) X(result) X(filetbl) X(xe)      \
                         X(tc) X(txe) X(rxe) X(themedata) X(colorschememapping) X(latentstyles)     \
                             X(datastore) X(xmlnstbl) X(listpicture) X(pgdsctbl) X(fldtype)         \
-                                X(objdata) X(nesttableprops) X(nonesttables) /* characters */      \
+                                X(objdata) X(nesttableprops) X(nonesttables) X(shp) X(shpinst)     \
+                                    X(shprslt) X(shptxt) X(sp) X(sn) X(sv) X(shpleft) X(shptop)    \
+                                        X(shpright) X(shpbottom) X(shpbxpage) X(shpbxmargin)       \
+                                            X(shpbxcolumn) X(shpbypage) X(shpbymargin)             \
+                                                X(shpbypara) /* characters */                      \
         X(plain) X(b) X(i) X(ul) X(uld) X(uldb) X(ulw) X(ulth) X(uldash) X(ulnone) X(strike)       \
             X(striked) X(super) X(sub) X(nosupersub) X(f) X(fs) X(cf) X(cb) X(highlight)           \
                 X(chcbpat) X(protect) X(qnsens) X(revised) X(deleted) X(revauth) X(revauthdel)     \

@@ -78,6 +78,9 @@ private:
     void finishPicture(const PictureProps& picture);
     void pictureText(QByteArrayView text);
     void headerTableText(const QString& text);
+    bool shapeWord(int word, const Token& token);
+    void openShapeFrame();
+    void finishShape();
     void endTableEntry();
 
     Tokenizer m_tokens;
@@ -127,6 +130,7 @@ private:
     std::vector<FieldContext> m_fields;
     std::vector<std::pair<QString, int>> m_openBookmarks;
     int m_footnoteCount = 0;
+    ShapeState m_shape;
 
     // Tables.
     QTextTable* m_table = nullptr;

@@ -32,6 +32,7 @@ private:
     struct Item {
         QTextBlock block;
         QTextTable* table = nullptr;
+        QTextFrame* frame = nullptr;  // a text frame placed on the page
     };
     struct BookmarkEvent {
         int position;
@@ -69,6 +70,7 @@ private:
     // A table in the body at depth 1; one in a cell of a table at depth 2, and so on.
     void writeTable(QTextTable* table, int depth = 1);
     void writeRowDefinition(QTextTable* table, int row);
+    void writeShape(QTextFrame* frame);
 
     const terdoc::Document& m_document;
     QByteArray m_out;

@@ -2,6 +2,8 @@
 // the RTF the control writes back.
 #include "fixture.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -178,6 +180,42 @@ TEST_F(OtherWriters, NestedTables) {
         EXPECT_EQ(pdfWords(), "D1 D2 Fin Fuera Otra");
         const QByteArray saved = saveRtf(hwnd);
         EXPECT_EQ(saved.count("\\nestcell"), 2) << saved.constData();
+        load(saved);
+    }
+}
+
+// A text box and a floating picture become frames placed as their shapes say (from the margins
+// here), with their text or picture, in the PDF and after a round trip.
+TEST_F(OtherWriters, ShapesBecomePlacedFrames) {
+    QImage image(4, 4, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    load(QByteArray(RTF_HEAD) +
+         R"(\margl1800\margt1440\pard Antes del recuadro\par)"
+         R"({\shp{\*\shpinst\shpleft2880\shptop720\shpright5760\shpbottom2160\shpbxmargin)"
+         R"(\shpbymargin{\sp{\sn shapeType}{\sv 202}}{\sp{\sn fFilled}{\sv 0}})"
+         R"({\shptxt \pard Recuadro\par}}{\shprslt Otra cosa}})"
+         R"(\pard Despues {\shp{\*\shpinst\shpleft0\shptop4320\shpright1440\shpbottom5760)"
+         R"({\sp{\sn pib}{\sv {\pict\pngblip\picw4\pich4\picwgoal1440\pichgoal1440 )" +
+         png.toHex() + R"(}}}}}\par})");
+    for (int round = 0; round < 2; ++round) {
+        int x = 0, y = 0, width = 0, height = 0;
+        ASSERT_TRUE(GetTerFramePos(hwnd, 1, &x, &y, &width, &height)) << round;
+        EXPECT_EQ(std::vector<int>({x, y, width, height}),
+                  std::vector<int>({2880, 720, 2880, 1440}));
+        ASSERT_TRUE(GetTerFramePos(hwnd, 2, &x, &y, &width, &height)) << round;
+        EXPECT_EQ(std::vector<int>({x, y, width, height}), std::vector<int>({0, 4320, 1440, 1440}));
+        EXPECT_EQ(pdfWords(), "Antes Despues Recuadro del recuadro");
+        QPointF corner;
+        for (const PdfWord& word : testing::pdfWords(dir.filePath(QStringLiteral("otro.pdf"))))
+            if (word.text == QStringLiteral("Recuadro")) corner = word.box.topLeft();
+        EXPECT_NEAR(corner.x(), (1800 + 2880) / 20.0, 3);  // twips to points
+        EXPECT_NEAR(corner.y(), (1440 + 720) / 20.0, 6);
+        const QByteArray saved = saveRtf(hwnd);
+        EXPECT_TRUE(saved.contains("\\pngblip")) << round;
         load(saved);
     }
 }

@@ -103,6 +103,18 @@ std::unique_ptr<QTextDocument> cloneText(const QTextDocument& source) {
     return copy;
 }
 
+QTextFrameFormat placedFrameFormat(const FrameGeometry& geometry) {
+    QTextFrameFormat format;
+    format.setProperty(kFrameXProperty, geometry.x);
+    format.setProperty(kFrameYProperty, geometry.y);
+    format.setProperty(kFrameWidthProperty, geometry.width);
+    format.setProperty(kFrameHeightProperty, geometry.height);
+    format.setWidth(twipsToLayout(geometry.width));
+    format.setBorder(1);
+    format.setPosition(QTextFrameFormat::FloatLeft);
+    return format;
+}
+
 QString pictureResourceName(int id) {
     return QStringLiteral("terpic:%1").arg(id);
 }

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrameFormat>
 #include <map>
 #include <memory>
 #include <vector>
@@ -134,6 +135,10 @@ private:
 // list's object number then means nothing in the copy (a crash when the copy is laid out or
 // cloned again).
 std::unique_ptr<QTextDocument> cloneText(const QTextDocument& source);
+
+// The format of a text frame placed at `geometry` (x and y from the page's margins), as the
+// control draws it: out of the flow, with a thin border.
+QTextFrameFormat placedFrameFormat(const FrameGeometry& geometry);
 
 // The resource name under which a picture is drawn.
 QString pictureResourceName(int id);
