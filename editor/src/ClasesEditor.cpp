@@ -1,9 +1,13 @@
 #include "editor/ClasesEditor.h"
 
+#include "dialogs/NuevoDlg.h"
+#include "dialogs/OpcionesDlg.h"
+#include "dialogs/SugerenciaDlg.h"
 #include "frame/ChildFrm.h"
 #include "frame/Intro.h"
 #include "frame/MainFrm.h"
 #include "framework/document.h"
+#include "framework/interaction.h"
 
 #include <memory>
 
@@ -27,5 +31,14 @@ CClasesEditor ClasesDelEditor() {
             intro->Detener();
     };
     clases.refrescarIntro = [intro] { intro->Refrescar(); };
+    clases.nuevo = [](CEleccionNuevo& eleccion) {
+        CNuevoDlg dialogo;
+        if (dialogo.DoModal() != framework::IDOK) return false;
+        eleccion = {dialogo.m_nTipo, dialogo.m_strRuta, dialogo.m_strTexto, dialogo.m_bPlantilla};
+        return true;
+    };
+    clases.opciones = [] { COpcionesDlg().DoModal(); };
+    clases.sugerencias = [] { CSugerenciaDlg().DoModal(); };
+    clases.acercaDe = [](const QString& version) { CAboutDlg(version).DoModal(); };
     return clases;
 }

@@ -31,9 +31,7 @@ const QString kConf = QStringLiteral("Configuración");
 class CAppPrueba : public CQNEditorApp {
 public:
     explicit CAppPrueba(QStringList params)
-        : CQNEditorApp(clases(this)), m_params(std::move(params)) {
-        MapCommand(ID_SUGERENCIAS, [this] { m_pasos << "sugerencia"; });
-    }
+        : CQNEditorApp(clases(this)), m_params(std::move(params)) {}
     QStringList m_pasos;
     QStringList m_params;
     bool m_bIntro = false;
@@ -47,6 +45,7 @@ private:
             app->m_pasos << (mostrar ? "intro+" : "intro-");
         };
         c.refrescarIntro = nullptr;
+        c.sugerencias = [app] { app->m_pasos << "sugerencia"; };
         return c;
     }
     QStringList Parametros() override { return m_params; }
@@ -88,7 +87,8 @@ TEST(Arranque, InteractivoEnSuOrden) {
     ASSERT_EQ(plantillas.size(), 2u);
     EXPECT_EQ(plantillas[0]->GetResourceID(), 129u);
     EXPECT_EQ(plantillas[1]->m_nMenuShared, 129u);
-    EXPECT_EQ(app.m_pMainWnd->windowTitle(), "QNEditor - QNEditor1");
+    // File New makes the first document, in RTF as new documents are by default.
+    EXPECT_EQ(app.m_pMainWnd->windowTitle(), "QNEditor - RTFEditor1");
     // With no document handling them, the folder pane shows the documents folder and the
     // signature pane nothing.
     app.RunIdle();

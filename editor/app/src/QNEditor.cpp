@@ -52,6 +52,7 @@ CQNEditorApp::CQNEditorApp(CClasesEditor clases)
     // document handles them.
     MapUpdate(ID_INDICATOR_CARPETA, [this](CCmdUI* ui) { ui->SetText(m_strDirDocs); });
     MapUpdate(ID_INDICATOR_FIRMA, [](CCmdUI* ui) { ui->SetText(QString()); });
+    MapearComandos();
 }
 
 CQNEditorApp::~CQNEditorApp() = default;

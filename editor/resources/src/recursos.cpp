@@ -1,14 +1,19 @@
 #include "resources/recursos.h"
 
+#include "resources/barras.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 
 void RegistrarCadenas();
 void RegistrarMenus();
+void RegistrarCadenasDialogos();
 
 void RegistrarRecursos() {
     RegistrarCadenas();
     RegistrarMenus();
+    RegistrarRecursosBarras();
+    RegistrarCadenasDialogos();
 }
 
 namespace {
@@ -35,5 +40,6 @@ QPixmap dibujarIntro() {
 
 QPixmap CargarBitmap(UINT id) {
     if (id == IDB_INTRO) return dibujarIntro();
+    if (id == IDB_SUGERENCIA) return DibujoSugerencia();
     return QPixmap();
 }

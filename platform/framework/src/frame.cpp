@@ -229,6 +229,20 @@ QAction* CToolBar::ButtonForCommand(UINT id) const {
     return nullptr;
 }
 
+void CToolBar::SetButtonInfo(int index, UINT id) {
+    const QList<QAction*> buttons = actions();
+    if (index < 0 || index >= buttons.size() || commandOf(buttons[index]) == 0) return;
+    QAction* button = buttons[index];
+    button->setProperty(kCommandProperty, id);
+    disconnect(button, &QAction::triggered, this, nullptr);
+    connect(button, &QAction::triggered, this, [this, id] { m_frame->OnCommand(id, 0); });
+}
+
+UINT CToolBar::GetItemID(int index) const {
+    const QList<QAction*> buttons = actions();
+    return index >= 0 && index < buttons.size() ? commandOf(buttons[index]) : 0;
+}
+
 void CToolBar::OnUpdateCmdUI(CCmdTarget* target) {
     for (QAction* button : actions()) {
         const UINT id = commandOf(button);

@@ -10,5 +10,14 @@ public:
                          FrameFactory frame, ViewFactory view);
 };
 
-// The document manager; its file dialog is the program's own.
-class CGestorDocumentos : public framework::CDocManager {};
+// The document manager; its file dialog is the program's own: one filter per document template,
+// then (to open) Word, backups, every editor file and the installed text converters, and all
+// files last.
+class CGestorDocumentos : public framework::CDocManager {
+public:
+    BOOL DoPromptFileName(QString& fileName, UINT nIDSTitle, DWORD lFlags, BOOL bOpenFileDialog,
+                          framework::CDocTemplate* pTemplate) override;
+
+    // The installed text converters' filters, "name|pattern|name|pattern...".
+    static QString FiltrosConvertidores();
+};
