@@ -3,11 +3,12 @@
 #include "dialogs/NuevoDlg.h"
 #include "dialogs/OpcionesDlg.h"
 #include "dialogs/SugerenciaDlg.h"
+#include "document/QNEditorDoc.h"
 #include "frame/ChildFrm.h"
 #include "frame/Intro.h"
 #include "frame/MainFrm.h"
-#include "framework/document.h"
 #include "framework/interaction.h"
+#include "view/QNEditorView.h"
 
 #include <memory>
 
@@ -20,9 +21,8 @@ CClasesEditor ClasesDelEditor() {
         return new CMainFrame;
     };
     clases.marcoHijo = [] { return new CChildFrame; };
-    // The editor's own document and view classes replace these plain ones with their layers.
-    clases.documento = [] { return new framework::CDocument; };
-    clases.vista = [] { return new framework::CView; };
+    clases.documento = [] { return new CQNEditorDoc; };
+    clases.vista = [] { return new CQNEditorView; };
     auto intro = std::make_shared<CIntroCtrl>();
     clases.intro = [intro](bool mostrar) {
         if (mostrar)

@@ -3,6 +3,7 @@
 #include "app/QNEditor.h"
 #include "app/ajustes.h"
 #include "app/carpetas.h"
+#include "document/ruta_abreviada.h"
 #include "editor/ClasesEditor.h"
 #include "framework/document.h"
 #include "framework/interaction.h"
@@ -89,15 +90,17 @@ TEST(Arranque, InteractivoEnSuOrden) {
     EXPECT_EQ(plantillas[1]->m_nMenuShared, 129u);
     // File New makes the first document, in RTF as new documents are by default.
     EXPECT_EQ(app.m_pMainWnd->windowTitle(), "QNEditor - RTFEditor1");
-    // With no document handling them, the folder pane shows the documents folder and the
-    // signature pane nothing.
+    // The new document shows the documents folder in its folder pane (it has no folder of its
+    // own yet) and no signature; its view shows the caret's line and column.
     app.RunIdle();
     CStatusBar* barra = app.m_pMainWnd->GetStatusBar();
     ASSERT_NE(barra, nullptr);
-    EXPECT_EQ(barra->GetPaneText(barra->CommandToIndex(ID_INDICATOR_CARPETA)), app.m_strDirDocs);
+    EXPECT_EQ(barra->GetPaneText(barra->CommandToIndex(ID_INDICATOR_CARPETA)),
+              TextoRutaAbreviada(CCarpetas::DirDocs()));
     EXPECT_EQ(barra->CommandToIndex(ID_INDICATOR_FIRMA), 7);
     EXPECT_EQ(barra->GetPaneText(7), QString());
-    EXPECT_EQ(barra->GetPaneText(barra->CommandToIndex(ID_INDICATOR_LINCOL)), "Lin. 66 Col. 80");
+    EXPECT_EQ(barra->GetPaneText(barra->CommandToIndex(ID_INDICATOR_LINCOL)),
+              QString::fromUtf8("Lín. 1 Col. 1"));
     EXPECT_EQ(app.ExitInstance(), 0);
 }
 
@@ -115,8 +118,8 @@ TEST(Arranque, AutomatizacionSinVentanaNiIntroNiSugerencia) {
 
 TEST(Arranque, ArchivoEnLaLineaSinSugerenciaYConIntroHastaElTesauro) {
     testsupport::TempEnvironment entorno;
-    const QString ruta = entorno.home() + "/carta.dqn";
-    ASSERT_TRUE(testsupport::writeFile(ruta, QByteArray()));
+    const QString ruta = entorno.home() + "/carta.rtf";
+    ASSERT_TRUE(testsupport::writeFile(ruta, "{\\rtf1\\ansi Carta\\par}"));
     testsupport::ScriptedResponder responder;
     CAppPrueba app({ruta});
     ASSERT_TRUE(app.InitInstance());
@@ -124,7 +127,7 @@ TEST(Arranque, ArchivoEnLaLineaSinSugerenciaYConIntroHastaElTesauro) {
     EXPECT_EQ(app.m_pasos, QStringList({"version", "intro+", "servidor", "lector", "registro",
                                         "tesauro", "intro-"}));
     ASSERT_NE(app.m_pMainWnd->GetActiveDocument(), nullptr);
-    EXPECT_EQ(app.m_pMainWnd->GetActiveDocument()->GetTitle(), "carta.dqn");
+    EXPECT_EQ(app.m_pMainWnd->GetActiveDocument()->GetTitle(), "carta.rtf");
 }
 
 TEST(Arranque, OrdenDeShellFallidaTerminaSinVentana) {

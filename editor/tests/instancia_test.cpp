@@ -28,8 +28,8 @@ bool esperar(const std::function<bool()>& condicion, int ms = 10000) {
 TEST(InstanciaUnica, ElSegundoArranqueTraeAlPrimeroYTermina) {
     ASSERT_TRUE(testsupport::startPrivateBus());
     testsupport::TempEnvironment entorno;
-    const QString carta = entorno.home() + "/carta.dqn";
-    ASSERT_TRUE(testsupport::writeFile(carta, QByteArray()));
+    const QString carta = entorno.home() + "/carta.rtf";
+    ASSERT_TRUE(testsupport::writeFile(carta, "{\\rtf1\\ansi Carta\\par}"));
 
     QProcess primero;
     primero.start(QStringLiteral(QNEDITOR_EXE), {});

@@ -39,6 +39,8 @@ const QString kConfiguracion = QStringLiteral("Configuración");
 
 }  // namespace
 
+bool g_bUsarDirInicial = true;
+
 CQNEditorApp* ObtenerApp() {
     return static_cast<CQNEditorApp*>(AfxGetApp());
 }

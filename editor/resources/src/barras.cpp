@@ -1,4 +1,5 @@
-// The main frame's toolbar tables, the commands' prompts and tooltips, and the drop-down menu 127.
+// The main frame's toolbar tables and the commands' prompts and tooltips. The drop-down menu 127
+// is among the menus (menus.cpp).
 
 #include "resources/barras.h"
 #include "framework/cmdtarget.h"
@@ -109,29 +110,6 @@ const StringResource kCadenasBarras[] = {
     {32901, "Inserta el número de páginas\nNúmero de páginas"},
 };
 
-constexpr const char* kSep = nullptr;
-
-// Popup 1 is the view's context menu; its commands are the view's.
-const MenuItem kMenuDesplegable[] = {
-    {0, 0, "Radidar"},
-    {1, ID_ESPACIO_SIMPLE, "Espacio simple\tCtrl+1"},
-    {1, ID_ESPACIO_MEDIO, "Espacio 1,5\tCtrl+5"},
-    {1, ID_ESPACIO_DOBLE, "Espacio doble\tCtrl+2"},
-    {0, 0, "&Editar"},
-    {1, 57635, "Cor&tar"},
-    {1, 57634, "&Copiar"},
-    {1, 57637, "&Pegar"},
-    {1, 0, kSep},
-    {1, 32781, "&Párrafo..."},
-    {0, 0, "Abrir"},
-    {1, ID_FILE_OPEN, "&Abrir...\tCtrl+A"},
-    {1, ID_ABRIR_DOCUMENTOS, "Abrir en &documentos..."},
-    {1, ID_ABRIR_PLANTILLAS, "Abrir en &plantillas..."},
-    {0, 0, "Nuevo"},
-    {1, ID_FILE_NEW, "&Nuevo"},
-    {1, ID_ARCHIVO_NUEVO_PLANTILLA, "Nuevo con &plantilla...\tCtrl+U"},
-};
-
 }  // namespace
 
 std::span<const CBarraRecurso> BarrasRecurso() {
@@ -140,5 +118,4 @@ std::span<const CBarraRecurso> BarrasRecurso() {
 
 void RegistrarRecursosBarras() {
     AddStringTable(kCadenasBarras);
-    AddMenuResource(IDR_MENU_DESPLEGABLE, kMenuDesplegable);
 }

@@ -29,7 +29,23 @@ const framework::StringResource kCadenas[] = {
     {156, "Firma digital inválida"},
     {165, "Font%d"},
     {166, "** NO EXISTE **"},
+    // Template repair.
+    {167, "No se detectaron errores en la plantilla."},
+    {168, "Se detectó un elemento  que NO pertenece a ninguna condicional:\n\n%s"},
+    {169, "No se encontró la marca de fin de sección condicional:"},
+    {170, "Se encontraron %d campos con un identificador interno inválido.\n\nProblema arreglado."},
+    {200, "El archivo está en uso.\r¿Desea trabajar con una copia de este documento?"},
     {205, "No se pudo obtener información de la impresora"},
+    {206, "Por favor esciba una contraseña de protección para el documento."},
+    {207, "La contraseña de confirmación no coincide"},
+    {208, "La contraseña es incorrecta"},
+    {212,
+     "La extensión \"%1\" no es permitida.\n\nLos documentos del QNEditor sólo pueden tener la "
+     "extensión \"dqn\" o \"rtf\"."},
+    {221,
+     "No se pudo leer el archivo debido a que está incompleto.\n\n(Se llegó al final del archivo "
+     "antes de lo esperado)"},
+    {229, "(desconocido)"},
     // The control's own texts, replaced when a view is set up.
     {400, "Salto de página"},
     {401, "Salto de fila"},

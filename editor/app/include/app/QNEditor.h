@@ -139,3 +139,7 @@ private:
 };
 
 CQNEditorApp* ObtenerApp();
+
+// While set, the next file dialog opens in the application's initial folder (the documents
+// folder in use when that is empty); confirming a file dialog clears it. Set at start.
+extern bool g_bUsarDirInicial;

@@ -1,0 +1,84 @@
+// Pictures of the prompt and choice dialogs of an elaboration, for docs/screenshots: each dialog
+// is shown with a question and an answer as a user would see them, photographed and closed.
+
+#include "dialogs/dato_solicitado_dlg.h"
+#include "dialogs/dato_solicitado_mult_dlg.h"
+#include "dialogs/escoger_opciones_dlg.h"
+#include "framework/interaction.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+// Shows each dialog, lets `rellenar` type into it, takes its picture and cancels it.
+class CFotografo : public framework::Responder {
+public:
+    CFotografo() : m_pAnterior(framework::InteractionService::setResponder(this)) {}
+    ~CFotografo() override { framework::InteractionService::setResponder(m_pAnterior); }
+    int messageBox(const framework::MessageBoxRequest&) override { return framework::IDOK; }
+    int modalDialog(QDialog& dialogo) override {
+        dialogo.show();
+        if (m_rellenar) m_rellenar(dialogo);
+        QApplication::processEvents();
+        const bool hecho = dialogo.grab().save(m_strRuta);
+        std::printf("%s %s\n", hecho ? "escrita" : "NO ESCRITA", qPrintable(m_strRuta));
+        m_bTodas = m_bTodas && hecho;
+        dialogo.hide();
+        return framework::IDCANCEL;
+    }
+    void Siguiente(const QString& ruta, std::function<void(QDialog&)> rellenar) {
+        m_strRuta = ruta;
+        m_rellenar = std::move(rellenar);
+    }
+    bool m_bTodas = true;
+
+private:
+    framework::Responder* m_pAnterior;
+    QString m_strRuta;
+    std::function<void(QDialog&)> m_rellenar;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const QString carpeta = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+    CFotografo fotografo;
+
+    fotografo.Siguiente(carpeta + "/dato_solicitado.png",
+                        [](QDialog& d) { d.findChild<QLineEdit*>()->setText("88123456"); });
+    CDatoSolicitadoDlg unaLinea;
+    unaLinea.m_strPregunta = "Teléfono del cliente\r\nOcho dígitos, sin guiones";
+    unaLinea.m_strMascara = "####-####";
+    unaLinea.DoModal();
+
+    fotografo.Siguiente(carpeta + "/dato_solicitado_varias_lineas.png", [](QDialog& d) {
+        for (auto* e : d.findChildren<QPlainTextEdit*>())
+            if (!e->isReadOnly()) e->setPlainText("Avenida Central, calle 5\nSan José");
+    });
+    CDatoSolicitadoMultDlg variasLineas;
+    variasLineas.m_strPregunta = "Dirección de entrega";
+    variasLineas.DoModal();
+
+    fotografo.Siguiente(carpeta + "/escoger_opciones.png", [](QDialog& d) {
+        auto* lista = d.findChild<QListWidget*>();
+        lista->item(0)->setSelected(true);
+        lista->item(2)->setSelected(true);
+    });
+    const QStringList opciones{"Pago de contado", "Crédito a 30 días", "Arrendamiento",
+                               "Crédito a 90 días con garantía prendaria"};
+    QStringList elegidas;
+    CEscogerOpcionesDlg escoger;
+    escoger.m_strPregunta = "Forma de pago del contrato";
+    escoger.m_pOpciones = &opciones;
+    escoger.m_pSeleccion = &elegidas;
+    escoger.DoModal();
+
+    return fotografo.m_bTodas ? 0 : 1;
+}

@@ -1,0 +1,29 @@
+#include "controles_dialogo.h"
+
+#include <QBoxLayout>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+void AgregarAceptarCancelar(QDialog* pDialogo, QBoxLayout* pLayout) {
+    auto* botones = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, pDialogo);
+    botones->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Aceptar"));
+    botones->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cancelar"));
+    QObject::connect(botones, &QDialogButtonBox::accepted, pDialogo, &QDialog::accept);
+    QObject::connect(botones, &QDialogButtonBox::rejected, pDialogo, &QDialog::reject);
+    pLayout->addWidget(botones);
+}
+
+QLineEdit* AgregarContrasena(QDialog* pDialogo, QBoxLayout* pLayout, const QString& strEtiqueta) {
+    auto* edit = new QLineEdit(pDialogo);
+    edit->setObjectName(QStringLiteral("1009"));
+    edit->setEchoMode(QLineEdit::Password);
+    edit->setMinimumWidth(260);
+    auto* etiqueta = new QLabel(strEtiqueta, pDialogo);
+    etiqueta->setBuddy(edit);
+    pLayout->addWidget(etiqueta);
+    pLayout->addWidget(edit);
+    return edit;
+}

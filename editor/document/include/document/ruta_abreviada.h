@@ -1,0 +1,7 @@
+#pragma once
+// The folder pane's text for a path: short paths whole, long ones as their head, "/..." and
+// their tail, in lower case.
+
+#include <QString>
+
+QString TextoRutaAbreviada(const QString& strRuta);

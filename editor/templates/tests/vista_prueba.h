@@ -1,0 +1,49 @@
+#pragma once
+// A view on a test document with a template loaded from RTF, and the resulting document read back
+// paragraph by paragraph: page headers marked "E| ", page footers "P| ", fields written as
+// "{name|text}" and sensitive text between "«" and "»".
+
+#include "documento_prueba.h"
+#include "view/QNEditorView.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <ostream>
+
+// Readable failures.
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+inline void PrintTo(const QStringList& l, std::ostream* os) {
+    *os << "{\"" << l.join("\", \"").toStdString() << "\"}";
+}
+
+// Fixtures are written in UTF-8 and loaded as the Windows-1252 that RTF files hold.
+// An RTF document from the body's RTF.
+QByteArray Rtf(const QByteArray& cuerpo);
+// A field as the templates hold it.
+QByteArray Campo(const QString& nombre, const QString& texto);
+
+class VistaPrueba {
+public:
+    VistaPrueba();
+    ~VistaPrueba();
+
+    void Cargar(const QByteArray& utf8);
+    // The paragraphs of the body and of every header and footer, in the order the file keeps
+    // them, empty paragraphs left out.
+    QStringList Contenido() const;
+    // The body's paragraphs alone, joined by "/".
+    QString Cuerpo() const;
+
+    CQNEditorView& vista() { return *m_pVista; }
+    CDocumentoPrueba& documento() { return m_documento; }
+    ter::HWND te() const { return m_pVista->GetTe(); }
+
+private:
+    CDocumentoPrueba m_documento;
+    std::unique_ptr<CQNEditorView> m_pVista;
+};
