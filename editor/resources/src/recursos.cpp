@@ -8,12 +8,15 @@
 void RegistrarCadenas();
 void RegistrarMenus();
 void RegistrarCadenasDialogos();
+void RegistrarCadenasInsertar();
+QPixmap DibujoHipervinculo(UINT id);
 
 void RegistrarRecursos() {
     RegistrarCadenas();
     RegistrarMenus();
     RegistrarRecursosBarras();
     RegistrarCadenasDialogos();
+    RegistrarCadenasInsertar();
 }
 
 namespace {
@@ -41,5 +44,6 @@ QPixmap dibujarIntro() {
 QPixmap CargarBitmap(UINT id) {
     if (id == IDB_INTRO) return dibujarIntro();
     if (id == IDB_SUGERENCIA) return DibujoSugerencia();
+    if (QPixmap dibujo = DibujoHipervinculo(id); !dibujo.isNull()) return dibujo;
     return QPixmap();
 }

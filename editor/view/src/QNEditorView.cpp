@@ -51,6 +51,11 @@ CQNEditorView::CQNEditorView() {
     MapUpdate(ID_INDICATOR_OVR, [this](CCmdUI* ui) { OnUpdateIndicadorSobrescribir(ui); });
     MapUpdate(ID_INDICATOR_PAG, [this](CCmdUI* ui) { OnUpdateIndicadorPagina(ui); });
     MapUpdate(ID_INDICATOR_LINCOL, [this](CCmdUI* ui) { OnUpdateIndicadorLinCol(ui); });
+    RegistrarComandosInsertar();
+    RegistrarComandosVista();
+    RegistrarHipervinculos();
+    RegistrarExportar();
+    RegistrarComandosRevision();
     Crear();
 }
 
@@ -210,11 +215,6 @@ void CQNEditorView::MostrarMenuContextual(QPoint ptCliente) {
                                                                           : UINT{MF_GRAYED}));
     const QPoint ptPantalla = ter::TerWidget(m_hTe)->mapToGlobal(ptCliente);
     pPopup->TrackPopupMenu(TPM_LEFTALIGN | TPM_LEFTBUTTON, ptPantalla.x(), ptPantalla.y(), this);
-}
-
-BOOL CQNEditorView::SeguirHipervinculo(const QString&, const QString&) {
-    // Following a link belongs to the hyperlink commands; until they come, nothing is opened.
-    return FALSE;
 }
 
 void CQNEditorView::OnCambioTexto() {

@@ -133,7 +133,11 @@ QString FindWebBrowser() {
 }
 
 bool ShellExecuteOpen(const QString& program, const QString& target) {
-    return !program.isEmpty() && Opener::current().launch(program, argumentOf(target));
+    // A target is handed over as the program's one argument; one that starts like an option
+    // would be read as an option, so it is not handed over at all.
+    const QString argument = argumentOf(target);
+    if (program.isEmpty() || argument.isEmpty() || argument.startsWith(u'-')) return false;
+    return Opener::current().launch(program, argument);
 }
 
 bool ShellExecuteMail(const QString& target) {

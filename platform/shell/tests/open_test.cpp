@@ -84,6 +84,8 @@ TEST(Abrir, UnaEntradaDeEscritorioRecibeLaRutaSinComillas) {
     const QString archivo = entorno.root() + QStringLiteral("/con espacio.pdf");
 
     EXPECT_FALSE(shell::ShellExecuteOpen(QStringLiteral("no-existe.desktop"), archivo));
+    EXPECT_FALSE(shell::ShellExecuteOpen(QStringLiteral("visor.desktop"), "--ver-todo"))
+        << "a target that reads as an option is not handed over";
     ASSERT_TRUE(shell::ShellExecuteOpen(QStringLiteral("visor.desktop"), u'"' + archivo + u'"'));
     QDeadlineTimer limite(10000);
     while (!QFileInfo::exists(salida) && !limite.hasExpired()) QThread::msleep(20);
