@@ -66,8 +66,8 @@ CHipervinculoWebPage::CHipervinculoWebPage()
     m_wndLista->setSortingEnabled(true);
     auto* pRejilla = new QGridLayout(this);
     pRejilla->setContentsMargins(0, 0, 0, 0);
-    pRejilla->addWidget(new QLabel(QStringLiteral("Escriba el nombre del archivo o la página Web:")),
-                        0, 0);
+    pRejilla->addWidget(
+        new QLabel(QStringLiteral("Escriba el nombre del archivo o la página Web:")), 0, 0);
     pRejilla->addWidget(m_edDireccion, 1, 0);
     pRejilla->addWidget(new QLabel(QStringLiteral("Buscar:")), 0, 1);
     pRejilla->addWidget(m_btnArchivo, 1, 1);

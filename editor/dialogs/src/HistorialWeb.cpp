@@ -26,9 +26,8 @@ QStringList CHistorialWeb::Leer() {
 void CHistorialWeb::Agregar(const QString& strDireccion) {
     if (!strDireccion.startsWith(QLatin1String("http"), Qt::CaseInsensitive)) return;
     QStringList direcciones = Leer();
-    direcciones.removeIf([&](const QString& d) {
-        return d.compare(strDireccion, Qt::CaseInsensitive) == 0;
-    });
+    direcciones.removeIf(
+        [&](const QString& d) { return d.compare(strDireccion, Qt::CaseInsensitive) == 0; });
     direcciones.prepend(strDireccion);
     for (int i = 1; i <= kMaxDirecciones; ++i)
         CAjustes::EscribirTexto(kSeccionHistorialWeb, NombreDireccion(i),

@@ -14,7 +14,8 @@ const framework::StringResource kCadenasInsertar[] = {
     {194, "Radidar JPEG (*.jpg)|*.jpg|"},
     {195, "Radidar PNG (*.png)|*.png|"},
     {196,
-     "Todas las imágenes(*.bmp;*.wmf;*.emf;*.gif;*.jpg;*.png)|*.bmp;*.wmf;*.emf;*.gif;*.jpg;*.png|"},
+     "Todas las "
+     "imágenes(*.bmp;*.wmf;*.emf;*.gif;*.jpg;*.png)|*.bmp;*.wmf;*.emf;*.gif;*.jpg;*.png|"},
     {197, "Radidar PDF (*.pdf)|*.pdf|Todos los archivos (*.*)|*.*||"},
     {198, "Radidar HTML (*.html)|*.htm;*.html|Todos los archivos (*.*)|*.*||"},
     {213,

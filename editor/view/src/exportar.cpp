@@ -54,8 +54,7 @@ BOOL ExtensionPermitida(const QString& strRuta, std::initializer_list<const char
                         UINT nMensaje) {
     const QString strExtension = GetExtension(strRuta);
     for (const char* szPermitida : permitidas)
-        if (strExtension.compare(QLatin1String(szPermitida), Qt::CaseInsensitive) == 0)
-            return TRUE;
+        if (strExtension.compare(QLatin1String(szPermitida), Qt::CaseInsensitive) == 0) return TRUE;
     AfxMessageBox(LoadString(nMensaje).replace(QLatin1String("%s"), strExtension),
                   MB_OK | MB_ICONEXCLAMATION);
     return FALSE;
@@ -131,8 +130,7 @@ BOOL CQNEditorView::GuardarComoHtml(const QString& strRuta) {
         throw CFileException(CFileException::genericException, temporal.fileName());
     const QByteArray html = CorregirHtml(entrada.readAll());
     QSaveFile salida(strRuta);
-    if (!salida.open(QIODevice::WriteOnly) || salida.write(html) != html.size() ||
-        !salida.commit())
+    if (!salida.open(QIODevice::WriteOnly) || salida.write(html) != html.size() || !salida.commit())
         throw CFileException(CFileException::accessDenied, strRuta);
     return TRUE;
 }

@@ -78,10 +78,10 @@ TEST_F(HipervinculosTest, CadaClaseDeDestinoSeEscribeYSeLee) {
         QString texto, destino;
     };
     const Caso casos[] = {
-        {[](CHipervinculoDlg& d) { d.m_paginaWeb.m_edDireccion->setText("www."); },
-         "http://www.", "http://www."},
-        {[&](CHipervinculoDlg& d) { d.m_paginaWeb.m_edDireccion->setText(strArchivo); },
-         strArchivo, u'"' + strArchivo + u'"'},
+        {[](CHipervinculoDlg& d) { d.m_paginaWeb.m_edDireccion->setText("www."); }, "http://www.",
+         "http://www."},
+        {[&](CHipervinculoDlg& d) { d.m_paginaWeb.m_edDireccion->setText(strArchivo); }, strArchivo,
+         u'"' + strArchivo + u'"'},
         {[](CHipervinculoDlg& d) {
              d.OnCorreo();
              d.m_paginaCorreo.m_edDireccion->setText("a");
@@ -152,9 +152,9 @@ TEST_F(HipervinculosTest, SeguirCorreoMarcadorYDocumentos) {
     seguir(u'"' + strRtf + u'"');
     m_responder.answerMessage(framework::IDYES);
     seguir(u'"' + strDoc + u'"');
-    EXPECT_EQ(m_abiertos, QStringList({QStringLiteral("129:") + strDqn,
-                                       QStringLiteral("130:") + strRtf,
-                                       QStringLiteral("130:") + strDoc}));
+    EXPECT_EQ(m_abiertos,
+              QStringList({QStringLiteral("129:") + strDqn, QStringLiteral("130:") + strRtf,
+                           QStringLiteral("130:") + strDoc}));
     EXPECT_EQ(m_responder.messageTexts(),
               QStringList{QString::fromUtf8(
                   "¿Desea convertir y abrir el documento directamente en QNEditor?")});
@@ -204,8 +204,8 @@ TEST_F(HipervinculosTest, LoQueNoSePuedeAbrirLoDice) {
 TEST_F(HipervinculosTest, LasDireccionesAbiertasQuedanEnElHistorial) {
     m_opener.m_programas["x-scheme-handler/https"] = "navegador.desktop";
     m_opener.m_programas["text/html"] = "navegador.desktop";
-    for (const char* szDestino : {"https://uno.org", "www.dos.org", "https://tres.org",
-                                  "HTTPS://UNO.ORG"})
+    for (const char* szDestino :
+         {"https://uno.org", "www.dos.org", "https://tres.org", "HTTPS://UNO.ORG"})
         EXPECT_TRUE(seguir(szDestino));
     EXPECT_EQ(CHistorialWeb::Leer(), QStringList({"HTTPS://UNO.ORG", "https://tres.org"}))
         << "only web addresses, the newest first, each once";

@@ -144,7 +144,10 @@ TEST_F(InsertarTest, SimboloEnSuFuenteYLaEscrituraSigueEnLaAnterior) {
     });
     ejecutar(ID_SIMBOLO);
     escribir("c");
-    EXPECT_EQ(texto(), "a\xA9" "c") << "the selection was replaced by the symbol";
+    EXPECT_EQ(texto(),
+              "a\xA9"
+              "c")
+        << "the selection was replaced by the symbol";
     char szFuente[64] = {};
     const auto fuenteEn = [&](long nPos) {
         long nLinea = 0;
@@ -152,8 +155,7 @@ TEST_F(InsertarTest, SimboloEnSuFuenteYLaEscrituraSigueEnLaAnterior) {
         ter::TerPosToLineCol(te(), nPos, &nLinea, &nCol);
         int nPuntos = 0;
         UINT nEstilo = 0;
-        ter::GetFontInfo(te(), ter::GetTerFontId(te(), nLinea, nCol), szFuente, &nPuntos,
-                         &nEstilo);
+        ter::GetFontInfo(te(), ter::GetTerFontId(te(), nLinea, nCol), szFuente, &nPuntos, &nEstilo);
         return std::string(szFuente);
     };
     EXPECT_EQ(fuenteEn(1), "DejaVu Serif");
@@ -176,8 +178,7 @@ TEST_F(InsertarTest, SoloLecturaYPlantillaDecidenQueSePuedeInsertar) {
         m_pDoc->m_bPlantilla = c.bPlantilla;
         for (UINT nId : {ID_IMAGEN, ID_NOTA_PIE, ID_MARCADOR, ID_HIPERVINCULO, ID_SIMBOLO})
             EXPECT_EQ(habilitado(nId), c.bInsertar) << nId << " " << c.bSoloLectura;
-        EXPECT_EQ(habilitado(ID_INSERTAR_CAMPO), c.bCampo)
-            << c.bSoloLectura << " " << c.bPlantilla;
+        EXPECT_EQ(habilitado(ID_INSERTAR_CAMPO), c.bCampo) << c.bSoloLectura << " " << c.bPlantilla;
     }
 }
 

@@ -36,6 +36,7 @@ bool validInfoItem(int item) {
 }
 
 // Fields become their visible text and footnote anchors go: HTML has no place for either.
+// Pictures stay.
 void flattenObjects(QTextDocument& document) {
     const TextMap map(document);
     for (auto it = map.fields().rbegin(); it != map.fields().rend(); ++it) {
@@ -51,6 +52,8 @@ void flattenObjects(QTextDocument& document) {
         QTextCursor cursor(&document);
         cursor.setPosition(position);
         cursor.setPosition(position + 1, QTextCursor::KeepAnchor);
+        // Pictures share the object character; they stay, as images of the page.
+        if (cursor.charFormat().isImageFormat()) continue;
         cursor.removeSelectedText();
     }
 }

@@ -106,8 +106,7 @@ public:
     void OnOK() override;
     // Called by the pages: the target, the text edit when `bPonerTexto`, and OK enabled exactly
     // while the target is not empty.
-    void EstablecerDireccion(const QString& strTexto, const QString& strDestino,
-                             BOOL bPonerTexto);
+    void EstablecerDireccion(const QString& strTexto, const QString& strDestino, BOOL bPonerTexto);
     void OnWeb();
     void OnCorreo();
     void OnLugar();

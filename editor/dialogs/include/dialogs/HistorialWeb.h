@@ -10,8 +10,8 @@ class CHistorialWeb {
 public:
     static constexpr int kMaxDirecciones = 20;
 
-    // Puts a web address ("http..."; nothing else is kept) first; the same address (without regard to case) found further down
-    // goes, and the oldest beyond the limit too.
+    // Puts a web address ("http..."; nothing else is kept) first; the same address (without regard
+    // to case) found further down goes, and the oldest beyond the limit too.
     static void Agregar(const QString& strDireccion);
     static QStringList Leer();
 };
