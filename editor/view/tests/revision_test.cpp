@@ -68,8 +68,8 @@ TEST_F(RevisionTest, PasoACambioAceptarYRechazar) {
     ejecutar(ID_BUSCAR_ANTERIOR);
     EXPECT_EQ(ter::GetTerCursorAbsPos(te()), 3);
     EXPECT_EQ(m_responder.messageTexts(),
-              QStringList{QString::fromUtf8(
-                  "No hay más cambios.\n\n(Intente en la dirección contraria)")});
+              QStringList{
+                  QString::fromUtf8("No hay más cambios.\n\n(Intente en la dirección contraria)")});
     EXPECT_TRUE(habilitado(ID_BUSCAR_SIGUIENTE));
     EXPECT_TRUE(habilitado(ID_BUSCAR_ANTERIOR));
     EXPECT_FALSE(habilitado(ID_ACEPTAR_TODOS)) << "no change is left";
