@@ -33,6 +33,10 @@ QPushButton* BotonConDibujo(QWidget* parent, const QString& strTexto, UINT nDibu
     pBoton->setIcon(CargarBitmap(nDibujo));
     pBoton->setIconSize(QSize(kLadoBoton, kLadoBoton));
     pBoton->setFixedSize(kLadoBoton + 6, kLadoBoton + 6);
+    // The chosen page's button stands out by its frame.
+    pBoton->setStyleSheet(
+        QStringLiteral("QPushButton { border: 3px solid palette(button); }"
+                       "QPushButton:checked { border-color: #e8a317; }"));
     return pBoton;
 }
 
