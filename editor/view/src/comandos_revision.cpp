@@ -53,7 +53,7 @@ void CQNEditorView::OnBuscarAnterior() {
     ter::TerGoToChange(m_hTe, FALSE, TRUE);
 }
 
-// A single change is settled only while tracking is off: settling it would itself be tracked.
+// A single change is settled only while tracking is off.
 void CQNEditorView::OnAceptarCambio() {
     if (!ComandoTeMarcado(ter::ID_TRACK_CHANGES)) EjecutarComandoTe(ter::ID_ACCEPT_CHANGE);
 }
