@@ -4,39 +4,11 @@
 #include "app/ajustes.h"
 #include "dialogs/HipervinculoDlg.h"
 #include "dialogs/HistorialWeb.h"
-#include "framework/interaction.h"
+#include "fotografo.h"
 #include "resources/recursos.h"
 #include "ter/ter.h"
 
 #include <QApplication>
-
-#include <cstdio>
-
-namespace {
-
-// Shows each dialog, takes its picture and cancels it.
-class CFotografo : public framework::Responder {
-public:
-    CFotografo() : m_pAnterior(framework::InteractionService::setResponder(this)) {}
-    ~CFotografo() override { framework::InteractionService::setResponder(m_pAnterior); }
-    int messageBox(const framework::MessageBoxRequest&) override { return framework::IDOK; }
-    int modalDialog(QDialog& dialogo) override {
-        dialogo.show();
-        QApplication::processEvents();
-        const bool hecho = dialogo.grab().save(m_strRuta);
-        std::printf("%s %s\n", hecho ? "escrita" : "NO ESCRITA", qPrintable(m_strRuta));
-        m_bTodas = m_bTodas && hecho;
-        dialogo.hide();
-        return framework::IDCANCEL;
-    }
-    QString m_strRuta;
-    bool m_bTodas = true;
-
-private:
-    framework::Responder* m_pAnterior;
-};
-
-}  // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -65,7 +37,7 @@ int main(int argc, char** argv) {
          "mailto:archivo@ejemplo.org?subject=Solicitud"},
     };
     for (const auto& c : casos) {
-        fotografo.m_strRuta = carpeta + QString::fromUtf8(c.archivo);
+        fotografo.Siguiente(carpeta + QString::fromUtf8(c.archivo), nullptr);
         CHipervinculoDlg dlg;
         dlg.m_hWndTer = hTer;
         dlg.m_strTexto = QString::fromUtf8(c.texto);

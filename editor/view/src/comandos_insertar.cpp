@@ -20,13 +20,6 @@ using namespace framework;
 
 namespace {
 
-enum : UINT {
-    ID_IMAGEN = 32840,
-    ID_NOTA_PIE = 32841,
-    ID_MARCADOR = 32863,
-    ID_SIMBOLO = 32897,
-};
-
 constexpr UINT IDS_IMAGEN_NO_INSERTADA = 223;
 // The picture filter: its strings in this order, then the entry for every file.
 constexpr UINT kFiltrosImagen[] = {196, 190, 194, 193, 191, 192, 195};

@@ -3,21 +3,9 @@
 
 #include "view/QNEditorView.h"
 
+#include "resources/recursos.h"
+
 using framework::CCmdUI;
-
-namespace {
-
-enum : UINT {
-    ID_RESALTAR_CAMBIOS = 32864,
-    ID_BUSCAR_SIGUIENTE = 32865,
-    ID_BUSCAR_ANTERIOR = 32866,
-    ID_ACEPTAR_CAMBIO = 32867,
-    ID_RECHAZAR_CAMBIO = 32868,
-    ID_ACEPTAR_TODOS = 32871,
-    ID_RECHAZAR_TODOS = 32872,
-};
-
-}  // namespace
 
 void CQNEditorView::RegistrarComandosRevision() {
     const auto siguen = [this](int nComandoTe) {

@@ -4,6 +4,8 @@
 
 #include "view/QNEditorView.h"
 
+#include "resources/recursos.h"
+
 #include "document/formatos.h"
 #include "framework/archive.h"
 #include "framework/document.h"
@@ -20,11 +22,6 @@
 using namespace framework;
 
 namespace {
-
-enum : UINT {
-    ID_DOCUMENTO_PDF = 32855,
-    ID_DOCUMENTO_HTML = 32856,
-};
 
 constexpr UINT IDS_FILTRO_PDF = 197;
 constexpr UINT IDS_FILTRO_HTML = 198;

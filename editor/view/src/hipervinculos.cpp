@@ -4,6 +4,8 @@
 
 #include "view/QNEditorView.h"
 
+#include "resources/recursos.h"
+
 #include "base/cp1252.h"
 #include "dialogs/HipervinculoDlg.h"
 #include "dialogs/HistorialWeb.h"
@@ -20,8 +22,6 @@
 using namespace framework;
 
 namespace {
-
-enum : UINT { ID_HIPERVINCULO = 32862 };
 
 constexpr UINT IDS_CONVERTIR_DOC = 164;
 constexpr UINT IDS_SIN_APLICACION = 226;

@@ -17,11 +17,6 @@
 
 namespace {
 
-enum : UINT {
-    ID_DOCUMENTO_PDF = 32855,
-    ID_DOCUMENTO_HTML = 32856,
-};
-
 QString Herramienta(const QString& strPrograma, const QStringList& argumentos) {
     QProcess proceso;
     proceso.start(strPrograma, argumentos);

@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr UINT ID_HIPERVINCULO = 32862;
-
 // A template that records the files it is asked to open.
 class CPlantillaPrueba : public framework::CDocTemplate {
 public:

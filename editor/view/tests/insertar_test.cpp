@@ -18,14 +18,6 @@
 
 namespace {
 
-enum : UINT {
-    ID_IMAGEN = 32840,
-    ID_NOTA_PIE = 32841,
-    ID_MARCADOR = 32863,
-    ID_HIPERVINCULO = 32862,
-    ID_SIMBOLO = 32897,
-};
-
 // The smallest GIF: Qt reads GIF but does not write it.
 const QByteArray kGif = QByteArray::fromHex(
     "47494638396101000100800000ffffff00000021f90401000000002c00000000010001000002024401003b");
