@@ -40,5 +40,12 @@ CClasesEditor ClasesDelEditor() {
     clases.opciones = [] { COpcionesDlg().DoModal(); };
     clases.sugerencias = [] { CSugerenciaDlg().DoModal(); };
     clases.acercaDe = [](const QString& version) { CAboutDlg(version).DoModal(); };
+    clases.resolverPlantilla = [](framework::CDocument* doc, const QString& ruta) {
+        auto* documento = dynamic_cast<CQNEditorDoc*>(doc);
+        return documento ? documento->ResolverPlantilla(ruta) : FALSE;
+    };
+    clases.ponerPlantilla = [](framework::CDocument* doc, bool plantilla) {
+        if (auto* documento = dynamic_cast<CQNEditorDoc*>(doc)) documento->SetPlantilla(plantilla);
+    };
     return clases;
 }

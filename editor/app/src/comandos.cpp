@@ -73,7 +73,6 @@ CDocTemplate* CQNEditorApp::PlantillaDeExtension(const QString& extension) const
 }
 
 BOOL CQNEditorApp::ResolverPlantilla(CDocument* doc, const QString& ruta) {
-    // Until the template engine is there, the new document stays the plain one.
     return m_clases.resolverPlantilla ? m_clases.resolverPlantilla(doc, ruta) : FALSE;
 }
 

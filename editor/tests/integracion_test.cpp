@@ -1,0 +1,170 @@
+// The layers joined as the program joins them: the template engine behind File New, the
+// document's folders behind the file dialog, the view behind the Options dialog's hooks.
+
+#include "app/QNEditor.h"
+#include "app/ajustes.h"
+#include "app/carpetas.h"
+#include "dialogs/NuevoDlg.h"
+#include "document/QNEditorDoc.h"
+#include "editor/ClasesEditor.h"
+#include "framework/doctemplate.h"
+#include "framework/interaction.h"
+#include "resources/recursos.h"
+#include "ter/ter.h"
+#include "testsupport/environment.h"
+#include "testsupport/responder.h"
+#include "tools/fecha_hora.h"
+#include "view/QNEditorView.h"
+
+#include <gtest/gtest.h>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QListWidget>
+#include <QRadioButton>
+
+using namespace framework;
+
+namespace {
+
+class CAppIntegrada : public CQNEditorApp {
+public:
+    CAppIntegrada() : CQNEditorApp(clases()) {}
+
+private:
+    static CClasesEditor clases() {
+        CClasesEditor c = ClasesDelEditor();
+        c.intro = nullptr;
+        c.refrescarIntro = nullptr;
+        return c;
+    }
+    QStringList Parametros() override { return {QStringLiteral("/nologo")}; }
+    bool BuscarOtraInstancia(const CQNEditorCommandLineInfo&) override { return false; }
+    void RegistrarServidor() override {}
+    void ActualizarRegistroAutomatizacion() override {}
+};
+
+QByteArray Rtf(ter::HWND te) {
+    ter::SetTerSaveFormat(te, ter::SAVE_RTF);
+    long largo = 0;
+    const ter::HGLOBAL bloque = ter::TerSaveToMemory(te, &largo);
+    ter::SetTerSaveFormat(te, ter::SAVE_DEFAULT);
+    if (!bloque) return {};
+    QByteArray bytes(static_cast<const char*>(ter::GlobalLock(bloque)), int(largo));
+    ter::GlobalUnlock(bloque);
+    ter::GlobalFree(bloque);
+    return bytes;
+}
+
+class Integracion : public testing::Test {
+protected:
+    void SetUp() override {
+        CAjustes::EscribirTexto(QStringLiteral("Configuración"),
+                                QStringLiteral("Mostrar Sugerencias"), kValorNo);
+        g_bGuardarEnRTF = false;
+        CCarpetas::SetDirAplicacion(m_entorno.root() + "/aplicacion/");
+        QDir().mkpath(m_entorno.root() + "/aplicacion");
+        ASSERT_TRUE(m_app.InitInstance());
+        QCoreApplication::processEvents();
+    }
+    void TearDown() override {
+        m_responder.answerMessagesAlways(IDNO);
+        m_app.ExitInstance();
+    }
+    CQNEditorDoc* Activo() {
+        return dynamic_cast<CQNEditorDoc*>(m_app.m_pMainWnd->GetActiveDocument());
+    }
+    CQNEditorView* VistaActiva() {
+        CQNEditorDoc* doc = Activo();
+        return doc ? doc->GetVista() : nullptr;
+    }
+    // The default template, with a short date field, written as the editor writes documents.
+    void CrearNormal() {
+        const QString rtf = m_entorno.root() + "/normal.rtf";
+        ASSERT_TRUE(testsupport::writeFile(
+            rtf,
+            "{\\rtf1\\ansi Hoy es {\\field{\\*\\fldinst DATAFIELD CMP:00000065}"
+            "{\\fldrslt <Fecha Corta>}}.\\par}"));
+        CDocument* doc = m_app.OpenDocumentFile(rtf);
+        ASSERT_NE(doc, nullptr);
+        ASSERT_TRUE(doc->OnSaveDocument(CCarpetas::RutaPlantillaNormal()));
+        doc->OnCloseDocument();
+    }
+    testsupport::TempEnvironment m_entorno;
+    testsupport::ScriptedResponder m_responder;
+    CAppIntegrada m_app;
+};
+
+TEST_F(Integracion, ArchivoNuevoResuelveNormalDqnCuandoEsta) {
+    m_app.OnArchivoNuevo();
+    ASSERT_NE(VistaActiva(), nullptr);
+    EXPECT_FALSE(Rtf(VistaActiva()->GetTe()).contains("Hoy es"));
+
+    CrearNormal();
+    m_app.OnArchivoNuevo();
+    CQNEditorDoc* doc = Activo();
+    ASSERT_NE(doc, nullptr);
+    const QByteArray rtf = Rtf(doc->GetVista()->GetTe());
+    EXPECT_TRUE(rtf.contains("Hoy es ")) << rtf.constData();
+    EXPECT_TRUE(rtf.contains(CFechaHora().Formatear(1).toLatin1())) << rtf.constData();
+    EXPECT_FALSE(rtf.contains("DATAFIELD"));
+    // A new untitled document: the first save asks for a name, nothing is locked or changed.
+    EXPECT_TRUE(doc->GetPathName().isEmpty());
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_FALSE(doc->EsPlantilla());
+    EXPECT_FALSE(doc->EsSoloLectura());
+    EXPECT_EQ(shell::ProbeFileLock(CCarpetas::RutaPlantillaNormal()),
+              shell::FileLockResult::Locked);
+    EXPECT_TRUE(m_responder.messages().empty());
+}
+
+// "Nuevo" over a templates folder that holds a template the editor saved: the template file
+// becomes a resolved untitled document; a document type chosen as "Plantilla" a template.
+TEST_F(Integracion, NuevoDesdeLaCarpetaDePlantillas) {
+    const QString carpeta = m_entorno.root() + "/plantillas";
+    QDir().mkpath(carpeta);
+    CAjustes::EscribirTexto(kSeccionConfiguracion, QStringLiteral("DirPlantillas"), carpeta);
+    CrearNormal();
+    ASSERT_TRUE(QFile::rename(CCarpetas::RutaPlantillaNormal(), carpeta + "/carta.dqn"));
+    {
+        CDocument* doc = m_app.OpenDocumentFile(carpeta + "/carta.dqn");
+        ASSERT_NE(doc, nullptr);
+        auto* qn = dynamic_cast<CQNEditorDoc*>(doc);
+        qn->m_bPlantilla = TRUE;
+        qn->m_strTitulo = QStringLiteral("Carta de hoy");
+        ASSERT_TRUE(doc->OnSaveDocument(carpeta + "/carta.dqn"));
+        doc->OnCloseDocument();
+    }
+    auto elegir = [&](const QString& entrada, bool comoPlantilla) {
+        m_responder.answerDialog([=](QDialog& d) {
+            auto& nuevo = dynamic_cast<CNuevoDlg&>(d);
+            const auto items = nuevo.m_wndLista->findItems(entrada, Qt::MatchExactly);
+            if (items.size() != 1) return IDCANCEL;
+            nuevo.m_wndLista->setCurrentItem(items.front());
+            nuevo.m_btnPlantilla->setChecked(comoPlantilla);
+            nuevo.OnOK();
+            return IDOK;
+        });
+        m_app.OnCmdMsg(ID_ARCHIVO_NUEVO_PLANTILLA, CN_COMMAND, nullptr);
+        EXPECT_TRUE(m_responder.allAnswersUsed());
+    };
+    elegir(QStringLiteral("Carta de hoy"), false);
+    CQNEditorDoc* doc = Activo();
+    ASSERT_NE(doc, nullptr);
+    EXPECT_TRUE(Rtf(doc->GetVista()->GetTe()).contains(CFechaHora().Formatear(1).toLatin1()));
+    EXPECT_TRUE(doc->GetPathName().isEmpty());
+    EXPECT_FALSE(doc->EsPlantilla());
+    EXPECT_TRUE(doc->IsModified());
+
+    const std::pair<const char*, BOOL> tipos[] = {
+        {"(Documento QNEditor)", TRUE}, {"(Documento RTF)", TRUE}, {"(Documento QNEditor)", FALSE}};
+    for (const auto& [tipo, plantilla] : tipos) {
+        elegir(QString::fromUtf8(tipo), plantilla);
+        ASSERT_NE(Activo(), doc);
+        doc = Activo();
+        EXPECT_EQ(doc->EsPlantilla(), plantilla) << tipo;
+    }
+}
+
+}  // namespace
