@@ -4,10 +4,12 @@
 #include "app/QNEditor.h"
 #include "app/ajustes.h"
 #include "app/carpetas.h"
+#include "app/ruta_abreviada.h"
 #include "dialogs/NuevoDlg.h"
 #include "document/QNEditorDoc.h"
 #include "editor/ClasesEditor.h"
 #include "framework/doctemplate.h"
+#include "framework/frame.h"
 #include "framework/interaction.h"
 #include "resources/recursos.h"
 #include "ter/ter.h"
@@ -165,6 +167,32 @@ TEST_F(Integracion, NuevoDesdeLaCarpetaDePlantillas) {
         doc = Activo();
         EXPECT_EQ(doc->EsPlantilla(), plantilla) << tipo;
     }
+}
+
+// A documents folder too long for its pane is shortened as the document's own folder is, with
+// a document open and without one.
+TEST(IntegracionPanel, LaCarpetaLargaSeAbreviaEnElPanel) {
+    testsupport::TempEnvironment entorno;
+    testsupport::ScriptedResponder responder;
+    const QString larga = entorno.root() + "/Documentos/Contratos de Arrendamiento/Año 2026/Enero";
+    ASSERT_TRUE(QDir().mkpath(larga));
+    ASSERT_GE(larga.size(), 56);
+    CAjustes::EscribirTexto(kSeccionConfiguracion, QStringLiteral("Mostrar Sugerencias"), kValorNo);
+    CAjustes::EscribirTexto(kSeccionConfiguracion, QStringLiteral("DirDocs"), larga);
+    CAppIntegrada app;
+    ASSERT_TRUE(app.InitInstance());
+    CStatusBar* barra = app.m_pMainWnd->GetStatusBar();
+    const int panel = barra->CommandToIndex(ID_INDICATOR_CARPETA);
+    const QString esperado = TextoRutaAbreviada(CCarpetas::DirDocs());
+    ASSERT_TRUE(esperado.contains("/..."));
+    for (const bool conDocumento : {true, false}) {
+        if (!conDocumento) app.m_pMainWnd->GetActiveDocument()->OnCloseDocument();
+        QCoreApplication::processEvents();
+        app.RunIdle();
+        EXPECT_EQ(barra->GetPaneText(panel), esperado) << conDocumento;
+    }
+    responder.answerMessagesAlways(IDNO);
+    app.ExitInstance();
 }
 
 }  // namespace
