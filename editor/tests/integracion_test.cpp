@@ -169,6 +169,54 @@ TEST_F(Integracion, NuevoDesdeLaCarpetaDePlantillas) {
     }
 }
 
+// Where the open and save dialogs start: the document's folder, the documents folder or the
+// templates folder, and for a plain open the folder of the file chosen last.
+TEST_F(Integracion, LosDialogosDeArchivoEmpiezanEnLaCarpetaQueCorresponde) {
+    const QString docs = m_entorno.root() + "/docs";
+    const QString plantillas = m_entorno.root() + "/plantillas";
+    const QString otra = m_entorno.root() + "/otra";
+    for (const QString& c : {docs, plantillas, otra}) ASSERT_TRUE(QDir().mkpath(c));
+    CAjustes::EscribirTexto(kSeccionConfiguracion, QStringLiteral("DirPlantillas"), plantillas);
+    CCarpetas::SetDirDocs(docs);
+    ASSERT_TRUE(testsupport::writeFile(otra + "/carta.rtf", "{\\rtf1\\ansi Carta\\par}"));
+    QString carpeta;
+    auto mirar = [&](const QString& elegido = QString()) {
+        m_responder.answerDialog([&carpeta, elegido](QDialog& d) {
+            auto& f = dynamic_cast<QFileDialog&>(d);
+            carpeta = QDir(f.directory()).absolutePath();
+            if (elegido.isEmpty()) return IDCANCEL;
+            f.selectFile(elegido);
+            return IDOK;
+        });
+    };
+    g_bUsarDirInicial = false;
+    m_app.OnArchivoNuevo();
+    CQNEditorDoc* nuevo = Activo();
+    ASSERT_NE(nuevo, nullptr);
+    mirar();
+    nuevo->DoSave(QString());
+    EXPECT_EQ(carpeta, docs) << "untitled document";
+
+    nuevo->m_bPlantilla = TRUE;
+    mirar();
+    nuevo->DoSave(QString());
+    EXPECT_EQ(carpeta, plantillas) << "untitled template";
+    nuevo->m_bPlantilla = FALSE;
+
+    g_bUsarDirInicial = false;
+    mirar(otra + "/carta.rtf");
+    m_app.OnCmdMsg(ID_FILE_OPEN, CN_COMMAND, nullptr);
+    ASSERT_EQ(Activo()->GetPathName(), otra + "/carta.rtf");
+    EXPECT_EQ(carpeta, docs) << "plain open, nothing chosen yet";
+    mirar();
+    Activo()->DoSave(QString());
+    EXPECT_EQ(carpeta, otra) << "save as of a document with a file";
+    mirar();
+    m_app.OnCmdMsg(ID_FILE_OPEN, CN_COMMAND, nullptr);
+    EXPECT_EQ(carpeta, otra) << "plain open after a file was chosen there";
+    EXPECT_TRUE(m_responder.allAnswersUsed());
+}
+
 // A documents folder too long for its pane is shortened as the document's own folder is, with
 // a document open and without one.
 TEST(IntegracionPanel, LaCarpetaLargaSeAbreviaEnElPanel) {

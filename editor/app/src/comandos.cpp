@@ -112,7 +112,7 @@ void CQNEditorApp::OnNuevoConPlantilla() {
 void CQNEditorApp::OnAbrirEn(const QString& carpeta) {
     const QString anterior = m_strDirInicial;
     m_strDirInicial = carpeta;
-    g_bDirInicial = true;
+    g_bUsarDirInicial = true;
     OnFileOpen();
     // A file confirmed there cleared the flag: the next plain "Abrir..." starts where the
     // dialog itself starts; a cancelled dialog leaves it set, for the folder kept before.
