@@ -6,6 +6,7 @@
 #include "app/carpetas.h"
 #include "app/ruta_abreviada.h"
 #include "dialogs/NuevoDlg.h"
+#include "dialogs/OpcionesDlg.h"
 #include "document/QNEditorDoc.h"
 #include "editor/ClasesEditor.h"
 #include "framework/doctemplate.h"
@@ -19,6 +20,7 @@
 #include "view/QNEditorView.h"
 
 #include <gtest/gtest.h>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -215,6 +217,30 @@ TEST_F(Integracion, LosDialogosDeArchivoEmpiezanEnLaCarpetaQueCorresponde) {
     m_app.OnCmdMsg(ID_FILE_OPEN, CN_COMMAND, nullptr);
     EXPECT_EQ(carpeta, otra) << "plain open after a file was chosen there";
     EXPECT_TRUE(m_responder.allAnswersUsed());
+}
+
+// The live spell check chosen in Options reaches every open view at once, both ways.
+TEST_F(Integracion, LaOrtografiaDeOpcionesSeAplicaATodasLasVistas) {
+    g_bRevisarOrtografia = false;
+    m_app.OnArchivoNuevo();
+    m_app.OnArchivoNuevo();
+    std::vector<CQNEditorView*> vistas;
+    for (const auto& t : m_app.m_pDocManager->templates())
+        for (CDocument* d : t->documents())
+            vistas.push_back(dynamic_cast<CQNEditorDoc*>(d)->GetVista());
+    ASSERT_GE(vistas.size(), 2u);
+    for (const bool activar : {true, false}) {
+        m_responder.answerDialog([activar](QDialog& d) {
+            auto& opciones = dynamic_cast<COpcionesDlg&>(d);
+            opciones.m_chkRevisarOrtografia->setChecked(activar);
+            opciones.OnOK();
+            return opciones.result();
+        });
+        m_app.OnCmdMsg(ID_OPCIONES, CN_COMMAND, nullptr);
+        EXPECT_EQ(g_bRevisarOrtografia, activar);
+        for (CQNEditorView* v : vistas)
+            EXPECT_EQ(v->ComandoTeMarcado(ter::ID_SPELL_LIVE) != FALSE, activar) << activar;
+    }
 }
 
 // A documents folder too long for its pane is shortened as the document's own folder is, with

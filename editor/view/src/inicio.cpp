@@ -9,12 +9,10 @@
 #include "framework/resources.h"
 #include "view/documento_vista.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QGuiApplication>
 #include <QPageLayout>
 #include <QPageSize>
-#include <QPalette>
 #include <QPrinterInfo>
 #include <QScreen>
 
@@ -88,9 +86,7 @@ void CQNEditorView::OnInitialUpdate() {
     const int nAncho = AnchoPantalla();
     ter::SetTerZoom(m_hTe, CAjustes::LeerEntero(kSeccionConfiguracion, kNombreZoom,
                                                 CAjustes::ZoomPorDefecto(nAncho)));
-    const QColor colorVentana = QApplication::palette().color(QPalette::Base);
-    ter::SetTerBackground(m_hTe, RGB(colorVentana.red(), colorVentana.green(), colorVentana.blue()),
-                          FALSE);
+    AplicarColoresSistema();
     for (int nComando : kComandosIniciales) EjecutarComandoTe(nComando);
     AjustarImpresora();
     QuitarProteccion();

@@ -22,6 +22,7 @@
 class CDocumentoVista;
 class CMainFrame;
 class QPainter;
+class QPrinter;
 
 namespace framework {
 class CArchive;
@@ -125,6 +126,15 @@ public:
     void MostrarMenuContextual(QPoint ptCliente);
     // Leaves the page layout for the normal view and keeps the choice in "Vista".
     void OnVistaNormal();
+
+    // ---- Settings applied to every open view.
+    // Spell checking while typing switched on or off (the control's command toggles it).
+    void AplicarOrtografia(BOOL bActivar);
+    // The system's window colour as the page background, without repaint.
+    void AplicarColoresSistema();
+    // The printer chosen in the printer setup: its paper and orientation where they changed,
+    // then the printer itself.
+    void PonerImpresora(const QPrinter& impresora, BOOL bCambioPapel, BOOL bCambioOrientacion);
 
     // ---- Status-bar panes.
     void OnUpdateIndicadorSobrescribir(framework::CCmdUI* pCmdUI);
