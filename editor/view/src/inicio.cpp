@@ -5,6 +5,7 @@
 #include "app/ajustes.h"
 #include "app/carpetas.h"
 #include "base/cp1252.h"
+#include "dialogs/MensajeDlg.h"
 #include "framework/interaction.h"
 #include "framework/resources.h"
 #include "view/documento_vista.h"
@@ -192,6 +193,9 @@ void CQNEditorView::ComprobarFirma() {
         return;
     }
     pDoc->SetEstadoFirma(kFirmaInvalida);
-    MessageBox(this, LoadString(IDS_FIRMA_INVALIDA_MENSAJE) + QStringLiteral("\n\n") + strDetalle,
-               LoadString(IDS_FIRMA_INVALIDA_TITULO), MB_OK | MB_ICONINFORMATION);
+    CMensajeDlg dlg(this);
+    dlg.m_strEncabezado = LoadString(IDS_FIRMA_INVALIDA_TITULO);
+    dlg.m_strMensaje = LoadString(IDS_FIRMA_INVALIDA_MENSAJE);
+    dlg.m_strDetalle = strDetalle;
+    dlg.DoModal();
 }
