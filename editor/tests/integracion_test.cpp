@@ -5,6 +5,7 @@
 #include "app/ajustes.h"
 #include "app/carpetas.h"
 #include "app/ruta_abreviada.h"
+#include "dialogs/MensajeDlg.h"
 #include "dialogs/NuevoDlg.h"
 #include "dialogs/OpcionesDlg.h"
 #include "document/QNEditorDoc.h"
@@ -12,6 +13,7 @@
 #include "framework/doctemplate.h"
 #include "framework/frame.h"
 #include "framework/interaction.h"
+#include "pki.h"
 #include "resources/recursos.h"
 #include "ter/ter.h"
 #include "testsupport/environment.h"
@@ -240,6 +242,44 @@ TEST_F(Integracion, LaOrtografiaDeOpcionesSeAplicaATodasLasVistas) {
         EXPECT_EQ(g_bRevisarOrtografia, activar);
         for (CQNEditorView* v : vistas)
             EXPECT_EQ(v->ComandoTeMarcado(ter::ID_SPELL_LIVE) != FALSE, activar) << activar;
+    }
+}
+
+// A signed file opened in the running editor shows "FRM" in the signature pane, or "INV" with
+// the message dialog when its signature is not over its text; the document stays read-only.
+TEST_F(Integracion, ElPanelDeFirmaMuestraElEstadoDelDocumentoAbierto) {
+    pki::installRoot();
+    const QString ruta = m_entorno.root() + "/firmado.rtf";
+    ASSERT_TRUE(testsupport::writeFile(ruta, "{\\rtf1\\ansi Oficio firmado\\par}"));
+    CStatusBar* barra = m_app.m_pMainWnd->GetStatusBar();
+    const int panel = barra->CommandToIndex(ID_INDICATOR_FIRMA);
+    for (const bool valida : {true, false}) {
+        auto* doc = dynamic_cast<CQNEditorDoc*>(m_app.OpenDocumentFile(ruta));
+        ASSERT_NE(doc, nullptr);
+        const QString texto = doc->ObtenerTextoDocumento();
+        doc->m_strFirma =
+            pki::opensslSign(pki::certificates().signer, valida ? texto : texto + "x");
+        ASSERT_FALSE(doc->m_strFirma.isEmpty());
+        ASSERT_TRUE(doc->OnSaveDocument(ruta));
+        doc->OnCloseDocument();
+
+        QString encabezado;
+        if (!valida)
+            m_responder.answerDialog([&encabezado](QDialog& d) {
+                encabezado = dynamic_cast<CMensajeDlg&>(d).m_strEncabezado;
+                return IDOK;
+            });
+        doc = dynamic_cast<CQNEditorDoc*>(m_app.OpenDocumentFile(ruta));
+        ASSERT_NE(doc, nullptr);
+        QCoreApplication::processEvents();
+        m_app.RunIdle();
+        EXPECT_EQ(barra->GetPaneText(panel), valida ? "FRM" : "INV");
+        EXPECT_TRUE(doc->EsSoloLectura());
+        EXPECT_EQ(encabezado, valida ? QString() : QString::fromUtf8("Firma digital inválida"));
+        EXPECT_TRUE(m_responder.allAnswersUsed());
+        doc->m_strFirma.clear();  // so that the next round may write the file
+        doc->SetSoloLectura(FALSE);
+        doc->OnCloseDocument();
     }
 }
 
