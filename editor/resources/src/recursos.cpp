@@ -9,6 +9,7 @@ void RegistrarCadenas();
 void RegistrarMenus();
 void RegistrarCadenasDialogos();
 void RegistrarCadenasFirmas();
+void RegistrarCadenasComandos();
 
 void RegistrarRecursos() {
     RegistrarCadenas();
@@ -16,6 +17,7 @@ void RegistrarRecursos() {
     RegistrarRecursosBarras();
     RegistrarCadenasDialogos();
     RegistrarCadenasFirmas();
+    RegistrarCadenasComandos();
 }
 
 namespace {
