@@ -22,6 +22,7 @@
 #include "view/QNEditorView.h"
 
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -29,6 +30,7 @@
 #include <QFileDialog>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QTest>
 
 using namespace framework;
 
@@ -281,6 +283,42 @@ TEST_F(Integracion, ElPanelDeFirmaMuestraElEstadoDelDocumentoAbierto) {
         doc->SetSoloLectura(FALSE);
         doc->OnCloseDocument();
     }
+}
+
+// The frame's accelerators win over the editing control's own keys while the page has the
+// keyboard focus: Ctrl+A opens, Ctrl+E selects all, Ctrl+N makes bold.
+TEST_F(Integracion, LosAceleradoresGananAlControlConElFocoEnLaPagina) {
+    m_app.OnArchivoNuevo();
+    CQNEditorView* vista = VistaActiva();
+    ASSERT_NE(vista, nullptr);
+    m_app.m_pMainWnd->activateWindow();
+    QApplication::setActiveWindow(m_app.m_pMainWnd);
+    // The surface the user types on: the page view, or the text itself in the normal view.
+    QWidget* pagina = nullptr;
+    for (QWidget* w : ter::TerWidget(vista->GetTe())->findChildren<QWidget*>())
+        if (w->isVisible() && (w->focusPolicy() & Qt::ClickFocus) && w->focusProxy() == nullptr &&
+            (w->inherits("ter::PageView") || w->inherits("QTextEdit")))
+            pagina = w;
+    ASSERT_NE(pagina, nullptr);
+    pagina->setFocus();
+    QCoreApplication::processEvents();
+    QWidget* foco = QApplication::focusWidget();
+    ASSERT_NE(foco, nullptr);
+    vista->InsertarTexto(QStringLiteral("uno dos"), TRUE);
+
+    int dialogos = 0;
+    m_responder.answerDialog([&dialogos](QDialog& d) {
+        if (dynamic_cast<QFileDialog*>(&d)) ++dialogos;
+        return IDCANCEL;
+    });
+    QTest::keyClick(foco, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(dialogos, 1) << "Ctrl+A: Abrir...";
+    // Nothing was selected by the control's own Ctrl+A: a typed key adds to the text.
+    QTest::keyClick(foco, Qt::Key_X);
+    QTest::keyClick(foco, Qt::Key_E, Qt::ControlModifier);
+    QTest::keyClick(foco, Qt::Key_N, Qt::ControlModifier);
+    const QByteArray rtf = Rtf(vista->GetTe());
+    EXPECT_TRUE(rtf.contains("\\b uno dosx")) << rtf.constData();
 }
 
 // A documents folder too long for its pane is shortened as the document's own folder is, with
