@@ -42,6 +42,8 @@ QString extensionDe(const QString& nombre) {
 
 }  // namespace
 
+QString CGestorDocumentos::s_strUltimaCarpeta;
+
 // The converters are enumerated by the converter layer, which is not built yet: no filters.
 QString CGestorDocumentos::FiltrosConvertidores() {
     return QString();
@@ -87,17 +89,24 @@ BOOL CGestorDocumentos::DoPromptFileName(QString& fileName, UINT nIDSTitle, DWOR
     if (!seleccionado.isEmpty()) dialogo.selectNameFilter(seleccionado);
     if (extDefecto.startsWith(u'.')) dialogo.setDefaultSuffix(extDefecto.mid(1));
 
-    const bool enInicial = g_bDirInicial;
-    if (enInicial) {
-        CQNEditorApp* app = ObtenerApp();
-        QString carpeta = app ? app->m_strDirInicial : QString();
-        if (carpeta.isEmpty()) carpeta = CCarpetas::DirDocs();
-        dialogo.setDirectory(carpeta.left(kMaxRuta));
-    }
+    const bool enInicial = g_bUsarDirInicial;
+    dialogo.setDirectory(CarpetaInicial(enInicial, propuesto).left(kMaxRuta));
     if (!propuesto.isEmpty()) dialogo.selectFile(propuesto.left(kMaxRuta));
     if (InteractionService::runModal(dialogo) != IDOK || dialogo.selectedFiles().isEmpty())
         return FALSE;
-    if (enInicial) g_bDirInicial = false;
+    if (enInicial) g_bUsarDirInicial = false;
     fileName = dialogo.selectedFiles().front();
+    s_strUltimaCarpeta = QFileInfo(fileName).absolutePath();
     return TRUE;
+}
+
+QString CGestorDocumentos::CarpetaInicial(bool bEnInicial, const QString& strPropuesto) {
+    CQNEditorApp* app = ObtenerApp();
+    const QString inicial = app ? app->m_strDirInicial : QString();
+    if (bEnInicial) return inicial.isEmpty() ? CCarpetas::DirDocs() : inicial;
+    // Otherwise the dialog starts where a desktop's own dialog does: in the folder of the file
+    // it proposes, else where the save is meant to go, else where the last file was chosen.
+    if (QFileInfo(strPropuesto).isAbsolute()) return QFileInfo(strPropuesto).absolutePath();
+    if (!inicial.isEmpty()) return inicial;
+    return s_strUltimaCarpeta.isEmpty() ? CCarpetas::DirDocs() : s_strUltimaCarpeta;
 }

@@ -9,7 +9,7 @@
 #include "dialogs/ProtegerDlg.h"
 #include "document/codificacion.h"
 #include "document/papel.h"
-#include "document/ruta_abreviada.h"
+#include "app/ruta_abreviada.h"
 #include "framework/app.h"
 #include "framework/frame.h"
 #include "framework/interaction.h"

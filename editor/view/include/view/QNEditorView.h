@@ -24,6 +24,7 @@
 class CDocumentoVista;
 class CMainFrame;
 class QPainter;
+class QPrinter;
 
 namespace framework {
 class CArchive;
@@ -127,6 +128,15 @@ public:
     void MostrarMenuContextual(QPoint ptCliente);
     // Leaves the page layout for the normal view and keeps the choice in "Vista".
     void OnVistaNormal();
+
+    // ---- Settings applied to every open view.
+    // Spell checking while typing switched on or off (the control's command toggles it).
+    void AplicarOrtografia(BOOL bActivar);
+    // The system's window colour as the page background, without repaint.
+    void AplicarColoresSistema();
+    // The printer chosen in the printer setup: its paper and orientation where they changed,
+    // then the printer itself.
+    void PonerImpresora(const QPrinter& impresora, BOOL bCambioPapel, BOOL bCambioOrientacion);
 
     // ---- Editing commands.
     // Pastes the clipboard: a picture (fitted to the page) when it holds one and no text,
