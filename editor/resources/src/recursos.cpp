@@ -10,6 +10,7 @@ void RegistrarMenus();
 void RegistrarCadenasDialogos();
 void RegistrarCadenasFirmas();
 void RegistrarCadenasComandos();
+void RegistrarCadenasCampos();
 
 void RegistrarRecursos() {
     RegistrarCadenas();
@@ -18,6 +19,7 @@ void RegistrarRecursos() {
     RegistrarCadenasDialogos();
     RegistrarCadenasFirmas();
     RegistrarCadenasComandos();
+    RegistrarCadenasCampos();
 }
 
 namespace {

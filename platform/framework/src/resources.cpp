@@ -25,6 +25,7 @@ const StringResource kFrameworkStrings[] = {
     {61453, "Abrir"},
     {61454, "Guardar como"},
     {61455, "Acceso denegado a %1."},
+    {61456, "Escriba no más de %1 caracteres."},
 };
 
 struct Tables {
