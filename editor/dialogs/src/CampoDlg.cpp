@@ -7,6 +7,7 @@
 #include "document/conexiones.h"
 #include "framework/interaction.h"
 #include "framework/resources.h"
+#include "framework/waitcursor.h"
 #include "oleaut/convert.h"
 #include "templates/campos_integrados.h"
 #include "templates/opciones_campo.h"
@@ -14,7 +15,6 @@
 
 #include "controles_dialogo.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
@@ -33,15 +33,6 @@ constexpr int kRolNumero = Qt::UserRole;
 constexpr int kRolDescripcion = Qt::UserRole + 1;
 
 const QString kDescripcionVariable = QStringLiteral("Variable de QNVar");
-
-// The wait cursor for as long as the database work lasts, however it ends.
-class CCursorEspera {
-public:
-    CCursorEspera() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~CCursorEspera() { QApplication::restoreOverrideCursor(); }
-    CCursorEspera(const CCursorEspera&) = delete;
-    CCursorEspera& operator=(const CCursorEspera&) = delete;
-};
 
 QListWidget* Lista(QWidget* padre, const char* id, QRect lugar) {
     auto* lista = new QListWidget(padre);
@@ -161,7 +152,7 @@ void CCampoDlg::CargarGrupos() {
     QString strConexion, strUsuario, strClave;
     if (!ConexionVars(strConexion, strUsuario, strClave)) return;
     try {
-        const CCursorEspera espera;
+        const CWaitCursor espera;
         ado::Connection conexion = AbrirConexion(strConexion, strUsuario, strClave);
         ado::Recordset rs = AbrirConsulta(
             conexion,
@@ -184,7 +175,7 @@ void CCampoDlg::LlenarVariables(int nGrupo) {
     QString strConexion, strUsuario, strClave;
     if (!ConexionVars(strConexion, strUsuario, strClave)) return;
     try {
-        const CCursorEspera espera;
+        const CWaitCursor espera;
         ado::Connection conexion = AbrirConexion(strConexion, strUsuario, strClave);
         ado::Recordset rs;
         if (nGrupo == 0) {

@@ -27,9 +27,7 @@ using namespace framework;
 namespace {
 
 void Elegir(QListWidget* lista, const QString& texto) {
-    const auto items = lista->findItems(texto, Qt::MatchExactly);
-    ASSERT_EQ(items.size(), 1) << qPrintable(texto);
-    lista->setCurrentItem(items.front());
+    EXPECT_TRUE(prueba::Elegir(lista, texto)) << qPrintable(texto);
 }
 
 class IdaVuelta : public ::testing::Test {

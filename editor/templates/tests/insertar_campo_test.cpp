@@ -10,6 +10,8 @@
 #include "testsupport/responder.h"
 #include "vista_prueba.h"
 
+#include "controles_prueba.h"
+
 #include <gtest/gtest.h>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -21,9 +23,7 @@ using namespace framework;
 namespace {
 
 void Elegir(QListWidget* lista, const QString& texto) {
-    const auto items = lista->findItems(texto, Qt::MatchExactly);
-    ASSERT_EQ(items.size(), 1) << qPrintable(texto);
-    lista->setCurrentItem(items.front());
+    EXPECT_TRUE(prueba::Elegir(lista, texto)) << qPrintable(texto);
 }
 
 QByteArray Marca(int n, const char* rol, const QString& texto) {
