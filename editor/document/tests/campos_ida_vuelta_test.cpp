@@ -5,6 +5,7 @@
 #include "dialogs/CondicionalDlg.h"
 #include "dialogs/SolicitarTextoDlg.h"
 #include "motor/resolver_plantilla.h"
+#include "respuestas_campo.h"
 #include "templates/campo.h"
 #include "templates/opciones_campo.h"
 #include "testdb.h"
@@ -26,10 +27,6 @@ using namespace framework;
 
 namespace {
 
-void Elegir(QListWidget* lista, const QString& texto) {
-    EXPECT_TRUE(prueba::Elegir(lista, texto)) << qPrintable(texto);
-}
-
 class IdaVuelta : public ::testing::Test {
 protected:
     IdaVuelta() {
@@ -39,14 +36,7 @@ protected:
     void Comando() { v.vista->OnCmdMsg(ID_INSERTAR_CAMPO, CN_COMMAND, nullptr); }
     void ElegirCampo(const QString& categoria, const QString& campo, bool ignorar = false,
                      bool sensible = false) {
-        responder.answerDialog([=](QDialog& d) {
-            auto& dlg = dynamic_cast<CCampoDlg&>(d);
-            Elegir(dlg.m_lstCategorias, categoria);
-            Elegir(dlg.m_lstCampos, campo);
-            dlg.m_chkIgnorarPrimeraVez->setChecked(ignorar);
-            dlg.m_chkTextoSensible->setChecked(sensible);
-            return prueba::Pulsar(dlg, "Aceptar");
-        });
+        responder.answerDialog(RespuestaCampo(categoria, campo, ignorar, sensible));
     }
     // Saved, closed and opened again in a new window.
     std::unique_ptr<Ventana> GuardarYAbrir() {

@@ -7,6 +7,7 @@
 #include "dialogs/CondicionalDlg.h"
 #include "dialogs/SolicitarTextoDlg.h"
 #include "resources/recursos.h"
+#include "respuestas_campo.h"
 #include "testsupport/responder.h"
 #include "vista_prueba.h"
 
@@ -21,10 +22,6 @@
 using namespace framework;
 
 namespace {
-
-void Elegir(QListWidget* lista, const QString& texto) {
-    EXPECT_TRUE(prueba::Elegir(lista, texto)) << qPrintable(texto);
-}
 
 QByteArray Marca(int n, const char* rol, const QString& texto) {
     return Campo(QString("CND:%1:%2").arg(n, 4, 16, QChar('0')).toUpper().arg(rol), texto);
@@ -42,15 +39,7 @@ protected:
     // The next field dialog: the category and field chosen, the two boxes, Aceptar.
     void ElegirCampo(const QString& categoria, const QString& campo, bool ignorar = false,
                      bool sensible = false) {
-        responder.answerDialog([=](QDialog& d) {
-            auto& dlg = dynamic_cast<CCampoDlg&>(d);
-            Elegir(dlg.m_lstCategorias, categoria);
-            Elegir(dlg.m_lstCampos, campo);
-            dlg.m_chkIgnorarPrimeraVez->setChecked(ignorar);
-            dlg.m_chkTextoSensible->setChecked(sensible);
-            dlg.OnOK();
-            return dlg.result();
-        });
+        responder.answerDialog(RespuestaCampo(categoria, campo, ignorar, sensible));
     }
     void Solicitar(const QString& texto) {
         ElegirCampo("Formulario", "Solicitar texto");
