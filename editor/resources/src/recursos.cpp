@@ -12,6 +12,7 @@ void RegistrarCadenasFirmas();
 void RegistrarCadenasComandos();
 void RegistrarCadenasInsertar();
 QPixmap DibujoHipervinculo(UINT id);
+void RegistrarCadenasCampos();
 
 void RegistrarRecursos() {
     RegistrarCadenas();
@@ -21,6 +22,7 @@ void RegistrarRecursos() {
     RegistrarCadenasFirmas();
     RegistrarCadenasComandos();
     RegistrarCadenasInsertar();
+    RegistrarCadenasCampos();
 }
 
 namespace {

@@ -26,6 +26,7 @@ const StringResource kFrameworkStrings[] = {
     {61454, "Guardar como"},
     {61455, "Acceso denegado a %1."},
     {61704, "No se pudo ejecutar el comando."},
+    {61456, "Escriba no más de %1 caracteres."},
 };
 
 struct Tables {
