@@ -6,6 +6,7 @@
 #include "app/idioma.h"
 #include "dialogs/NuevoDlg.h"
 #include "dialogs/OpcionesDlg.h"
+#include "dialogs/SugerenciaDlg.h"
 #include "editor/ClasesEditor.h"
 #include "frame/MainFrm.h"
 #include "frame/MenusBoton.h"
@@ -14,6 +15,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QMenu>
 #include <QTimer>
 #include <QToolButton>
@@ -69,6 +71,21 @@ void capturar(CAppCapturas& app) {
         capturarMenu(popup, qPrintable(QStringLiteral("menu-barra-%1").arg(i)));
     capturarDialogo<CNuevoDlg>("dialogo-nuevo");
     capturarDialogo<COpcionesDlg>("dialogo-opciones");
+    capturarDialogo<CSugerenciaDlg>("dialogo-sugerencia");
+    {
+        CAboutDlg acerca(QStringLiteral("14.0"));
+        acerca.show();
+        acerca.adjustSize();
+        guardar(&acerca, "dialogo-acerca");
+    }
+    // Qt's own dialogs speak Spanish too.
+    QFileDialog abrir(nullptr, QStringLiteral("Abrir"));
+    abrir.setOption(QFileDialog::DontUseNativeDialog);
+    abrir.setNameFilters({QStringLiteral("Documentos RTF (*.rtf)")});
+    abrir.setDirectory(QDir::homePath());
+    abrir.show();
+    abrir.resize(640, 400);
+    guardar(&abrir, "dialogo-abrir");
 }
 
 }  // namespace

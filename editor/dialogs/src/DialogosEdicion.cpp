@@ -1,5 +1,7 @@
 #include "dialogs/DialogosEdicion.h"
 
+#include "botones.h"
+
 #include "framework/app.h"
 #include "framework/frame.h"
 #include "framework/interaction.h"
@@ -23,16 +25,6 @@ constexpr UINT kFaltaMarca = 210;
 constexpr UINT kFaltaTexto = 211;
 constexpr int kPrimeraPagina = 1;
 constexpr int kUltimaPagina = 9999;
-
-QDialogButtonBox* botones(CDialog* d, const QString& aceptar = QStringLiteral("Aceptar"),
-                          const QString& cancelar = QStringLiteral("Cancelar")) {
-    auto* caja = new QDialogButtonBox(d);
-    caja->addButton(aceptar, QDialogButtonBox::AcceptRole)->setDefault(true);
-    caja->addButton(cancelar, QDialogButtonBox::RejectRole);
-    QObject::connect(caja, &QDialogButtonBox::accepted, d, [d] { d->OnOK(); });
-    QObject::connect(caja, &QDialogButtonBox::rejected, d, [d] { d->OnCancel(); });
-    return caja;
-}
 
 QGroupBox* grupoRadios(QWidget* padre, const QString& titulo, QRadioButton* a, QRadioButton* b) {
     auto* grupo = new QGroupBox(titulo, padre);
@@ -59,7 +51,7 @@ CMayusculasDlg::CMayusculasDlg(QWidget* parent)
     auto* columna = new QVBoxLayout(this);
     columna->addWidget(m_btnMinusculas);
     columna->addWidget(m_btnMayusculas);
-    columna->addWidget(botones(this));
+    columna->addWidget(BotonesDialogo(this));
 }
 
 BOOL CMayusculasDlg::OnInitDialog() {
@@ -85,7 +77,7 @@ CNotaAlPieDlg::CNotaAlPieDlg(QWidget* parent)
     auto* columna = new QVBoxLayout(this);
     columna->addWidget(grupoRadios(this, QStringLiteral("Insertar"), m_btnAlPie, m_btnAlFinal));
     columna->addLayout(form);
-    columna->addWidget(botones(this));
+    columna->addWidget(BotonesDialogo(this));
 }
 
 BOOL CNotaAlPieDlg::OnInitDialog() {
@@ -126,7 +118,7 @@ CInsertarTablaDlg::CInsertarTablaDlg(QWidget* parent)
     columna->addLayout(form);
     columna->addWidget(
         grupoRadios(this, QStringLiteral("Autoajuste"), m_btnFijo, m_btnAutoajustar));
-    columna->addWidget(botones(this));
+    columna->addWidget(BotonesDialogo(this));
 }
 
 BOOL CInsertarTablaDlg::OnInitDialog() {
@@ -152,7 +144,7 @@ CIrADlg::CIrADlg(QWidget* parent) : CDialog(parent), m_edPagina(new QLineEdit(th
     setWindowTitle(QStringLiteral("Ir A"));
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Número de la página:"), m_edPagina);
-    auto* caja = botones(this, QStringLiteral("I&r A"), QStringLiteral("Cerrar"));
+    auto* caja = BotonesDialogo(this, QStringLiteral("I&r A"), QStringLiteral("Cerrar"));
     QPushButton* inicio =
         caja->addButton(QStringLiteral("Ir a &Inicio"), QDialogButtonBox::ActionRole);
     QPushButton* final =

@@ -2,6 +2,7 @@
 
 #include "app/ajustes.h"
 #include "app/carpetas.h"
+#include "botones.h"
 #include "framework/app.h"
 #include "framework/archive.h"
 #include "framework/doctemplate.h"
@@ -89,13 +90,17 @@ QByteArray ventanaInfo(QFile& archivo) {
     return ventana;
 }
 
+void limpiar(BOOL& bPlantilla, QString& titulo, QString& descripcion) {
+    bPlantilla = FALSE;
+    titulo.clear();
+    descripcion.clear();
+}
+
 }  // namespace
 
 BOOL LeerEncabezadoNativo(const QString& ruta, BOOL& bPlantilla, QString& titulo,
                           QString& descripcion) {
-    bPlantilla = FALSE;
-    titulo.clear();
-    descripcion.clear();
+    limpiar(bPlantilla, titulo, descripcion);
     QFile archivo(ruta);
     if (!archivo.open(QIODevice::ReadOnly) || !bloquearExclusivo(archivo)) return FALSE;
     try {
@@ -120,9 +125,7 @@ BOOL LeerEncabezadoNativo(const QString& ruta, BOOL& bPlantilla, QString& titulo
 
 BOOL LeerEncabezadoRTF(const QString& ruta, BOOL& bPlantilla, QString& titulo,
                        QString& descripcion) {
-    bPlantilla = FALSE;
-    titulo.clear();
-    descripcion.clear();
+    limpiar(bPlantilla, titulo, descripcion);
     QFile archivo(ruta);
     if (!archivo.open(QIODevice::ReadOnly)) return FALSE;
     const QByteArray inicio = archivo.peek(7);
@@ -170,11 +173,7 @@ CNuevoDlg::CNuevoDlg(QStringList tipos, QWidget* parent)
     auto* radios = new QHBoxLayout(crear);
     radios->addWidget(m_btnDocumento);
     radios->addWidget(m_btnPlantilla);
-    auto* botones = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    botones->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Aceptar"));
-    botones->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cancelar"));
-    connect(botones, &QDialogButtonBox::accepted, this, [this] { OnOK(); });
-    connect(botones, &QDialogButtonBox::rejected, this, [this] { OnCancel(); });
+    QDialogButtonBox* botones = BotonesDialogo(this);
     connect(m_wndLista, &QListWidget::currentItemChanged, this, [this] { OnSeleccion(); });
     connect(m_wndLista, &QListWidget::itemDoubleClicked, this, [this] { OnOK(); });
     connect(m_btnPlantilla, &QRadioButton::clicked, this, [this] { OnPlantilla(); });

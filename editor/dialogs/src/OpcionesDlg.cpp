@@ -4,6 +4,7 @@
 #include "app/QNEditor.h"
 #include "app/ajustes.h"
 #include "app/carpetas.h"
+#include "botones.h"
 #include "dialogs/MensajeDlg.h"
 #include "dialogs/SeleccionarCarpeta.h"
 #include "document/conexiones.h"
@@ -112,12 +113,8 @@ COpcionesDlg::COpcionesDlg(QWidget* parent) : CDialog(parent) {
     copias->addWidget(m_edMinutos);
     copias->addWidget(new QLabel(QStringLiteral("Minutos"), this));
     copias->addStretch();
-    auto* botones = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    botones->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Aceptar"));
-    botones->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cancelar"));
-    connect(botones, &QDialogButtonBox::accepted, this, [this] { OnOK(); });
-    connect(botones, &QDialogButtonBox::rejected, this, [this] { OnCancel(); });
-    connect(m_chkSinConexion, &QCheckBox::toggled, this, [this] { AplicarSinConexion(); });
+    QDialogButtonBox* botones = BotonesDialogo(this);
+    connect(m_chkSinConexion, &QCheckBox::clicked, this, [this] { AplicarSinConexion(); });
 
     auto* columna = new QVBoxLayout(this);
     columna->addWidget(carpeta(QStringLiteral("Directorio de Documentos"), m_edDirDocs, true));
@@ -186,6 +183,9 @@ void COpcionesDlg::DoDataExchange(CDataExchange* pDX) {
 }
 
 void COpcionesDlg::AplicarSinConexion() {
+    // The rule takes the dialog's values first, so a stored number of minutes out of range is
+    // reported as soon as the dialog opens.
+    UpdateData(TRUE);
     const bool activas = !m_chkSinConexion->isChecked();
     for (QWidget* w :
          {static_cast<QWidget*>(m_edQNVarsCon), static_cast<QWidget*>(m_edQNVarsUsr),

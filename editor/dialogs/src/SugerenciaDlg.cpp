@@ -28,7 +28,7 @@ CSugerenciaDlg::CSugerenciaDlg(QWidget* parent)
     : CDialog(parent),
       m_chkMostrar(new QCheckBox(QStringLiteral("Mostrar sugerencias al iniciar"), this)) {
     setWindowTitle(QStringLiteral("Sugerencia del día"));
-    setFixedSize(413, 250);
+    setFixedSize(413, 280);
     QFont fuente(QStringLiteral("DejaVu Sans"));
     fuente.setPixelSize(12);
     setFont(fuente);
@@ -38,12 +38,12 @@ CSugerenciaDlg::CSugerenciaDlg(QWidget* parent)
     connect(proxima, &QPushButton::clicked, this, [this] { OnProxima(); });
     connect(cerrar, &QPushButton::clicked, this, [this] { OnOK(); });
     auto* fila = new QHBoxLayout;
-    fila->addWidget(m_chkMostrar);
     fila->addStretch();
     fila->addWidget(proxima);
     fila->addWidget(cerrar);
     auto* columna = new QVBoxLayout(this);
     columna->addStretch();
+    columna->addWidget(m_chkMostrar);
     columna->addLayout(fila);
 }
 

@@ -159,6 +159,16 @@ TEST_F(Opciones, MinutosEntreUnoYCientoVeinte) {
     EXPECT_TRUE(m_responder.messageTexts().at(0).contains("120"));
 }
 
+TEST_F(Opciones, MinutosGuardadosFueraDeRangoSeAvisanAlAbrir) {
+    CAjustes::EscribirEntero(kConf, "AutoGuardarMins", 0);
+    m_responder.answerMessage(IDOK);
+    COpcionesDlg d;
+    d.OnInitDialog();
+    ASSERT_EQ(m_responder.messageTexts().size(), 1);
+    EXPECT_TRUE(m_responder.messageTexts().front().contains("120"));
+    EXPECT_EQ(d.m_edMinutos->text(), "0");
+}
+
 TEST_F(Opciones, SinConexionDesactivaAmbasConexiones) {
     COpcionesDlg d;
     d.OnInitDialog();
@@ -166,7 +176,7 @@ TEST_F(Opciones, SinConexionDesactivaAmbasConexiones) {
                                         d.m_edDatosCon,      d.m_edDatosUsr,    d.m_edDatosPwd,
                                         d.m_btnProbarQNVars, d.m_btnProbarDatos};
     for (bool sin : {true, false, true}) {
-        d.m_chkSinConexion->setChecked(sin);
+        if (d.m_chkSinConexion->isChecked() != sin) d.m_chkSinConexion->click();
         for (QWidget* w : conexiones) EXPECT_EQ(w->isEnabled(), !sin);
     }
 }
@@ -187,7 +197,8 @@ TEST_F(Opciones, ProbarConexiones) {
     base.writeDataSource("PruebaOpciones");
     COpcionesDlg d;
     d.OnInitDialog();
-    d.m_chkSinConexion->setChecked(false);
+    d.m_chkSinConexion->click();
+    ASSERT_TRUE(d.m_btnProbarDatos->isEnabled());
 
     // Without the QNVars connection neither test runs.
     m_responder.answerMessage(IDOK);

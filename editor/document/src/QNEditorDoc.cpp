@@ -98,12 +98,6 @@ int CQNEditorDoc::DetectarTamanoPapel(int nAncho, int nAlto) const {
     return ::DetectarTamanoPapel(nAncho, nAlto);
 }
 
-BOOL CQNEditorDoc::ValidarFirmaDigital(QString& strDetalle) {
-    // Signatures are checked by the signature layer, which is not part of the editor yet.
-    strDetalle.clear();
-    return TRUE;
-}
-
 BOOL CQNEditorDoc::ConvertirFormatoExterno(const QString&, const QString&) {
     return FALSE;
 }

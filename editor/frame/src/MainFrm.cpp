@@ -437,6 +437,11 @@ void CMainFrame::ListarVentanas(QMenu* menu) {
 
 void CMainFrame::OnUpdateCmdUI() {
     CMDIFrameWnd::OnUpdateCmdUI();
+    // The font boxes show the active view's font; the view's update handlers set them.
+    for (UINT id : {UINT(ID_FUENTE), UINT(ID_TAMANO_FUENTE)}) {
+        CCmdUI ui(id);
+        UpdateCommand(ui, false);
+    }
     // The document bar's "Ventana" popup lists the open windows as it opens.
     for (int i = 0; QMenu* popup = GetMenuPopup(i); ++i) {
         if (popup->title() != QStringLiteral("Ve&ntana") ||

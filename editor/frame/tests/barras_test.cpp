@@ -272,12 +272,22 @@ TEST_F(Marco, VentanaListaLosDocumentosYCascadaLosDejaUsables) {
     }
 }
 
-TEST_F(Marco, ClicDerechoSinDocumentoNoMuestraNada) {
+TEST_F(Marco, ClicDerechoEnUnaBarraMuestraLasBarras) {
+    m_marco->show();
     CBarraHerramientas* barra = m_marco->GetBarra(CMainFrame::kEstandar);
-    QMouseEvent e(QEvent::MouseButtonRelease, QPointF(2, 2), barra->mapToGlobal(QPointF(2, 2)),
-                  Qt::RightButton, Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(barra, &e);
+    auto clicDerecho = [barra] {
+        QMouseEvent e(QEvent::MouseButtonRelease, QPointF(2, 2), barra->mapToGlobal(QPointF(2, 2)),
+                      Qt::RightButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(barra, &e);
+    };
+    clicDerecho();  // no document open: the bar without documents has no such popup
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    m_marco->SetMenuResource(IDR_QNEDITTYPE);
+    clicDerecho();
+    auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->title(), "&Barras de herramientas");
+    popup->close();
 }
 
 }  // namespace

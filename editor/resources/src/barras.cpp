@@ -1,5 +1,5 @@
 // The main frame's toolbar tables and the commands' prompts and tooltips. The drop-down menu 127
-// is among the menus (menus.cpp).
+// is the view's pop-up table of menus.cpp.
 
 #include "resources/barras.h"
 #include "framework/cmdtarget.h"

@@ -8,6 +8,8 @@
 void RegistrarCadenas();
 void RegistrarMenus();
 void RegistrarCadenasDialogos();
+void RegistrarCadenasFirmas();
+void RegistrarCadenasComandos();
 void RegistrarCadenasInsertar();
 QPixmap DibujoHipervinculo(UINT id);
 
@@ -16,6 +18,8 @@ void RegistrarRecursos() {
     RegistrarMenus();
     RegistrarRecursosBarras();
     RegistrarCadenasDialogos();
+    RegistrarCadenasFirmas();
+    RegistrarCadenasComandos();
     RegistrarCadenasInsertar();
 }
 

@@ -51,6 +51,9 @@ CQNEditorView::CQNEditorView() {
     MapUpdate(ID_INDICATOR_OVR, [this](CCmdUI* ui) { OnUpdateIndicadorSobrescribir(ui); });
     MapUpdate(ID_INDICATOR_PAG, [this](CCmdUI* ui) { OnUpdateIndicadorPagina(ui); });
     MapUpdate(ID_INDICATOR_LINCOL, [this](CCmdUI* ui) { OnUpdateIndicadorLinCol(ui); });
+    RegistrarComandosEdicion();
+    RegistrarComandosTabla();
+    RegistrarComandosFormato();
     RegistrarComandosInsertar();
     RegistrarComandosVista();
     RegistrarHipervinculos();
@@ -282,6 +285,7 @@ CMainFrame* CQNEditorView::MarcoPrincipal() const {
 
 void CQNEditorView::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) {
     CMainFrame* pMarco = MarcoPrincipal();
+    ConectarCombos(pMarco);
     if (bActivate && m_hTe) {
         const int nZoom = ter::SetTerZoom(m_hTe, ter::kZoomQuery);
         if (nZoom > 0 && pMarco) pMarco->SeleccionarZoom(nZoom);

@@ -10,7 +10,7 @@ namespace {
 
 TEST_F(VistaTest, ActivarVentanaMuestraLaVistaOcultaConSuTitulo) {
     CMainFrame marco;
-    ASSERT_EQ(marco.OnCreate(), 0);
+    ASSERT_TRUE(marco.LoadFrame(IDR_MAINFRAME));
     auto* pHijo = new framework::CMDIChildWnd;
     auto* pVista = new CVistaPrueba;
     m_pDoc->AddView(pVista);

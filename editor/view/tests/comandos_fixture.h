@@ -1,68 +1,57 @@
 #pragma once
-// A view whose commands are run and queried through the command routing, with the interaction
-// service answered by the test and the desktop's opener replaced, so that nothing is started.
+// The view's commands as the frame routes them: run one, or ask its update handler for the
+// enabled and checked states, on a test document whose read-only flag the test sets.
 
-#include "shell/open.h"
-#include "testsupport/responder.h"
 #include "vista_fixture.h"
 
-#include <QFileDialog>
+#include "framework/cmdtarget.h"
+#include "testsupport/responder.h"
 
-#include <utility>
-#include <vector>
-
-// Records what would have reached the desktop; the associations are the test's.
-class COpenerPrueba : public shell::Opener {
-public:
-    COpenerPrueba() { m_pPrevio = install(this); }
-    ~COpenerPrueba() override { install(m_pPrevio); }
-    COpenerPrueba(const COpenerPrueba&) = delete;
-    COpenerPrueba& operator=(const COpenerPrueba&) = delete;
-
-    QString defaultApplication(const QString& mimeType) override {
-        return m_programas.value(mimeType);
-    }
-    bool launch(const QString& program, const QString& argument) override {
-        m_lanzados.emplace_back(program, argument);
-        return m_bLanzar;
-    }
-    bool composeMail(const QString& mailto) override {
-        m_correos << mailto;
-        return m_bCorreo;
-    }
-
-    QHash<QString, QString> m_programas;
-    bool m_bLanzar = true;
-    bool m_bCorreo = true;
-    std::vector<std::pair<QString, QString>> m_lanzados;
-    QStringList m_correos;
-
-private:
-    Opener* m_pPrevio;
-};
+#include <optional>
 
 class ComandosTest : public VistaTest {
 protected:
-    void ejecutar(UINT nId) {
-        EXPECT_TRUE(m_pVista->OnCmdMsg(nId, framework::CN_COMMAND, nullptr)) << nId;
+    void ejecutar(UINT nID) {
+        EXPECT_TRUE(m_pVista->OnCmdMsg(nID, framework::CN_COMMAND, nullptr)) << nID;
     }
-    framework::CCmdUI estado(UINT nId) {
-        framework::CCmdUI ui(nId);
-        m_pVista->OnCmdMsg(nId, framework::CN_UPDATE_COMMAND_UI, &ui);
+    framework::CCmdUI estado(UINT nID) {
+        framework::CCmdUI ui(nID);
+        m_pVista->UpdateCommand(ui);
         return ui;
     }
-    bool habilitado(UINT nId) { return estado(nId).m_enabled.value_or(false); }
-    bool marcado(UINT nId) { return estado(nId).m_checked.value_or(0) != 0; }
-    // The next file dialog chooses `strRuta`, or is cancelled for an empty path.
-    void elegirArchivo(const QString& strRuta) {
-        m_responder.answerDialog([strRuta](QDialog& d) {
-            if (strRuta.isEmpty()) return int{framework::IDCANCEL};
-            static_cast<QFileDialog&>(d).selectFile(strRuta);
-            return int{framework::IDOK};
-        });
+    bool habilitado(UINT nID) { return estado(nID).m_enabled.value_or(false); }
+    // -1 when the update handler sets no check mark.
+    int marcado(UINT nID) { return estado(nID).m_checked.value_or(-1); }
+    // A read-only document sets the control read-only too, as the editor's document does.
+    void soloLectura(BOOL b) {
+        m_pDoc->m_bSoloLectura = b;
+        ter::SetTerReadOnly(te(), b);
     }
-    long longitud() { return ter::GetTerTextLength(te()); }
+    void seleccionar(long nInicio, long nFin) {
+        ter::TerSelectRange(te(), nInicio, ter::kAbsoluteColumn, nFin, ter::kAbsoluteColumn, FALSE);
+    }
+    long cursor() { return ter::GetTerCursorAbsPos(te()); }
+    UINT estiloEn(long nPos) {
+        long l = 0;
+        int c = 0;
+        ter::TerPosToLineCol(te(), nPos, &l, &c);
+        UINT nEstilo = 0;
+        ter::GetFontInfo(te(), ter::GetTerFontId(te(), l, c), nullptr, nullptr, &nEstilo);
+        return nEstilo;
+    }
+    UINT banderasParrafo() {
+        long l = 0;
+        int c = 0;
+        ter::GetTerCursorPos(te(), &l, &c);
+        UINT n = 0;
+        ter::TerGetParaInfo(te(), l, &n);
+        return n;
+    }
+    bool haySeleccion() {
+        long l1 = 0, l2 = 0;
+        int c1 = 0, c2 = 0;
+        return ter::GetTerSelection(te(), &l1, &c1, &l2, &c2);
+    }
 
-    testsupport::ScriptedResponder m_responder;
-    COpenerPrueba m_opener;
+    testsupport::ScriptedResponder m_respuestas;
 };

@@ -9,6 +9,7 @@
 #include "rtf/rtf.h"
 
 #include "ter/ter.h"
+#include "terdoc/document.h"
 #include "terdoc/objects.h"
 
 #include <QBuffer>
@@ -62,7 +63,7 @@ void flattenObjects(QTextDocument& document) {
 // which gives the address that the page uses for each.
 template <typename ImageSink>
 QByteArray toHtml(TerWindow& window, ImageSink image) {
-    std::unique_ptr<QTextDocument> copy(window.body()->clone());
+    std::unique_ptr<QTextDocument> copy = terdoc::cloneText(*window.body());
     flattenObjects(*copy);
     const QString title = window.model().info(INFO_TITLE);
     if (!title.isEmpty()) copy->setMetaInformation(QTextDocument::DocumentTitle, title);

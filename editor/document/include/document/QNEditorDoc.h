@@ -7,6 +7,7 @@
 #include "framework/archive.h"
 #include "oleaut/variant.h"
 #include "shell/archivos.h"
+#include "document/documento_firmado.h"
 #include "view/documento_vista.h"
 
 #include <QString>
@@ -33,7 +34,7 @@ enum : UINT {
     ID_PROPIEDADES = 32825,
 };
 
-class CQNEditorDoc : public CDocumentoVista {
+class CQNEditorDoc : public CDocumentoFirmado {
 public:
     CQNEditorDoc();
     ~CQNEditorDoc() override;
@@ -51,7 +52,6 @@ public:
     // ---- The document as the view sees it.
     void AutoGuardar() override;
     QString GetFirma() const override { return m_strFirma; }
-    BOOL ValidarFirmaDigital(QString& strDetalle) override;
     int GetEstadoFirma() const override { return m_nEstadoFirma; }
     void SetEstadoFirma(int nEstado) override { m_nEstadoFirma = nEstado; }
     BOOL EsSoloLectura() const override { return m_bSoloLectura; }

@@ -72,5 +72,6 @@ QPixmap ImagenTira(UINT id, int n);
 // The tip of the day's picture (393 by 197).
 QPixmap DibujoSugerencia();
 
-// Puts the bars' strings (the commands' prompts and tooltips) and menu 127 into the resources.
+// Puts the bars' strings (the commands' prompts and tooltips) into the resources; menu 127 is
+// among the menus.
 void RegistrarRecursosBarras();

@@ -19,6 +19,8 @@
 #include <QPoint>
 #include <QString>
 
+#include <functional>
+
 class CDocumentoVista;
 class CMainFrame;
 class QPainter;
@@ -126,6 +128,58 @@ public:
     // Leaves the page layout for the normal view and keeps the choice in "Vista".
     void OnVistaNormal();
 
+    // ---- Editing commands.
+    // Pastes the clipboard: a picture (fitted to the page) when it holds one and no text,
+    // otherwise the control's own paste. A single selected character is kept beside the paste.
+    void OnPegar();
+    // Selects the whole body; the page header and footer stay out.
+    void OnSeleccionarTodo();
+    void OnIrA();
+    void OnConfigurarPagina();
+    // Prints on the current printer without the print dialog.
+    void OnImprimir();
+    // Switches the editing of the page header and footer on or off, with the main window's
+    // header and footer bar. The template engine leaves their editing through it.
+    void OnEncabezadoPie();
+    // The zoom box of the main window chose a percentage.
+    void OnZoom();
+    void OnCambiarMayusculasMinusculas();
+    void OnOrtografia();
+    void OnAtajoCtrlAltT();
+    // The rule "editable": enabled unless the document is read-only.
+    void OnUpdateEdicion(framework::CCmdUI* pCmdUI);
+    BOOL EsSoloLectura() const;
+
+    // ---- Table commands.
+    void OnTabla();
+    void OnColumnasDerecha();
+    void OnFilasParteInferior();
+    void OnConvertirTextoEnTabla();
+    // The caret is in a table: the control's command 701 is enabled.
+    BOOL EnTabla() const;
+
+    // ---- Character and paragraph formatting commands.
+    // Switches a character style (a control command) on the selection, or on the word around
+    // the caret when nothing is selected; the caret stays where it was.
+    void AplicarEstilo(int nComandoTe);
+    void OnParrafo();
+    void OnVinetas();
+    void OnUpdateVinetas(framework::CCmdUI* pCmdUI);
+    void OnBordes();
+    void OnResaltar();
+    void OnColorTexto();
+    // The font-name box of the main window: its update while the focus is in this view, text
+    // typed in it, a choice in its list and the box losing the focus, which applies the font.
+    void OnUpdateFuentes(framework::CCmdUI* pCmdUI);
+    void OnFuentesCambio();
+    void OnFuentes();
+    void OnFuentesEnter();
+    // The font-size box of the main window.
+    void OnUpdateTamanoFuente(framework::CCmdUI* pCmdUI);
+    void OnTamanoFuente();
+    // Connects the main window's three boxes to the active view's commands, once per window.
+    static void ConectarCombos(CMainFrame* pMarco);
+
     // ---- Insert, view and hyperlink commands.
     void OnImagen();
     void OnNotaPie();
@@ -191,8 +245,6 @@ private:
     void RegistrarHipervinculos();
     void RegistrarExportar();
     void RegistrarComandosRevision();
-    // The read-only rule of the editing commands: a read-only document takes none.
-    BOOL EsEditable() const;
     // Opens the document behind a link in the editor; FALSE when the file is not there.
     BOOL AbrirEnEditor(const QString& strDestino);
     // Hands a link's target to the program associated with it, or to the web browser.
@@ -202,6 +254,16 @@ private:
     void DobleClic(QPoint pt);
     void EnviarTecla(int nTeclaQt, const QString& strTexto);
     CMainFrame* MarcoPrincipal() const;
+    void RegistrarComandosEdicion();
+    void RegistrarComandosTabla();
+    void RegistrarComandosFormato();
+    // Maps a command that runs control command `nComandoTe`, with its update handler.
+    enum class ReglaTe { Habilitado, Marcado, EditableYHabilitado };
+    void MapComandoTe(UINT nID, int nComandoTe, ReglaTe regla);
+    // Maps a command whose update handler is the rule "editable".
+    void MapEditable(UINT nID, std::function<void()> handler);
+    void MapEnTabla(UINT nID, std::function<void()> handler);
+    void InsertarTrasCelda(BOOL bColumna);
     DWORD TomarContenidoParaEscribir();
     void PonerTextoTe(int nNumeroTe, UINT nCadena);
     void PonerTextosTe();
