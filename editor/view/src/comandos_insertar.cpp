@@ -43,27 +43,18 @@ public:
 }  // namespace
 
 void CQNEditorView::RegistrarComandosInsertar() {
-    const auto editable = [this](CCmdUI* ui) { ui->Enable(EsEditable()); };
     MapCommand(ID_IMAGEN, [this] { OnImagen(); });
     MapUpdate(ID_IMAGEN, [this](CCmdUI* ui) {
-        ui->Enable(ComandoTeHabilitado(ter::ID_INSERT_PICTURE) && EsEditable());
+        ui->Enable(ComandoTeHabilitado(ter::ID_INSERT_PICTURE) && !EsSoloLectura());
     });
-    MapCommand(ID_NOTA_PIE, [this] { OnNotaPie(); });
-    MapUpdate(ID_NOTA_PIE, editable);
-    MapCommand(ID_MARCADOR, [this] { OnMarcador(); });
-    MapUpdate(ID_MARCADOR, editable);
-    MapCommand(ID_SIMBOLO, [this] { OnSimbolo(); });
-    MapUpdate(ID_SIMBOLO, editable);
+    MapEditable(ID_NOTA_PIE, [this] { OnNotaPie(); });
+    MapEditable(ID_MARCADOR, [this] { OnMarcador(); });
+    MapEditable(ID_SIMBOLO, [this] { OnSimbolo(); });
     // The field command itself belongs to field insertion; only templates take fields.
     MapUpdate(ID_INSERTAR_CAMPO, [this](CCmdUI* ui) {
         const CDocumentoVista* pDoc = GetDocumento();
-        ui->Enable(EsEditable() && pDoc && pDoc->EsPlantilla());
+        ui->Enable(!EsSoloLectura() && pDoc && pDoc->EsPlantilla());
     });
-}
-
-BOOL CQNEditorView::EsEditable() const {
-    const CDocumentoVista* pDoc = GetDocumento();
-    return pDoc && !pDoc->EsSoloLectura();
 }
 
 void CQNEditorView::OnImagen() {

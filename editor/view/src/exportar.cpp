@@ -88,8 +88,10 @@ void CQNEditorView::OnDocumentoPdf() {
     const QString strRuta =
         ElegirDestino(this, GetDocument(), QStringLiteral("pdf"), IDS_FILTRO_PDF);
     if (strRuta.isEmpty() || !ExtensionPermitida(strRuta, {"pdf"}, IDS_EXTENSION_PDF)) return;
-    const QString v;
-    ter::HPDF hPdf = ter::TerPdfBegin(strRuta, v, v, v, v, v, v, v, 1);
+    // The PDF's document information stays empty: title, author, subject and the rest.
+    const QString sinTexto;
+    ter::HPDF hPdf = ter::TerPdfBegin(strRuta, sinTexto, sinTexto, sinTexto, sinTexto, sinTexto,
+                                      sinTexto, sinTexto, 1);
     if (!hPdf) return;
     ter::TerPdfRender(m_hTe, hPdf, -1);
     ter::TerPdfEnd(hPdf);

@@ -45,8 +45,7 @@ QString Leer(const char* szBuffer) {
 }  // namespace
 
 void CQNEditorView::RegistrarHipervinculos() {
-    MapCommand(ID_HIPERVINCULO, [this] { OnHipervinculo(); });
-    MapUpdate(ID_HIPERVINCULO, [this](CCmdUI* ui) { ui->Enable(EsEditable()); });
+    MapEditable(ID_HIPERVINCULO, [this] { OnHipervinculo(); });
 }
 
 void CQNEditorView::OnHipervinculo() {

@@ -1,7 +1,7 @@
 // PDF and HTML export through the commands: the names proposed and allowed, what the files hold,
 // the document left as it was, and a failed export leaving the old file as it was.
 
-#include "comandos_insertar_fixture.h"
+#include "insertar_fixture.h"
 
 #include "framework/archive.h"
 #include "view/exportar_html.h"
@@ -40,7 +40,7 @@ void Escribir(const QString& strRuta, const QByteArray& bytes) {
     f.write(bytes);
 }
 
-class ExportarTest : public ComandosInsertarTest {
+class ExportarTest : public InsertarFixture {
 protected:
     // A document with accented text, a table and a picture.
     void documentoCompleto() {
@@ -63,7 +63,7 @@ TEST_F(ExportarTest, PdfConElTextoYLasPaginasDelControl) {
     documentoCompleto();
     QString strPropuesto;
     QString strSufijo;
-    m_responder.answerDialog([&](QDialog& d) {
+    m_respuestas.answerDialog([&](QDialog& d) {
         auto& f = static_cast<QFileDialog&>(d);
         strPropuesto = f.selectedFiles().value(0);
         strSufijo = f.defaultSuffix();
@@ -140,19 +140,19 @@ TEST_F(ExportarTest, SoloLasExtensionesDeCadaFormato) {
     };
     for (const Caso& c : casos) {
         const QString strRuta = m_dir.filePath(c.szNombre);
-        if (c.szMensaje) m_responder.answerMessage(framework::IDOK);
+        if (c.szMensaje) m_respuestas.answerMessage(framework::IDOK);
         elegirArchivo(strRuta);
         ejecutar(c.nComando);
         EXPECT_EQ(QFile::exists(strRuta), c.szMensaje == nullptr) << c.szNombre;
         if (c.szMensaje) {
-            ASSERT_FALSE(m_responder.messages().empty());
-            EXPECT_EQ(m_responder.messages().back().text, QString::fromUtf8(c.szMensaje));
-            EXPECT_EQ(m_responder.messages().back().type & framework::MB_ICONMASK,
+            ASSERT_FALSE(m_respuestas.messages().empty());
+            EXPECT_EQ(m_respuestas.messages().back().text, QString::fromUtf8(c.szMensaje));
+            EXPECT_EQ(m_respuestas.messages().back().type & framework::MB_ICONMASK,
                       framework::MB_ICONEXCLAMATION);
         }
     }
-    EXPECT_EQ(m_responder.messages().size(), 2u);
-    EXPECT_TRUE(m_responder.allAnswersUsed());
+    EXPECT_EQ(m_respuestas.messages().size(), 2u);
+    EXPECT_TRUE(m_respuestas.allAnswersUsed());
 }
 
 TEST_F(ExportarTest, UnaExportacionFallidaDejaElArchivoAnterior) {
@@ -171,10 +171,10 @@ TEST_F(ExportarTest, UnaExportacionFallidaDejaElArchivoAnterior) {
     EXPECT_EQ(Leer(strHtml), viejo);
 
     // A folder that does not exist: the menu command reports the failed command.
-    m_responder.answerMessage(framework::IDOK);
+    m_respuestas.answerMessage(framework::IDOK);
     elegirArchivo(m_dir.filePath("no/existe.htm"));
     ejecutar(ID_DOCUMENTO_HTML);
-    EXPECT_EQ(m_responder.messageTexts(), QStringList{"No se pudo ejecutar el comando."});
+    EXPECT_EQ(m_respuestas.messageTexts(), QStringList{"No se pudo ejecutar el comando."});
     EXPECT_THROW(m_pVista->GuardarComoHtml(m_dir.filePath("no/existe.htm")),
                  framework::CFileException);
     EXPECT_EQ(ArchivosDeTrabajo(m_dir.path()), QStringList()) << "no working file left";

@@ -1,7 +1,7 @@
 // Hyperlinks: each kind of target written with the dialog, read back from the control and
 // followed; the desktop's opener is the test's, so no program is started.
 
-#include "comandos_insertar_fixture.h"
+#include "insertar_fixture.h"
 
 #include "dialogs/HipervinculoDlg.h"
 #include "dialogs/HistorialWeb.h"
@@ -30,16 +30,16 @@ public:
     QStringList* m_pAbiertos;
 };
 
-class HipervinculosTest : public ComandosInsertarTest {
+class HipervinculosTest : public InsertarFixture {
 protected:
     void SetUp() override {
-        ComandosInsertarTest::SetUp();
+        InsertarFixture::SetUp();
         m_app.AddDocTemplate(new CPlantillaPrueba(IDR_QNEDITTYPE, &m_abiertos));
         m_app.AddDocTemplate(new CPlantillaPrueba(IDR_RTFTYPE, &m_abiertos));
     }
     // Runs the hyperlink command with `llenar` working the dialog, then pressing OK.
     void hipervinculo(std::function<void(CHipervinculoDlg&)> llenar) {
-        m_responder.answerDialog([llenar](QDialog& d) {
+        m_respuestas.answerDialog([llenar](QDialog& d) {
             auto& dlg = dynamic_cast<CHipervinculoDlg&>(d);
             llenar(dlg);
             dlg.OnOK();
@@ -118,7 +118,7 @@ TEST_F(HipervinculosTest, ElDialogoCambiaElVinculoDelCursor) {
     EXPECT_EQ(texto(), "Nuevo sitio");
 
     // Cancel changes nothing.
-    m_responder.answerDialog([](QDialog&) { return int{framework::IDCANCEL}; });
+    m_respuestas.answerDialog([](QDialog&) { return int{framework::IDCANCEL}; });
     ejecutar(ID_HIPERVINCULO);
     EXPECT_EQ(texto(), "Nuevo sitio");
 }
@@ -145,25 +145,25 @@ TEST_F(HipervinculosTest, SeguirCorreoMarcadorYDocumentos) {
     const QString strDqn = documento("CARTA.DQN");
     const QString strRtf = documento("nota.rtf");
     const QString strDoc = documento("viejo.doc");
-    EXPECT_TRUE(m_responder.messages().empty());
+    EXPECT_TRUE(m_respuestas.messages().empty());
     seguir(u'"' + strDqn + u'"');
     seguir(u'"' + strRtf + u'"');
-    m_responder.answerMessage(framework::IDYES);
+    m_respuestas.answerMessage(framework::IDYES);
     seguir(u'"' + strDoc + u'"');
     EXPECT_EQ(m_abiertos,
               QStringList({QStringLiteral("129:") + strDqn, QStringLiteral("130:") + strRtf,
                            QStringLiteral("130:") + strDoc}));
-    EXPECT_EQ(m_responder.messageTexts(),
+    EXPECT_EQ(m_respuestas.messageTexts(),
               QStringList{QString::fromUtf8(
                   "¿Desea convertir y abrir el documento directamente en QNEditor?")});
-    EXPECT_EQ(m_responder.messages()[0].type,
+    EXPECT_EQ(m_respuestas.messages()[0].type,
               unsigned{framework::MB_YESNO | framework::MB_ICONQUESTION});
 
     // Answering No, or the same path without quotes, goes to the program of the file's type.
     m_opener.m_lanzados.clear();
     m_opener.m_programas["application/msword"] = "procesador.desktop";
     m_opener.m_programas["application/x-qneditor-documento"] = "qneditor.desktop";
-    m_responder.answerMessage(framework::IDNO);
+    m_respuestas.answerMessage(framework::IDNO);
     EXPECT_TRUE(seguir(u'"' + strDoc + u'"'));
     EXPECT_EQ(m_abiertos.size(), 3);
     ASSERT_EQ(m_opener.m_lanzados.size(), 1u);
@@ -175,26 +175,26 @@ TEST_F(HipervinculosTest, SeguirCorreoMarcadorYDocumentos) {
 
 TEST_F(HipervinculosTest, LoQueNoSePuedeAbrirLoDice) {
     const QString strFalta = u'"' + m_dir.filePath("falta.rtf") + u'"';
-    m_responder.answerMessage(framework::IDOK);
+    m_respuestas.answerMessage(framework::IDOK);
     EXPECT_FALSE(seguir(strFalta));
     EXPECT_TRUE(m_abiertos.isEmpty());
 
     // No program for the target and no web browser.
-    m_responder.answerMessage(framework::IDOK);
+    m_respuestas.answerMessage(framework::IDOK);
     EXPECT_FALSE(seguir("ftp://ejemplo.org/a"));
     // A program that cannot be started.
     m_opener.m_programas["x-scheme-handler/https"] = "navegador.desktop";
     m_opener.m_bLanzar = false;
-    m_responder.answerMessage(framework::IDOK);
+    m_respuestas.answerMessage(framework::IDOK);
     EXPECT_FALSE(seguir("https://ejemplo.org"));
 
-    EXPECT_EQ(m_responder.messageTexts(),
+    EXPECT_EQ(m_respuestas.messageTexts(),
               QStringList({QString::fromUtf8("No se encontró el documento: '%1'").arg(strFalta),
                            QString::fromUtf8("No existe ninguna aplicación asociada al "
                                              "hipervínculo: ftp://ejemplo.org/a"),
                            QString::fromUtf8("No existe ninguna aplicación asociada al "
                                              "hipervínculo: https://ejemplo.org")}));
-    for (const auto& m : m_responder.messages())
+    for (const auto& m : m_respuestas.messages())
         EXPECT_EQ(m.type, unsigned{framework::MB_OK | framework::MB_ICONINFORMATION});
     EXPECT_TRUE(CHistorialWeb::Leer().isEmpty()) << "nothing was opened";
 }
@@ -209,7 +209,7 @@ TEST_F(HipervinculosTest, LasDireccionesAbiertasQuedanEnElHistorial) {
         << "only web addresses, the newest first, each once";
 
     // The dialog's web page offers them.
-    m_responder.answerDialog([](QDialog& d) {
+    m_respuestas.answerDialog([](QDialog& d) {
         auto& dlg = dynamic_cast<CHipervinculoDlg&>(d);
         EXPECT_EQ(dlg.m_paginaWeb.m_wndLista->count(), 2);
         dlg.m_paginaWeb.OnElegir(

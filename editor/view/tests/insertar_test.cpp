@@ -1,7 +1,7 @@
 // The insert commands through the command routing: pictures, footnotes, bookmarks, symbols, and
 // the read-only and template rules of their update handlers.
 
-#include "comandos_insertar_fixture.h"
+#include "insertar_fixture.h"
 
 #include "app/ajustes.h"
 #include "dialogs/DialogosEdicion.h"
@@ -22,7 +22,7 @@ namespace {
 const QByteArray kGif = QByteArray::fromHex(
     "47494638396101000100800000ffffff00000021f90401000000002c00000000010001000002024401003b");
 
-class InsertarTest : public ComandosInsertarTest {
+class InsertarTest : public InsertarFixture {
 protected:
     QString imagen(const char* szNombre, const char* szFormato) {
         const QString strRuta = m_dir.filePath(QString::fromLatin1(szNombre));
@@ -50,7 +50,7 @@ TEST_F(InsertarTest, ImagenesDeCadaFormato) {
         ter::RECT rc{};
         EXPECT_TRUE(ter::GetTerPictureInfo(te(), ++nImagenes, &rc)) << strRuta.toStdString();
     }
-    EXPECT_TRUE(m_responder.messages().empty());
+    EXPECT_TRUE(m_respuestas.messages().empty());
 }
 
 TEST_F(InsertarTest, UnArchivoQueNoEsImagenNoInsertaNada) {
@@ -60,13 +60,13 @@ TEST_F(InsertarTest, UnArchivoQueNoEsImagenNoInsertaNada) {
     archivo.write("esto no es una imagen");
     archivo.close();
     escribir("Texto");
-    m_responder.answerMessage(framework::IDOK);
+    m_respuestas.answerMessage(framework::IDOK);
     elegirArchivo(strTexto);
     ejecutar(ID_IMAGEN);
     EXPECT_EQ(texto(), "Texto");
-    EXPECT_EQ(m_responder.messageTexts(),
+    EXPECT_EQ(m_respuestas.messageTexts(),
               QStringList{QStringLiteral("No se pudo insertar la imagen solicitada.")});
-    EXPECT_EQ(m_responder.messages()[0].type & framework::MB_ICONMASK,
+    EXPECT_EQ(m_respuestas.messages()[0].type & framework::MB_ICONMASK,
               framework::MB_ICONINFORMATION);
 
     // Cancelling the file dialog changes nothing.
@@ -77,7 +77,7 @@ TEST_F(InsertarTest, UnArchivoQueNoEsImagenNoInsertaNada) {
 
 TEST_F(InsertarTest, NotaAlPieYNotaAlFinal) {
     for (const bool bAlPie : {true, false}) {
-        m_responder.answerDialog([bAlPie](QDialog& d) {
+        m_respuestas.answerDialog([bAlPie](QDialog& d) {
             auto& dlg = dynamic_cast<CNotaAlPieDlg&>(d);
             dlg.m_edMarca->setText(bAlPie ? "1" : "a");
             dlg.m_edTexto->setText(bAlPie ? "Fuente: archivo" : "Véase el anexo");
@@ -102,7 +102,7 @@ TEST_F(InsertarTest, NotaAlPieYNotaAlFinal) {
 
     // A cancelled dialog inserts nothing.
     const long nAntes = longitud();
-    m_responder.answerDialog([](QDialog&) { return int{framework::IDCANCEL}; });
+    m_respuestas.answerDialog([](QDialog&) { return int{framework::IDCANCEL}; });
     ejecutar(ID_NOTA_PIE);
     EXPECT_EQ(longitud(), nAntes);
 }
@@ -110,7 +110,7 @@ TEST_F(InsertarTest, NotaAlPieYNotaAlFinal) {
 TEST_F(InsertarTest, MarcadorAgregadoEnElCursor) {
     escribir("Uno dos");
     ter::SetTerCursorAbsPos(te(), 4);
-    m_responder.answerDialog([this](QDialog& d) {
+    m_respuestas.answerDialog([this](QDialog& d) {
         auto& dlg = dynamic_cast<CMarcadorDlg&>(d);
         EXPECT_EQ(dlg.m_hWndTer, te());
         dlg.m_edNombre->setText("segundo");
@@ -128,7 +128,7 @@ TEST_F(InsertarTest, SimboloEnSuFuenteYLaEscrituraSigueEnLaAnterior) {
     ter::SetTerFont(te(), "DejaVu Sans", FALSE);
     escribir("ab");
     ter::TerSelectRange(te(), 1, ter::kAbsoluteColumn, 2, ter::kAbsoluteColumn, FALSE);
-    m_responder.answerDialog([](QDialog& d) {
+    m_respuestas.answerDialog([](QDialog& d) {
         auto& dlg = dynamic_cast<CSimboloDlg&>(d);
         dlg.m_strFuente = "DejaVu Serif";
         dlg.m_nCaracter = 0xA9;  // ©

@@ -1,17 +1,17 @@
 // The review commands through the command routing, with the control's confirmations answered;
 // and the view modes and the footnote view.
 
-#include "comandos_insertar_fixture.h"
+#include "insertar_fixture.h"
 
 #include "app/ajustes.h"
 
 namespace {
 
 // "Hola " written before tracking; "mundo" inserted and "la" deleted while tracking.
-class RevisionTest : public ComandosInsertarTest {
+class RevisionTest : public InsertarFixture {
 protected:
     void SetUp() override {
-        ComandosInsertarTest::SetUp();
+        InsertarFixture::SetUp();
         m_pVista->OnInitialUpdate();
         escribir("Hola ");
         ejecutar(ID_RESALTAR_CAMBIOS);
@@ -54,10 +54,10 @@ TEST_F(RevisionTest, PasoACambioAceptarYRechazar) {
 
     // Past the last change the caret stays and the control says so.
     ter::SetTerCursorAbsPos(te(), 3);
-    m_responder.answerMessage(framework::IDOK);
+    m_respuestas.answerMessage(framework::IDOK);
     ejecutar(ID_BUSCAR_ANTERIOR);
     EXPECT_EQ(ter::GetTerCursorAbsPos(te()), 3);
-    EXPECT_EQ(m_responder.messageTexts(),
+    EXPECT_EQ(m_respuestas.messageTexts(),
               QStringList{
                   QString::fromUtf8("No hay más cambios.\n\n(Intente en la dirección contraria)")});
     EXPECT_TRUE(habilitado(ID_BUSCAR_SIGUIENTE));
@@ -83,17 +83,17 @@ TEST_F(RevisionTest, AceptarYRechazarTodosConLaConfirmacionDelControl) {
     };
     for (const Caso& c : casos) {
         ASSERT_TRUE(habilitado(c.nComando)) << c.nComando;
-        m_responder.answerMessage(c.nRespuesta);
-        if (c.nRespuesta == framework::IDYES) m_responder.answerMessage(framework::IDOK);
+        m_respuestas.answerMessage(c.nRespuesta);
+        if (c.nRespuesta == framework::IDYES) m_respuestas.answerMessage(framework::IDOK);
         ejecutar(c.nComando);
         EXPECT_EQ(texto(), c.szTexto);
-        EXPECT_TRUE(m_responder.messageTexts().contains(QString::fromUtf8(c.szConfirmacion)));
+        EXPECT_TRUE(m_respuestas.messageTexts().contains(QString::fromUtf8(c.szConfirmacion)));
     }
-    EXPECT_EQ(m_responder.messageTexts().last(), "Total de cambios aceptados: 2");
+    EXPECT_EQ(m_respuestas.messageTexts().last(), "Total de cambios aceptados: 2");
     EXPECT_FALSE(habilitado(ID_RECHAZAR_TODOS));
 }
 
-class VistaModosTest : public ComandosInsertarTest {};
+class VistaModosTest : public InsertarFixture {};
 
 TEST_F(VistaModosTest, NormalYDisenoEscribenVistaSoloAlCambiar) {
     const auto vista = [] { return CAjustes::LeerEntero(kSeccionConfiguracion, "Vista", -1); };

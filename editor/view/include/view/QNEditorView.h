@@ -254,8 +254,6 @@ private:
     void RegistrarHipervinculos();
     void RegistrarExportar();
     void RegistrarComandosRevision();
-    // The read-only rule of the editing commands: a read-only document takes none.
-    BOOL EsEditable() const;
     // Opens the document behind a link in the editor; FALSE when the file is not there.
     BOOL AbrirEnEditor(const QString& strDestino);
     // Hands a link's target to the program associated with it, or to the web browser.

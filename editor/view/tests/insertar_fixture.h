@@ -1,12 +1,13 @@
 #pragma once
-// A view whose commands are run and queried through the command routing, with the interaction
-// service answered by the test and the desktop's opener replaced, so that nothing is started.
+// The insert, hyperlink, export and review commands' tests: the view's commands as the frame
+// routes them, with the file dialogs answered and the desktop's opener replaced, so that no
+// program is started.
 
+#include "comandos_fixture.h"
 #include "shell/open.h"
-#include "testsupport/responder.h"
-#include "vista_fixture.h"
 
 #include <QFileDialog>
+#include <QHash>
 
 #include <utility>
 #include <vector>
@@ -41,21 +42,11 @@ private:
     Opener* m_pPrevio;
 };
 
-class ComandosInsertarTest : public VistaTest {
+class InsertarFixture : public ComandosTest {
 protected:
-    void ejecutar(UINT nId) {
-        EXPECT_TRUE(m_pVista->OnCmdMsg(nId, framework::CN_COMMAND, nullptr)) << nId;
-    }
-    framework::CCmdUI estado(UINT nId) {
-        framework::CCmdUI ui(nId);
-        m_pVista->OnCmdMsg(nId, framework::CN_UPDATE_COMMAND_UI, &ui);
-        return ui;
-    }
-    bool habilitado(UINT nId) { return estado(nId).m_enabled.value_or(false); }
-    bool marcado(UINT nId) { return estado(nId).m_checked.value_or(0) != 0; }
     // The next file dialog chooses `strRuta`, or is cancelled for an empty path.
     void elegirArchivo(const QString& strRuta) {
-        m_responder.answerDialog([strRuta](QDialog& d) {
+        m_respuestas.answerDialog([strRuta](QDialog& d) {
             if (strRuta.isEmpty()) return int{framework::IDCANCEL};
             static_cast<QFileDialog&>(d).selectFile(strRuta);
             return int{framework::IDOK};
@@ -63,6 +54,5 @@ protected:
     }
     long longitud() { return ter::GetTerTextLength(te()); }
 
-    testsupport::ScriptedResponder m_responder;
     COpenerPrueba m_opener;
 };
