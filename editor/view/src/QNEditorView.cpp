@@ -51,6 +51,7 @@ CQNEditorView::CQNEditorView() {
     MapUpdate(ID_INDICATOR_OVR, [this](CCmdUI* ui) { OnUpdateIndicadorSobrescribir(ui); });
     MapUpdate(ID_INDICATOR_PAG, [this](CCmdUI* ui) { OnUpdateIndicadorPagina(ui); });
     MapUpdate(ID_INDICATOR_LINCOL, [this](CCmdUI* ui) { OnUpdateIndicadorLinCol(ui); });
+    RegistrarComandosHerramientas();
     Crear();
 }
 

@@ -19,8 +19,10 @@
 #include <QPoint>
 #include <QString>
 
+class CBuscarDlg;
 class CDocumentoVista;
 class CMainFrame;
+class CReemplazarDlg;
 class QPainter;
 
 namespace framework {
@@ -126,6 +128,14 @@ public:
     // Leaves the page layout for the normal view and keeps the choice in "Vista".
     void OnVistaNormal();
 
+    // ---- Find and replace, calculator, synonyms, autocomplete list.
+    void RegistrarComandosHerramientas();
+    void OnBuscar();
+    void OnReemplazar();
+    void OnCalculadora();
+    void OnSinonimos();
+    void OnAutocompletar();
+
     // ---- Status-bar panes.
     void OnUpdateIndicadorSobrescribir(framework::CCmdUI* pCmdUI);
     void OnUpdateIndicadorPagina(framework::CCmdUI* pCmdUI);
@@ -138,7 +148,9 @@ public:
     ter::HGLOBAL m_hContenido = nullptr;
     DWORD m_nLongContenido = 0;
     BOOL m_bSobrescribir = FALSE;
-    // The find and find-and-replace dialogs come with the find commands.
+    // The find and find-and-replace dialogs, made on first use and hidden when closed.
+    CBuscarDlg* m_dlgBuscar = nullptr;
+    CReemplazarDlg* m_dlgReemplazar = nullptr;
     // Answers given to prompts during an elaboration, keyed by the prompt's text.
     QHash<QString, QString> m_mapRespuestas;
 
