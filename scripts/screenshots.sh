@@ -15,9 +15,11 @@ export HOME="$sandbox/home" XDG_CONFIG_HOME="$sandbox/config" XDG_DATA_HOME="$sa
 export XDG_CACHE_HOME="$sandbox/cache" XDG_RUNTIME_DIR="$sandbox/runtime"
 export QT_QPA_PLATFORM=offscreen QT_QPA_OFFSCREEN_NO_GLX=1 LANG=es_CR.UTF-8
 cmake --build "$build" -j 8 --target QNEditorCapturas editor_view_capturas editor_dialogs_capturas \
-  editor_dialogs_capturas_documento editor_firmas_capturas
+  editor_dialogs_capturas_documento editor_dialogs_capturas_herramientas editor_datos \
+  editor_firmas_capturas
 dbus-run-session -- "$build/editor/QNEditorCapturas" "$root/docs/screenshots"
 "$build/editor/view/editor_view_capturas" "$root/docs/screenshots"
 "$build/editor/dialogs/editor_dialogs_capturas" "$root/docs/screenshots"
 "$build/editor/dialogs/editor_dialogs_capturas_documento" "$root/docs/screenshots"
+"$build/editor/dialogs/editor_dialogs_capturas_herramientas" "$root/docs/screenshots" "$build/editor"
 "$build/editor/document/editor_firmas_capturas" "$root/docs/screenshots"

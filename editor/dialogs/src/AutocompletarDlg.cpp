@@ -23,12 +23,6 @@ const QString kFalloGuardado =
 const QString kTrasReiniciar = QStringLiteral(
     "Los cambios surtirán efecto una vez que cierre y vuelva a ejecutar el QNEditor.");
 
-QString SinBlancosIniciales(const QString& texto) {
-    qsizetype i = 0;
-    while (i < texto.size() && texto.at(i) == u' ') ++i;
-    return texto.mid(i);
-}
-
 QString Clave(const QString& item) {
     return item.left(item.indexOf(u'\t'));
 }

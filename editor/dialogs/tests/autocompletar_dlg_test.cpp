@@ -6,6 +6,7 @@
 #include "tools/autocompletar.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
@@ -50,6 +51,23 @@ TEST(AutocompletarDlg, ListaDeLaAplicacionHastaGuardarLaPropia) {
                                   QStringLiteral("sr=señor")}));
     ASSERT_EQ(r.messages().size(), 1u);
     EXPECT_TRUE(r.messages()[0].text.startsWith(QStringLiteral("Los cambios surtirán efecto")));
+}
+
+TEST(AutocompletarDlg, SinPoderCrearLaListaLoDiceYSigueAbierto) {
+    QDir().mkpath(CCarpetas::RutaAutocompletar(true));  // a folder where the file should go
+    testsupport::ScriptedResponder r;
+    CAutocompletarDlg dlg;
+    dlg.OnInitDialog();
+    dlg.m_edClave->setText(QStringLiteral("qn"));
+    dlg.m_edValor->setText(QStringLiteral("QNEditor"));
+    r.answerMessage(framework::IDOK);
+    dlg.OnOK();
+    EXPECT_EQ(
+        r.messageTexts(),
+        QStringList{QStringLiteral("Falló el proceso de guardado de la lista de autocorreción.")});
+    EXPECT_EQ(r.messages()[0].type, framework::MB_OK | framework::MB_ICONSTOP);
+    EXPECT_EQ(dlg.result(), 0);
+    QDir().rmdir(CCarpetas::RutaAutocompletar(true));
 }
 
 }  // namespace

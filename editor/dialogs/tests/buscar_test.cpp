@@ -168,4 +168,53 @@ TEST_F(Busqueda, ReemplazarUnoYSeguirAlSiguiente) {
     EXPECT_EQ(Texto(), QStringLiteral("1 dos Uno tres 1"));
 }
 
+TEST_F(Busqueda, TextoProtegidoSeDejaYSeSigueConElSiguiente) {
+    // The first "uno" is protected.
+    ter::TerSelectRange(m_ter, 0, ter::kAbsoluteColumn, 3, ter::kAbsoluteColumn, FALSE);
+    ter::SetTerCharStyle(m_ter, ter::kStyleProtected, TRUE, FALSE);
+    ter::TerDeselect(m_ter, FALSE);
+    testsupport::ScriptedResponder r;
+    r.answerMessagesAlways(IDOK);
+    CReemplazarDlg dlg;
+    Preparar(dlg, "uno", kBuscarAdelante, 0);
+    dlg.m_chkMayusculas->setChecked(true);
+    dlg.m_edReemplazo->setText(QStringLiteral("1"));
+    dlg.OnReemplazar();
+    EXPECT_EQ(Texto(), QStringLiteral("uno dos Uno tres uno"));
+    EXPECT_EQ(dlg.m_nEncontrado, 17);
+    dlg.OnReemplazarTodo();
+    EXPECT_EQ(Texto(), QStringLiteral("uno dos Uno tres 1"));
+    EXPECT_TRUE(r.messageTexts().contains(
+        QStringLiteral("QNEditor terminó de buscar en documento. 1 reemplazo realizado.")));
+}
+
+TEST_F(Busqueda, CamposYTablasEnLasPosicionesDelControl) {
+    ter::SetTerCursorAbsPos(m_ter, 20);
+    ter::TerInsertText(m_ter, " ", FALSE);
+    ASSERT_TRUE(ter::TerInsertField(m_ter, "CMP:00000001", "<Fecha uno>", FALSE));
+    ter::TerInsertText(m_ter, "\r", FALSE);
+    ASSERT_GT(ter::TerInsertTable(m_ter, 1, 2, FALSE), 0);
+    ter::TerInsertText(m_ter, "celda uno", FALSE);
+    testsupport::ScriptedResponder r;
+    CBuscarDlg dlg;
+    Preparar(dlg, "uno", kBuscarTodo, 18);
+    dlg.m_chkPalabras->setChecked(true);
+    QStringList hallados;
+    for (int i = 0; i < 3; ++i) {
+        dlg.OnBuscarSiguiente();
+        long n = 0;
+        if (ter::HGLOBAL h = ter::GetTerSelectedText(m_ter, &n)) {
+            hallados << QString::fromLatin1(static_cast<const char*>(ter::GlobalLock(h)));
+            ter::GlobalUnlock(h);
+            ter::GlobalFree(h);
+        }
+    }
+    // The field's text and the cell's are searched as the document's own text; a field is
+    // selected whole.
+    hallados.sort();
+    EXPECT_EQ(hallados, (QStringList{QStringLiteral("<Fecha uno>"), QStringLiteral("uno"),
+                                     QStringLiteral("uno")}));
+    EXPECT_TRUE(r.messages().empty());
+}
+
 }  // namespace

@@ -7,18 +7,18 @@
 
 namespace {
 
-QString SinBlancosIniciales(const QString& texto) {
-    qsizetype i = 0;
-    while (i < texto.size() && texto.at(i) == u' ') ++i;
-    return texto.mid(i);
-}
-
 QString SinBlancosFinales(QString texto) {
     while (texto.endsWith(u' ')) texto.chop(1);
     return texto;
 }
 
 }  // namespace
+
+QString SinBlancosIniciales(const QString& strTexto) {
+    qsizetype i = 0;
+    while (i < strTexto.size() && strTexto.at(i) == u' ') ++i;
+    return strTexto.mid(i);
+}
 
 bool LeerLineaAutocompletar(const QString& strLinea, CParAutocompletar& par) {
     const qsizetype nTab = strLinea.indexOf(u'\t');

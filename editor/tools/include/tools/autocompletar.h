@@ -11,6 +11,8 @@ struct CParAutocompletar {
     QString strValor;
 };
 
+// The text without the blanks it begins with, as keys and values are taken.
+QString SinBlancosIniciales(const QString& strTexto);
 // One line as the list's editor reads it; false for a line that holds no pair (no TAB, or a TAB
 // in its first position).
 bool LeerLineaAutocompletar(const QString& strLinea, CParAutocompletar& par);
