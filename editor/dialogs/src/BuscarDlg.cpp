@@ -3,9 +3,9 @@
 #include "framework/interaction.h"
 #include "ter/ter.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -64,10 +64,17 @@ BOOL CBuscarDlg::Crear(QWidget* pVista, ter::HWND hTe, InsertarTexto insertar) {
     m_hTe = hTe;
     m_insertar = std::move(insertar);
     adjustSize();
-    if (pVista) {
-        const QPoint centro = pVista->mapToGlobal(pVista->rect().center());
-        move(centro - QPoint(width() / 2, height() / 2));
-    }
+    if (!pVista) return TRUE;
+    const QPoint centro = pVista->mapToGlobal(pVista->rect().center());
+    move(centro - QPoint(width() / 2, height() / 2));
+    // Coming back from the view, the search starts again where the user left the caret. Only
+    // from the view: a message box of the search closing gives the focus back too, and must
+    // not make the caret the new end of the search.
+    connect(qApp, &QApplication::focusChanged, this,
+            [this, pVista](QWidget* antes, QWidget* ahora) {
+                const bool bDesdeVista = antes && (antes == pVista || pVista->isAncestorOf(antes));
+                if (bDesdeVista && ahora && isAncestorOf(ahora)) Reiniciar(TRUE);
+            });
     return TRUE;
 }
 
@@ -78,12 +85,6 @@ void CBuscarDlg::Reiniciar(BOOL bSeleccionar) {
         m_edTexto->selectAll();
         m_edTexto->setFocus();
     }
-}
-
-// Coming back from the view: the search starts again where the user left the caret.
-void CBuscarDlg::changeEvent(QEvent* event) {
-    QDialog::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) Reiniciar(TRUE);
 }
 
 void CBuscarDlg::OnCancelar() {

@@ -67,6 +67,7 @@ void CQNEditorView::OnBuscar() {
     }
     m_dlgBuscar->show();
     m_dlgBuscar->raise();
+    m_dlgBuscar->activateWindow();
     m_dlgBuscar->Reiniciar(TRUE);
 }
 
@@ -79,6 +80,7 @@ void CQNEditorView::OnReemplazar() {
     }
     m_dlgReemplazar->show();
     m_dlgReemplazar->raise();
+    m_dlgReemplazar->activateWindow();
     m_dlgReemplazar->Reiniciar(TRUE);
 }
 

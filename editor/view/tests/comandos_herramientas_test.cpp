@@ -5,6 +5,7 @@
 #include "dialogs/SinonimosDlg.h"
 #include "testsupport/responder.h"
 
+#include <QApplication>
 #include <QLineEdit>
 
 namespace {
@@ -53,6 +54,13 @@ TEST_F(Herramientas, BuscarUnDialogoPorVistaQueSoloSeOculta) {
     EXPECT_FALSE(pDlg->isVisible());
     m_pVista->OnBuscar();
     EXPECT_EQ(m_pVista->m_dlgBuscar, pDlg);
+    // Back from the view the caret is the new start; back from anything else it is not.
+    ter::SetTerCursorAbsPos(te(), 3);
+    QWidget otra;
+    emit qApp->focusChanged(&otra, pDlg->m_edTexto);
+    EXPECT_EQ(pDlg->m_nInicio, 7);
+    emit qApp->focusChanged(ter::TerWidget(te()), pDlg->m_edTexto);
+    EXPECT_EQ(pDlg->m_nInicio, 3);
     pDlg->hide();
 }
 

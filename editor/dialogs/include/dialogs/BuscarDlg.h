@@ -50,7 +50,6 @@ protected:
     UINT Opciones(bool bConDireccion) const;
     // The hit at p was selected.
     virtual void Encontrado(long) {}
-    void changeEvent(QEvent* event) override;
     void reject() override { OnCancelar(); }
 
     InsertarTexto m_insertar;
