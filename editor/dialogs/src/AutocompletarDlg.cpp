@@ -74,6 +74,7 @@ BOOL CAutocompletarDlg::OnInitDialog() {
     m_lstPares->clear();
     for (const CParAutocompletar& par : LeerAutocompletar(CCarpetas::RutaAutocompletar()))
         m_lstPares->addItem(par.strClave + u'\t' + par.strValor);
+    m_edClave->setFocus();
     m_bPendiente = FALSE;
     return TRUE;
 }
