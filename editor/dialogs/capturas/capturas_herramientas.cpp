@@ -7,6 +7,7 @@
 #include "dialogs/BuscarDlg.h"
 #include "dialogs/CalculadoraDlg.h"
 #include "dialogs/SinonimosDlg.h"
+#include "fotografo.h"
 #include "framework/interaction.h"
 #include "tools/tesauro.h"
 
@@ -14,42 +15,6 @@
 #include <QLineEdit>
 
 #include <cstdio>
-#include <functional>
-
-namespace {
-
-bool Guardar(QWidget& ventana, const QString& ruta) {
-    ventana.show();
-    QApplication::processEvents();
-    const bool hecho = ventana.grab().save(ruta);
-    std::printf("%s %s\n", hecho ? "escrita" : "NO ESCRITA", qPrintable(ruta));
-    ventana.hide();
-    return hecho;
-}
-
-class CFotografo : public framework::Responder {
-public:
-    CFotografo() : m_pAnterior(framework::InteractionService::setResponder(this)) {}
-    ~CFotografo() override { framework::InteractionService::setResponder(m_pAnterior); }
-    int messageBox(const framework::MessageBoxRequest&) override { return framework::IDOK; }
-    int modalDialog(QDialog& dialogo) override {
-        if (m_rellenar) m_rellenar(dialogo);
-        m_bTodas = Guardar(dialogo, m_strRuta) && m_bTodas;
-        return framework::IDCANCEL;
-    }
-    void Siguiente(const QString& ruta, std::function<void(QDialog&)> rellenar = {}) {
-        m_strRuta = ruta;
-        m_rellenar = std::move(rellenar);
-    }
-    bool m_bTodas = true;
-
-private:
-    framework::Responder* m_pAnterior;
-    QString m_strRuta;
-    std::function<void(QDialog&)> m_rellenar;
-};
-
-}  // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -84,6 +49,6 @@ int main(int argc, char** argv) {
     reemplazar.Crear(nullptr, nullptr);
     reemplazar.m_edTexto->setText(QStringLiteral("Expediente"));
     reemplazar.m_edReemplazo->setText(QStringLiteral("Exp."));
-    const bool hecho = Guardar(reemplazar, carpeta + "/reemplazar.png");
+    const bool hecho = Fotografiar(reemplazar, carpeta + "/reemplazar.png");
     return fotografo.m_bTodas && hecho ? 0 : 1;
 }
