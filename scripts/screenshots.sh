@@ -15,12 +15,13 @@ export XDG_CACHE_HOME="$sandbox/cache" XDG_RUNTIME_DIR="$sandbox/runtime"
 export QT_QPA_PLATFORM=offscreen QT_QPA_OFFSCREEN_NO_GLX=1 LANG=es_CR.UTF-8
 cmake --build "$build" -j 8 --target editor_view_capturas editor_dialogs_capturas \
   editor_dialogs_capturas_documento editor_dialogs_capturas_hipervinculo editor_dialogs_capturas_campos \
-  editor_firmas_capturas QNEditorCapturas
+  editor_dialogs_capturas_herramientas editor_datos editor_firmas_capturas QNEditorCapturas
 mkdir -p docs/screenshots
 "$build/editor/view/editor_view_capturas" "$root/docs/screenshots"
 "$build/editor/dialogs/editor_dialogs_capturas" "$root/docs/screenshots"
 "$build/editor/dialogs/editor_dialogs_capturas_documento" "$root/docs/screenshots"
 "$build/editor/dialogs/editor_dialogs_capturas_hipervinculo" "$root/docs/screenshots"
 "$build/editor/dialogs/editor_dialogs_capturas_campos" "$root/docs/screenshots"
+"$build/editor/dialogs/editor_dialogs_capturas_herramientas" "$root/docs/screenshots" "$build/editor"
 "$build/editor/document/editor_firmas_capturas" "$root/docs/screenshots"
 dbus-run-session -- "$build/editor/QNEditorCapturas" "$root/docs/screenshots"

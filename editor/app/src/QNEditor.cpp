@@ -298,6 +298,5 @@ void CQNEditorApp::RegistrarServidor() {
 // The legacy reader is not built yet.
 void CQNEditorApp::CrearLectorAnterior() {}
 void CQNEditorApp::ActualizarRegistroAutomatizacion() {}
-// The thesaurus is not built yet.
-void CQNEditorApp::CargarTesauro(const QString&) {}
+void CQNEditorApp::CargarTesauro(const QString& ruta) { m_tesauro.Cargar(ruta); }
 void CQNEditorApp::RevocarServidor() {}

@@ -1,6 +1,6 @@
 #pragma once
-// The photographer of the dialog pictures for docs/screenshots: it answers each dialog by
-// showing it, letting the program type into it, taking its picture and cancelling it.
+// The responder of the picture tools: shows each dialog, lets `rellenar` fill it as a user
+// would, takes its picture and cancels it.
 
 #include "framework/interaction.h"
 
@@ -10,23 +10,30 @@
 #include <cstdio>
 #include <functional>
 
-// Shows each dialog, lets `rellenar` type into it, takes its picture and cancels it.
+// Shows a window, takes its picture into `ruta` and hides it again; whether it was written.
+inline bool Fotografiar(QWidget& ventana, const QString& ruta) {
+    ventana.show();
+    QApplication::processEvents();
+    const bool hecho = ventana.grab().save(ruta);
+    std::printf("%s %s\n", hecho ? "escrita" : "NO ESCRITA", qPrintable(ruta));
+    ventana.hide();
+    return hecho;
+}
+
 class CFotografo : public framework::Responder {
 public:
     CFotografo() : m_pAnterior(framework::InteractionService::setResponder(this)) {}
     ~CFotografo() override { framework::InteractionService::setResponder(m_pAnterior); }
+    CFotografo(const CFotografo&) = delete;
+    CFotografo& operator=(const CFotografo&) = delete;
     int messageBox(const framework::MessageBoxRequest&) override { return framework::IDOK; }
     int modalDialog(QDialog& dialogo) override {
         dialogo.show();
         if (m_rellenar) m_rellenar(dialogo);
-        QApplication::processEvents();
-        const bool hecho = dialogo.grab().save(m_strRuta);
-        std::printf("%s %s\n", hecho ? "escrita" : "NO ESCRITA", qPrintable(m_strRuta));
-        m_bTodas = m_bTodas && hecho;
-        dialogo.hide();
+        m_bTodas = Fotografiar(dialogo, m_strRuta) && m_bTodas;
         return framework::IDCANCEL;
     }
-    void Siguiente(const QString& ruta, std::function<void(QDialog&)> rellenar) {
+    void Siguiente(const QString& ruta, std::function<void(QDialog&)> rellenar = {}) {
         m_strRuta = ruta;
         m_rellenar = std::move(rellenar);
     }

@@ -59,6 +59,7 @@ CQNEditorView::CQNEditorView() {
     RegistrarHipervinculos();
     RegistrarExportar();
     RegistrarComandosRevision();
+    RegistrarComandosHerramientas();
     Crear();
 }
 

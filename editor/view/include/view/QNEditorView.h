@@ -21,8 +21,10 @@
 
 #include <functional>
 
+class CBuscarDlg;
 class CDocumentoVista;
 class CMainFrame;
+class CReemplazarDlg;
 class QPainter;
 class QPrinter;
 
@@ -218,6 +220,13 @@ public:
     void OnRechazarCambio();
     void OnAceptarTodos();
     void OnRechazarTodos();
+    // ---- Find and replace, calculator, synonyms, autocomplete list.
+    void RegistrarComandosHerramientas();
+    void OnBuscar();
+    void OnReemplazar();
+    void OnCalculadora();
+    void OnSinonimos();
+    void OnAutocompletar();
 
     // ---- Status-bar panes.
     void OnUpdateIndicadorSobrescribir(framework::CCmdUI* pCmdUI);
@@ -231,7 +240,9 @@ public:
     ter::HGLOBAL m_hContenido = nullptr;
     DWORD m_nLongContenido = 0;
     BOOL m_bSobrescribir = FALSE;
-    // The find and find-and-replace dialogs come with the find commands.
+    // The find and find-and-replace dialogs, made on first use and hidden when closed.
+    CBuscarDlg* m_dlgBuscar = nullptr;
+    CReemplazarDlg* m_dlgReemplazar = nullptr;
     // Answers given to prompts during an elaboration, keyed by the prompt's text.
     QHash<QString, QString> m_mapRespuestas;
 
