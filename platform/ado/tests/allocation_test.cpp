@@ -4,7 +4,7 @@
 #include "ado/connection.h"
 #include "ado/recordset.h"
 #include "oleaut/convert.h"
-#include "testdb.h"
+#include "testsupport/testdb.h"
 
 #include <dlfcn.h>
 #include <sql.h>
