@@ -4,11 +4,11 @@
 
 #include "dialogs/FirmasDlg.h"
 #include "dialogs/MensajeDlg.h"
-#include "pki.h"
 #include "sign/dialogs.h"
 #include "sign/errors.h"
 #include "sign/signed_data.h"
 #include "sign/store.h"
+#include "testsupport/pki.h"
 #include "testsupport/responder.h"
 #include "ventana_prueba.h"
 

@@ -3,7 +3,7 @@
 
 #include "vista_prueba.h"
 
-#include "controles_prueba.h"
+#include "testsupport/controles_prueba.h"
 #include "testsupport/responder.h"
 
 #include <QListWidget>

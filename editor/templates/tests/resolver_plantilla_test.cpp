@@ -8,7 +8,7 @@
 #include "testsupport/environment.h"
 
 #include <QFile>
-#include "controles_prueba.h"
+#include "testsupport/controles_prueba.h"
 #include "testsupport/responder.h"
 #include "tools/fecha_hora.h"
 

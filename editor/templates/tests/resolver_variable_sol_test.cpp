@@ -2,7 +2,7 @@
 
 #include "vista_prueba.h"
 
-#include "controles_prueba.h"
+#include "testsupport/controles_prueba.h"
 #include "testsupport/responder.h"
 
 #include <QLineEdit>
