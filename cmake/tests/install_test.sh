@@ -44,18 +44,17 @@ export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
 export XDG_CACHE_HOME=$work/cache XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=offscreen
 entry=$XDG_DATA_HOME/applications/QNEditor.desktop
 hkcr=$XDG_DATA_HOME/TALVEN/registro/HKCR.ini
-export entry
+export entry hkcr
 # The editor is started through the installed link and stopped once its start-up has written the
-# desktop entry, which comes after the automation server's registration.
+# desktop entry and then registered its type library.
 dbus-run-session -- bash -c '
   "$0" >/dev/null 2>&1 &
   pid=$!
   for _ in $(seq 300); do
-    [ -f "$entry" ] && break
+    [ -f "$entry" ] && grep -qF QNEditor.tlb "$hkcr" 2>/dev/null && break
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
   done
-  sleep 0.3
   kill "$pid" 2>/dev/null
   wait "$pid" 2>/dev/null || true' "$prefix/bin/QNEditor" 2>/dev/null
 
