@@ -87,7 +87,7 @@ BOOL CQNEditorApp::InitInstance() {
     CCarpetas::SetDirDocs(CAjustes::LeerTexto(kConfiguracion, QStringLiteral("DirDocs")));
     m_strDirDocs = CCarpetas::DirDocs();
     IniciarOrtografia();
-    // Settings reset once after an update, then the program's flags.
+    // The one-time reset of the spelling and view settings, then the program's flags.
     ReiniciarParametros();
     LeerBanderasPrograma();
     // Documents: the manager, its templates, and the automation class that serves them.
