@@ -13,7 +13,7 @@ PACKAGES=(
   libhunspell-dev hunspell-es
   libssl-dev openssl
   libzip-dev zipcmp zipmerge ziptool
-  dbus dbus-x11 xvfb xauth poppler-utils imagemagick fonts-dejavu-core
+  dbus dbus-x11 xvfb xauth poppler-utils imagemagick fonts-dejavu-core xdg-utils
 )
 
 missing=()

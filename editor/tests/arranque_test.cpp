@@ -3,7 +3,7 @@
 #include "app/QNEditor.h"
 #include "app/ajustes.h"
 #include "app/carpetas.h"
-#include "document/ruta_abreviada.h"
+#include "app/ruta_abreviada.h"
 #include "editor/ClasesEditor.h"
 #include "framework/document.h"
 #include "framework/interaction.h"

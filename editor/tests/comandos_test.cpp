@@ -185,7 +185,7 @@ TEST_F(Comandos, AbrirEnPlantillasEmpiezaAlliYLuegoYaNo) {
         m_responder.answerDialog([&, archivo](QDialog& d) {
             auto& f = static_cast<QFileDialog&>(d);
             carpeta = QDir(f.directory()).absolutePath();
-            fijada = g_bDirInicial;
+            fijada = g_bUsarDirInicial;
             if (archivo.isEmpty()) return IDCANCEL;
             f.selectFile(archivo);
             return IDOK;
@@ -195,14 +195,14 @@ TEST_F(Comandos, AbrirEnPlantillasEmpiezaAlliYLuegoYaNo) {
     responder(plantillas + "/a.rtf");
     m_app.OnCmdMsg(ID_ABRIR_PLANTILLAS, CN_COMMAND, nullptr);
     EXPECT_EQ(carpeta, plantillas);
-    EXPECT_FALSE(g_bDirInicial);
+    EXPECT_FALSE(g_bUsarDirInicial);
     responder(QString());
     m_app.OnCmdMsg(ID_FILE_OPEN, CN_COMMAND, nullptr);
     EXPECT_FALSE(fijada);  // the dialog's own default applies
     responder(QString());
     m_app.OnCmdMsg(ID_ABRIR_DOCUMENTOS, CN_COMMAND, nullptr);
     EXPECT_EQ(carpeta + u'/', CCarpetas::DirDocs(true));
-    EXPECT_TRUE(g_bDirInicial);  // cancelled: still set
+    EXPECT_TRUE(g_bUsarDirInicial);  // cancelled: still set
 }
 
 TEST_F(Comandos, OrdenesDelShellUnaTrasOtra) {

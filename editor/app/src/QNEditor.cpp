@@ -5,6 +5,7 @@
 #include "app/ajustes.h"
 #include "app/bitacora.h"
 #include "app/carpetas.h"
+#include "app/ruta_abreviada.h"
 #include "automation/editor.h"
 #include "com/guid.h"
 #include "com/type_library.h"
@@ -52,7 +53,10 @@ CQNEditorApp::CQNEditorApp(CClasesEditor clases)
     InteractionService::setApplicationTitle(m_pszAppName);
     // The folder pane shows the documents folder, and the signature pane nothing, while no
     // document handles them.
-    MapUpdate(ID_INDICATOR_CARPETA, [this](CCmdUI* ui) { ui->SetText(m_strDirDocs); });
+    MapUpdate(ID_INDICATOR_CARPETA, [](CCmdUI* ui) {
+        ui->SetText(TextoRutaAbreviada(CCarpetas::DirDocs()));
+        ui->Enable(TRUE);
+    });
     MapUpdate(ID_INDICATOR_FIRMA, [](CCmdUI* ui) { ui->SetText(QString()); });
     MapearComandos();
 }

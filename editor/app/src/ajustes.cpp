@@ -12,7 +12,6 @@ const QString kValorNo = QStringLiteral("No");
 bool g_bBitacora = false;
 bool g_bGuardarEnRTF = true;
 bool g_bRevisarOrtografia = false;
-bool g_bDirInicial = true;
 
 namespace {
 

@@ -73,7 +73,6 @@ CDocTemplate* CQNEditorApp::PlantillaDeExtension(const QString& extension) const
 }
 
 BOOL CQNEditorApp::ResolverPlantilla(CDocument* doc, const QString& ruta) {
-    // Until the template engine is there, the new document stays the plain one.
     return m_clases.resolverPlantilla ? m_clases.resolverPlantilla(doc, ruta) : FALSE;
 }
 
@@ -113,7 +112,7 @@ void CQNEditorApp::OnNuevoConPlantilla() {
 void CQNEditorApp::OnAbrirEn(const QString& carpeta) {
     const QString anterior = m_strDirInicial;
     m_strDirInicial = carpeta;
-    g_bDirInicial = true;
+    g_bUsarDirInicial = true;
     OnFileOpen();
     // A file confirmed there cleared the flag: the next plain "Abrir..." starts where the
     // dialog itself starts; a cancelled dialog leaves it set, for the folder kept before.

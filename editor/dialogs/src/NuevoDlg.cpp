@@ -3,10 +3,12 @@
 #include "app/ajustes.h"
 #include "app/carpetas.h"
 #include "botones.h"
+#include "document/formatos.h"
 #include "framework/app.h"
 #include "framework/archive.h"
 #include "framework/doctemplate.h"
 #include "framework/interaction.h"
+#include "shell/archivos.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -21,8 +23,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include <fcntl.h>
-
 using namespace framework;
 
 namespace {
@@ -35,8 +35,6 @@ constexpr int kTipoCarpeta = -1;
 constexpr WORD kVersionMinima = 0x2000;
 constexpr WORD kVersionMaxima = 0x2001;
 const QByteArray kFirmaNativa = QByteArrayLiteral("QNEditor\x1A");
-constexpr qint64 kVentanaRTF = 4096;
-constexpr qint64 kSolapeRTF = 1024;
 
 QString tituloPorDefecto(const QString& ruta, const QString& titulo) {
     if (!titulo.isEmpty()) return titulo;
@@ -45,49 +43,10 @@ QString tituloPorDefecto(const QString& ruta, const QString& titulo) {
 }
 
 // Nothing else may have the file open while its header is read: the editor's own open
-// documents hold a lock on theirs, and such a template is not offered.
-bool bloquearExclusivo(QFile& archivo) {
-    struct flock bloqueo = {};
-    bloqueo.l_type = F_RDLCK;
-    bloqueo.l_whence = SEEK_SET;
-    return fcntl(archivo.handle(), F_OFD_SETLK, &bloqueo) == 0;
-}
-
-// The RTF text at `pos`: up to the end or a "}", "\'hh" gives that byte, "\x" gives x.
-QString textoRTF(const QByteArray& rtf, qsizetype pos) {
-    QByteArray salida;
-    while (pos < rtf.size() && rtf[pos] != '}') {
-        if (rtf[pos] != '\\') {
-            salida += rtf[pos++];
-            continue;
-        }
-        if (pos + 1 >= rtf.size()) break;
-        if (rtf[pos + 1] == '\'') {
-            if (pos + 3 >= rtf.size()) break;
-            bool ok = false;
-            const int byte = rtf.mid(pos + 2, 2).toInt(&ok, 16);
-            if (ok) salida += static_cast<char>(byte);
-            pos += 4;
-        } else {
-            salida += rtf[pos + 1];
-            pos += 2;
-        }
-    }
-    return QString::fromLatin1(salida);
-}
-
-// The window of the file that holds its information group: the first 4096 bytes, slid on in
-// steps of 3072 while "{\info" is not found far enough from the window's end.
-QByteArray ventanaInfo(QFile& archivo) {
-    QByteArray ventana = archivo.read(kVentanaRTF);
-    for (bool otraVez = false;;) {
-        const qsizetype pos = ventana.indexOf("{\\info");
-        if (pos >= 0 && kVentanaRTF - pos > kSolapeRTF) break;
-        if (ventana.size() < kVentanaRTF || otraVez) break;
-        otraVez = pos >= 0;
-        ventana = ventana.right(kSolapeRTF) + archivo.read(kVentanaRTF - kSolapeRTF);
-    }
-    return ventana;
+// documents hold a lock on theirs, and such a template is not offered. A file that may only be
+// read is still offered.
+bool enUso(const QString& ruta) {
+    return shell::ProbeFileLock(ruta) == shell::FileLockResult::InUse;
 }
 
 void limpiar(BOOL& bPlantilla, QString& titulo, QString& descripcion) {
@@ -102,7 +61,7 @@ BOOL LeerEncabezadoNativo(const QString& ruta, BOOL& bPlantilla, QString& titulo
                           QString& descripcion) {
     limpiar(bPlantilla, titulo, descripcion);
     QFile archivo(ruta);
-    if (!archivo.open(QIODevice::ReadOnly) || !bloquearExclusivo(archivo)) return FALSE;
+    if (enUso(ruta) || !archivo.open(QIODevice::ReadOnly)) return FALSE;
     try {
         CArchive ar(&archivo, CArchive::load);
         WORD version = 0;
@@ -125,18 +84,12 @@ BOOL LeerEncabezadoNativo(const QString& ruta, BOOL& bPlantilla, QString& titulo
 
 BOOL LeerEncabezadoRTF(const QString& ruta, BOOL& bPlantilla, QString& titulo,
                        QString& descripcion) {
-    limpiar(bPlantilla, titulo, descripcion);
-    QFile archivo(ruta);
-    if (!archivo.open(QIODevice::ReadOnly)) return FALSE;
-    const QByteArray inicio = archivo.peek(7);
-    if (inicio.compare("{\\rtf1\\", Qt::CaseInsensitive) != 0) return FALSE;
-    const QByteArray ventana = ventanaInfo(archivo);
-    if (!ventana.contains("{\\comment <Plantilla:1:S>}")) return FALSE;
+    bool plantilla = false;
+    if (!LeerEncabezadoRTFInfo(ruta, plantilla, titulo, descripcion) || !plantilla) {
+        limpiar(bPlantilla, titulo, descripcion);
+        return FALSE;
+    }
     bPlantilla = TRUE;
-    const qsizetype t = ventana.indexOf("{\\title ");
-    if (t >= 0) titulo = textoRTF(ventana, t + 8);
-    const qsizetype d = ventana.indexOf("{\\doccomm ");
-    if (d >= 0) descripcion = textoRTF(ventana, d + 10);
     titulo = tituloPorDefecto(ruta, titulo);
     return TRUE;
 }

@@ -241,7 +241,7 @@ void COpcionesDlg::OnOK() {
     if (!CarpetaValida(m_strDirDocs, "Directorio para documentos inválido")) return;
     if (!CarpetaValida(m_strDirPlantillas, "Directorio para plantillas inválido")) return;
     GuardarAjustes();
-    g_bDirInicial = true;
+    g_bUsarDirInicial = true;
     done(IDOK);
 }
 

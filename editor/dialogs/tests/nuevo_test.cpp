@@ -4,6 +4,7 @@
 #include "dialogs/NuevoDlg.h"
 #include "framework/archive.h"
 #include "framework/interaction.h"
+#include "shell/archivos.h"
 #include "testsupport/environment.h"
 
 #include <gtest/gtest.h>
@@ -13,8 +14,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
-
-#include <fcntl.h>
 
 using namespace framework;
 
@@ -139,12 +138,8 @@ TEST_F(Nuevo, PlantillaSoloParaUnTipoDeDocumento) {
 }
 
 TEST_F(Nuevo, PlantillaAbiertaEnOtroLugarNoSeOfrece) {
-    QFile abierta(m_raiz + "/a.dqn");
-    ASSERT_TRUE(abierta.open(QIODevice::ReadWrite));
-    struct flock bloqueo = {};
-    bloqueo.l_type = F_WRLCK;
-    bloqueo.l_whence = SEEK_SET;
-    ASSERT_EQ(fcntl(abierta.handle(), F_OFD_SETLK, &bloqueo), 0);
+    shell::FileLock abierta;  // as an open document holds its file
+    ASSERT_EQ(abierta.acquire(m_raiz + "/a.dqn"), shell::FileLockResult::Locked);
     CNuevoDlg d(kTipos);
     d.OnInitDialog();
     EXPECT_FALSE(entradas(d).contains("Carta"));

@@ -1,6 +1,7 @@
 // The Options dialog: every setting through its controls and back, the checks on "Aceptar",
 // and the two connection tests against SQLite data sources.
 
+#include "app/QNEditor.h"
 #include "app/ajustes.h"
 #include "app/carpetas.h"
 #include "dialogs/MensajeDlg.h"
@@ -94,7 +95,7 @@ TEST_F(Opciones, IdaYVueltaDeCadaAjuste) {
     EXPECT_FALSE(g_bGuardarEnRTF);
     EXPECT_TRUE(g_bRevisarOrtografia);
     EXPECT_EQ(m_ortografia, std::vector<bool>{true});
-    EXPECT_TRUE(g_bDirInicial);
+    EXPECT_TRUE(g_bUsarDirInicial);
     EXPECT_EQ(conexion("QNVarsCon"), "DSN=Otra; ");  // written as typed
     EXPECT_EQ(conexion("QNVarsUsr"), "ana");
     EXPECT_EQ(conexion("DatosCon"), "DSN=Datos;");

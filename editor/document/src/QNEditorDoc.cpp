@@ -9,7 +9,7 @@
 #include "dialogs/ProtegerDlg.h"
 #include "document/codificacion.h"
 #include "document/papel.h"
-#include "document/ruta_abreviada.h"
+#include "app/ruta_abreviada.h"
 #include "framework/app.h"
 #include "framework/frame.h"
 #include "framework/interaction.h"
@@ -48,6 +48,7 @@ const QByteArray kFirmaDocumento("QNEditor\x1A", 9);
 CQNEditorDoc::CQNEditorDoc() {
     m_tCreado = std::uint32_t(QDateTime::currentSecsSinceEpoch());
     MapearComandos();
+    MapearComandosPlantilla();
 }
 
 CQNEditorDoc::~CQNEditorDoc() {

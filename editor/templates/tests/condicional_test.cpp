@@ -1,7 +1,7 @@
 #include "motor/condicional.h"
 #include "motor/resolver_plantilla.h"
 
-#include "vista_prueba.h"
+#include "testsupport/vista_prueba.h"
 
 #include "testsupport/controles_prueba.h"
 #include "testsupport/responder.h"

@@ -1,6 +1,6 @@
 #include "motor/resolver_plantilla.h"
 
-#include "vista_prueba.h"
+#include "testsupport/vista_prueba.h"
 
 #include "app/ajustes.h"
 #include "app/carpetas.h"

@@ -101,7 +101,11 @@ void CQNEditorView::OnUpdateFuentes(CCmdUI*) {
     QString strActual;
     pCombo->ObtenerNombre(pCombo->currentIndex(), strActual);
     if (strActual.compare(strNombre, Qt::CaseInsensitive) == 0) return;
-    pCombo->setCurrentIndex(pCombo->BuscarPrefijo(0, strNombre));
+    const int nIndice = pCombo->BuscarPrefijo(0, strNombre);
+    pCombo->setCurrentIndex(nIndice);
+    // A typeface this machine lacks (the documents' usual Arial, drawn with a substitute) is
+    // still the text's font: the box names it rather than going blank.
+    if (nIndice < 0) pCombo->setEditText(strNombre);
 }
 
 void CQNEditorView::OnFuentesCambio() {

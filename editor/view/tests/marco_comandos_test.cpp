@@ -178,6 +178,11 @@ TEST_F(MarcoComandosTest, ElCuadroDeFuentesSigueAlCursorYAplicaAlPerderElFoco) {
     ter::SetTerFont(te(), strPrimera, FALSE);
     actualizar();
     EXPECT_EQ(pFuentes->currentText(), strPrimera);
+    // A typeface the machine lacks is still named in the box.
+    ter::SetTerFont(te(), QStringLiteral("Tipo Inexistente"), FALSE);
+    actualizar();
+    EXPECT_EQ(pFuentes->currentText(), QStringLiteral("Tipo Inexistente"));
+    ter::SetTerFont(te(), strPrimera, FALSE);
 
     escribir("uno");
     seleccionar(0, 3);

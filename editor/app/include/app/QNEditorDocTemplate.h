@@ -20,4 +20,10 @@ public:
 
     // The installed text converters' filters, "name|pattern|name|pattern...".
     static QString FiltrosConvertidores();
+
+    // The folder a file dialog starts in; `bEnInicial` is the initial-folder flag.
+    static QString CarpetaInicial(bool bEnInicial, const QString& strPropuesto);
+
+private:
+    static QString s_strUltimaCarpeta;  // where the last confirmed dialog's file was
 };

@@ -74,9 +74,6 @@ public:
 extern bool g_bBitacora;           // the log is written ("Bitácora")
 extern bool g_bGuardarEnRTF;       // new documents are RTF ("GuardarEnRTF")
 extern bool g_bRevisarOrtografia;  // spelling is checked while typing ("RevisarOrtografía")
-// The next file dialog opens in the application's initial folder (the documents folder when
-// that is empty); true at start, cleared once a dialog is confirmed.
-extern bool g_bDirInicial;
 
 // Reads "GuardarEnRTF" and "RevisarOrtografía" into their flags.
 void LeerBanderasPrograma();

@@ -4,10 +4,10 @@
 // read-only files, the password check, the ".bkqn" backup, the periodic copy) and the commands
 // of the document (mail, protection, properties, status panes).
 
+#include "document/documento_firmado.h"
 #include "framework/archive.h"
 #include "oleaut/variant.h"
 #include "shell/archivos.h"
-#include "document/documento_firmado.h"
 #include "view/documento_vista.h"
 
 #include <QString>
@@ -73,6 +73,9 @@ public:
     virtual int ArchivoEnUso(const QString& strRuta);
     BOOL BloquearArchivo(const QString& strRuta);
     void DesbloquearArchivo();
+    // Opens the template file at `strRuta` and makes it a new untitled document, resolved by
+    // the template engine; FALSE when the file cannot be opened.
+    BOOL ResolverPlantilla(const QString& strRuta);
     // The metadata into the control's document information and back.
     BOOL GuardarInfoRTF();
     void LeerInfoRTF();
@@ -139,6 +142,7 @@ private:
     QString RutaAutoGuardado() const;
 
     void MapearComandos();
+    void MapearComandosPlantilla();
     void OnEnviarCorreo(BOOL bComoRTF);
     void OnProteger();
     void OnPropiedades();

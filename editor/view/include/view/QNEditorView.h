@@ -24,6 +24,7 @@
 class CDocumentoVista;
 class CMainFrame;
 class QPainter;
+class QPrinter;
 
 namespace framework {
 class CArchive;
@@ -128,6 +129,15 @@ public:
     // Leaves the page layout for the normal view and keeps the choice in "Vista".
     void OnVistaNormal();
 
+    // ---- Settings applied to every open view.
+    // Spell checking while typing switched on or off (the control's command toggles it).
+    void AplicarOrtografia(BOOL bActivar);
+    // The system's window colour as the page background, without repaint.
+    void AplicarColoresSistema();
+    // The printer chosen in the printer setup: its paper and orientation where they changed,
+    // then the printer itself.
+    void PonerImpresora(const QPrinter& impresora, BOOL bCambioPapel, BOOL bCambioOrientacion);
+
     // ---- Editing commands.
     // Pastes the clipboard: a picture (fitted to the page) when it holds one and no text,
     // otherwise the control's own paste. A single selected character is kept beside the paste.
@@ -179,6 +189,35 @@ public:
     void OnTamanoFuente();
     // Connects the main window's three boxes to the active view's commands, once per window.
     static void ConectarCombos(CMainFrame* pMarco);
+    // ---- Insert, view and hyperlink commands.
+    void OnImagen();
+    void OnNotaPie();
+    void OnMarcador();
+    void OnSimbolo();
+    void OnHipervinculo();
+    // Runs the footnote view and then the endnote view of the control.
+    void OnNotasPie();
+    // Goes to the page layout and keeps the choice in "Vista".
+    void OnVistaDisenoImpresion();
+    // The window is shown or hidden: shown, it starts the live spelling check when the
+    // settings ask for it.
+    void OnShowWindow(BOOL bShow, UINT nStatus);
+
+    // ---- PDF and HTML export; the document itself is left as it was.
+    void OnDocumentoPdf();
+    void OnDocumentoHtml();
+    // Writes the document as HTML to `strRuta`; FALSE when the control cannot write its HTML. A
+    // target that cannot be written raises framework::CFileException, the old file intact.
+    BOOL GuardarComoHtml(const QString& strRuta);
+
+    // ---- Review of tracked changes.
+    void OnResaltarCambios();
+    void OnBuscarSiguiente();
+    void OnBuscarAnterior();
+    void OnAceptarCambio();
+    void OnRechazarCambio();
+    void OnAceptarTodos();
+    void OnRechazarTodos();
 
     // ---- Status-bar panes.
     void OnUpdateIndicadorSobrescribir(framework::CCmdUI* pCmdUI);
@@ -205,9 +244,23 @@ protected:
                                            ter::LPARAM lParam);
 
     void timerEvent(QTimerEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The command maps of each concern, filled by the constructor.
+    void RegistrarComandosInsertar();
+    void RegistrarComandosVista();
+    void RegistrarHipervinculos();
+    void RegistrarExportar();
+    void RegistrarComandosRevision();
+    // The read-only rule of the editing commands: a read-only document takes none.
+    BOOL EsEditable() const;
+    // Opens the document behind a link in the editor; FALSE when the file is not there.
+    BOOL AbrirEnEditor(const QString& strDestino);
+    // Hands a link's target to the program associated with it, or to the web browser.
+    BOOL AbrirConPrograma(const QString& strDestino);
+
     void Crear();
     void DobleClic(QPoint pt);
     void EnviarTecla(int nTeclaQt, const QString& strTexto);

@@ -149,6 +149,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     // Applies the update handlers to the items of `menu` as it opens.
@@ -156,6 +157,7 @@ protected:
 
 private:
     QMenu* buildPopup(std::span<const MenuItem>& items, size_t& pos, int depth);
+    static bool InsideView(const QWidget* widget);
     void fillRecentFiles(QMenu* menu);
     UINT m_menuId = 0;
     UINT m_accelId = 0;
