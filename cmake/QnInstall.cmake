@@ -15,7 +15,10 @@ foreach(target IN LISTS qn_programs qn_servers)
   endif()
 endforeach()
 if(TARGET QNEditor)
-  install(FILES $<TARGET_FILE_DIR:QNEditor>/QNEditor.tlb DESTINATION ${QN_INSTALL_APPDIR})
+  # With the type library, the thesaurus and the autocomplete list the editor reads beside itself.
+  install(FILES $<TARGET_FILE_DIR:QNEditor>/QNEditor.tlb $<TARGET_FILE_DIR:QNEditor>/Tesauro.tes
+                $<TARGET_FILE_DIR:QNEditor>/Autocompletar.dat
+          DESTINATION ${QN_INSTALL_APPDIR})
 endif()
 
 # The links are made at install time, so that they follow a prefix given to `cmake --install`.
