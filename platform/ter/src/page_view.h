@@ -36,6 +36,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
+    // Tab types a tab in the text rather than moving the focus on.
+    bool focusNextPrevChild(bool) override { return false; }
 
 private:
     // What a drag extends the selection by: the unit that the click that began it selected.

@@ -4,6 +4,7 @@
 
 #include <QScrollBar>
 #include <QTest>
+#include <QTextEdit>
 
 namespace ter::testing {
 namespace {
@@ -165,6 +166,24 @@ TEST_F(PageInput, HomeAndEndInTheHeader) {
     EXPECT_EQ(lineCol().second, 0);
     key(Qt::Key_End, Qt::ShiftModifier);
     EXPECT_EQ(selectedText(), kLongLine.toStdString());
+}
+
+// Tab types a tab where the caret is, in either view, and the focus stays in the text.
+TEST_F(PageInput, TabTypesATab) {
+    for (const bool pageMode : {true, false}) {
+        SCOPED_TRACE(pageMode);
+        if (!pageMode) {
+            ASSERT_TRUE(TerRunCommand(hwnd, ID_PAGE_MODE));  // to the normal view
+        }
+        QWidget* focused = pageMode ? view : TerWidget(hwnd)->findChild<QTextEdit*>();
+        focused->setFocus();
+        TerSelectRange(hwnd, 0, kAbsoluteColumn, kEndOfText, kAbsoluteColumn, FALSE);
+        QTest::keyClicks(focused, "a");
+        QTest::keyClick(focused, Qt::Key_Tab);
+        QTest::keyClicks(focused, "b");
+        EXPECT_EQ(allText(), "a\tb");
+        EXPECT_TRUE(focused->hasFocus());
+    }
 }
 
 // Pressing and dragging selects what lies between; Shift+click extends the selection.
