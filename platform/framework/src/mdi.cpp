@@ -6,6 +6,7 @@
 
 #include <QCloseEvent>
 #include <QMdiArea>
+#include <QTimer>
 
 namespace framework {
 namespace {
@@ -39,6 +40,11 @@ BOOL CMDIChildWnd::Create(CMDIFrameWnd* parent, CDocument* doc, CView* view) {
     m_pView = view;
     setWidget(view);
     parent->mdiArea()->addSubWindow(this, flagsForStyle(cs.style));
+    // The area sets the main window's title as a window is maximized or restored: the frame's
+    // own title comes after it.
+    connect(this, &QMdiSubWindow::windowStateChanged, parent, [parent] {
+        QTimer::singleShot(0, parent, [parent] { parent->OnUpdateFrameTitle(TRUE); });
+    });
     return TRUE;
 }
 
@@ -154,7 +160,16 @@ BOOL CMDIFrameWnd::OnCmdMsg(UINT nID, int nCode, CCmdUI* pCmdUI) {
 }
 
 void CMDIFrameWnd::OnUpdateFrameTitle(BOOL bAddToTitle) {
-    CFrameWnd::OnUpdateFrameTitle(bAddToTitle);
+    // A maximized document window shows its name in brackets after the program's, as the
+    // area itself would add it: the name appears once.
+    BOOL maximized = FALSE;
+    CMDIChildWnd* active = MDIGetActive(&maximized);
+    CDocument* doc = active ? active->GetActiveDocument() : nullptr;
+    if (!maximized || !doc || !bAddToTitle || !(m_dwStyle & FWS_ADDTOTITLE)) {
+        CFrameWnd::OnUpdateFrameTitle(bAddToTitle);
+        return;
+    }
+    setWindowTitle(m_strTitle + QStringLiteral(" - [") + doc->GetTitle() + u']');
 }
 
 void CMDIFrameWnd::UpdateMenuForActive() {

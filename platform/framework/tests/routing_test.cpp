@@ -190,6 +190,27 @@ TEST_F(Enrutado, ActualizacionDeMenusConYSinManejador) {
     EXPECT_EQ(docArchivo->actions()[0]->text(), "Marcada");
 }
 
+// The document's name appears once in the main window's title: beside the program's name, or in
+// brackets while its window is maximized, also after the document is renamed.
+TEST_F(Enrutado, ElTituloNombraElDocumentoUnaSolaVez) {
+    ASSERT_NE(nuevo(), nullptr);
+    CDocument* doc = nuevo();
+    ASSERT_NE(doc, nullptr);
+    auto* hijo = dynamic_cast<CMDIChildWnd*>(doc->views().front()->GetParentFrame());
+    ASSERT_NE(hijo, nullptr);
+    auto titulo = [&] {
+        QCoreApplication::processEvents();
+        return marco->windowTitle().toStdString();
+    };
+    EXPECT_EQ(titulo(), "Prueba - Prueba2");
+    hijo->showMaximized();
+    EXPECT_EQ(titulo(), "Prueba - [Prueba2]");
+    doc->SetTitle("carta.prb");
+    EXPECT_EQ(titulo(), "Prueba - [carta.prb]");
+    hijo->showNormal();
+    EXPECT_EQ(titulo(), "Prueba - carta.prb");
+}
+
 TEST_F(Enrutado, NuevosDocumentosConTituloYCierreDevuelveElMenuDelMarco) {
     CDocument* a = nuevo();
     CDocument* b = nuevo();
