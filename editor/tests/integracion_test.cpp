@@ -322,7 +322,7 @@ TEST_F(Integracion, LosAceleradoresGananAlControlConElFocoEnLaPagina) {
 }
 
 // A documents folder too long for its pane is shortened as the document's own folder is, with
-// a document open and without one.
+// a document open and without one; the view's panes go blank with the last document.
 TEST(IntegracionPanel, LaCarpetaLargaSeAbreviaEnElPanel) {
     testsupport::TempEnvironment entorno;
     testsupport::ScriptedResponder responder;
@@ -337,11 +337,15 @@ TEST(IntegracionPanel, LaCarpetaLargaSeAbreviaEnElPanel) {
     const int panel = barra->CommandToIndex(ID_INDICATOR_CARPETA);
     const QString esperado = TextoRutaAbreviada(CCarpetas::DirDocs());
     ASSERT_TRUE(esperado.contains("/..."));
+    const int lineaColumna = barra->CommandToIndex(ID_INDICATOR_LINCOL);
     for (const bool conDocumento : {true, false}) {
         if (!conDocumento) app.m_pMainWnd->GetActiveDocument()->OnCloseDocument();
         QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         app.RunIdle();
-        EXPECT_EQ(barra->GetPaneText(panel), esperado) << conDocumento;
+        EXPECT_EQ(barra->GetPaneWidget(panel)->text(), esperado) << conDocumento;
+        // The caret's pane has no text while no document is open.
+        EXPECT_EQ(barra->GetPaneWidget(lineaColumna)->text().isEmpty(), !conDocumento);
     }
     responder.answerMessagesAlways(IDNO);
     app.ExitInstance();

@@ -114,6 +114,9 @@ CMDIFrameWnd::CMDIFrameWnd() : m_area(new QMdiArea(this)) {
         if (CMDIChildWnd* frame = t->CreateNewFrame(doc)) t->InitialUpdateFrame(frame, doc);
     });
     connect(m_area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) {
+        // With the last document window gone the keys go to the frame, not to whatever box of
+        // a bar comes next in the focus chain.
+        if (!w && !MDIGetActive()) m_area->setFocus();
         auto* child = dynamic_cast<CMDIChildWnd*>(w);
         if (child && child->GetActiveView())
             child->GetActiveView()->OnActivateView(TRUE, child->GetActiveView(), nullptr);
