@@ -42,9 +42,12 @@ BOOL CMDIChildWnd::Create(CMDIFrameWnd* parent, CDocument* doc, CView* view) {
     parent->mdiArea()->addSubWindow(this, flagsForStyle(cs.style));
     // The area sets the main window's title as a window is maximized or restored: the frame's
     // own title comes after it.
-    connect(this, &QMdiSubWindow::windowStateChanged, parent, [parent] {
-        QTimer::singleShot(0, parent, [parent] { parent->OnUpdateFrameTitle(TRUE); });
-    });
+    connect(this, &QMdiSubWindow::windowStateChanged, parent,
+            [this, parent](Qt::WindowStates, Qt::WindowStates estado) {
+                if (isVisible() && parent->m_area->activeSubWindow() == this)
+                    parent->m_bHijosMaximizados = estado & Qt::WindowMaximized;
+                QTimer::singleShot(0, parent, [parent] { parent->OnUpdateFrameTitle(TRUE); });
+            });
     return TRUE;
 }
 
@@ -117,6 +120,7 @@ CMDIFrameWnd::CMDIFrameWnd() : m_area(new QMdiArea(this)) {
         // With the last document window gone the keys go to the frame, not to whatever box of
         // a bar comes next in the focus chain.
         if (!w && !MDIGetActive()) m_area->setFocus();
+        if (w && m_bHijosMaximizados && !w->isMaximized()) w->showMaximized();
         auto* child = dynamic_cast<CMDIChildWnd*>(w);
         if (child && child->GetActiveView())
             child->GetActiveView()->OnActivateView(TRUE, child->GetActiveView(), nullptr);

@@ -211,6 +211,22 @@ TEST_F(Enrutado, ElTituloNombraElDocumentoUnaSolaVez) {
     EXPECT_EQ(titulo(), "Prueba - carta.prb");
 }
 
+// Closing a maximized document window brings up the next one maximized, as the windows are
+// maximized together.
+TEST_F(Enrutado, AlCerrarElMaximizadoElSiguienteQuedaMaximizado) {
+    CDocument* a = nuevo();
+    CDocument* b = nuevo();
+    ASSERT_TRUE(a && b);
+    b->views().front()->GetParentFrame()->showMaximized();
+    QCoreApplication::processEvents();
+    b->OnCloseDocument();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    BOOL maximizada = FALSE;
+    EXPECT_EQ(marco->MDIGetActive(&maximizada), a->views().front()->GetParentFrame());
+    EXPECT_TRUE(maximizada);
+}
+
 TEST_F(Enrutado, NuevosDocumentosConTituloYCierreDevuelveElMenuDelMarco) {
     CDocument* a = nuevo();
     CDocument* b = nuevo();
