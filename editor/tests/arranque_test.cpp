@@ -88,8 +88,8 @@ TEST(Arranque, InteractivoEnSuOrden) {
     ASSERT_EQ(plantillas.size(), 2u);
     EXPECT_EQ(plantillas[0]->GetResourceID(), 129u);
     EXPECT_EQ(plantillas[1]->m_nMenuShared, 129u);
-    // File New makes the first document, in RTF as new documents are by default.
-    EXPECT_EQ(app.m_pMainWnd->windowTitle(), "QNEditor - RTFEditor1");
+    // File New makes the first document, in RTF as new documents are by default, maximized.
+    EXPECT_EQ(app.m_pMainWnd->windowTitle().toStdString(), "QNEditor - [RTFEditor1]");
     // The new document shows the documents folder in its folder pane (it has no folder of its
     // own yet) and no signature; its view shows the caret's line and column.
     app.RunIdle();

@@ -190,6 +190,43 @@ TEST_F(Enrutado, ActualizacionDeMenusConYSinManejador) {
     EXPECT_EQ(docArchivo->actions()[0]->text(), "Marcada");
 }
 
+// The document's name appears once in the main window's title: beside the program's name, or in
+// brackets while its window is maximized, also after the document is renamed.
+TEST_F(Enrutado, ElTituloNombraElDocumentoUnaSolaVez) {
+    ASSERT_NE(nuevo(), nullptr);
+    CDocument* doc = nuevo();
+    ASSERT_NE(doc, nullptr);
+    auto* hijo = dynamic_cast<CMDIChildWnd*>(doc->views().front()->GetParentFrame());
+    ASSERT_NE(hijo, nullptr);
+    auto titulo = [&] {
+        QCoreApplication::processEvents();
+        return marco->windowTitle().toStdString();
+    };
+    EXPECT_EQ(titulo(), "Prueba - Prueba2");
+    hijo->showMaximized();
+    EXPECT_EQ(titulo(), "Prueba - [Prueba2]");
+    doc->SetTitle("carta.prb");
+    EXPECT_EQ(titulo(), "Prueba - [carta.prb]");
+    hijo->showNormal();
+    EXPECT_EQ(titulo(), "Prueba - carta.prb");
+}
+
+// Closing a maximized document window brings up the next one maximized, as the windows are
+// maximized together.
+TEST_F(Enrutado, AlCerrarElMaximizadoElSiguienteQuedaMaximizado) {
+    CDocument* a = nuevo();
+    CDocument* b = nuevo();
+    ASSERT_TRUE(a && b);
+    b->views().front()->GetParentFrame()->showMaximized();
+    QCoreApplication::processEvents();
+    b->OnCloseDocument();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    BOOL maximizada = FALSE;
+    EXPECT_EQ(marco->MDIGetActive(&maximizada), a->views().front()->GetParentFrame());
+    EXPECT_TRUE(maximizada);
+}
+
 TEST_F(Enrutado, NuevosDocumentosConTituloYCierreDevuelveElMenuDelMarco) {
     CDocument* a = nuevo();
     CDocument* b = nuevo();
