@@ -56,9 +56,9 @@ QString extensionDe(const QString& nombre) {
 
 }  // namespace
 
-// The converters are enumerated by the converter layer, which is not built yet: no filters.
 QString CGestorDocumentos::FiltrosConvertidores() {
-    return QString();
+    const CQNEditorApp* pApp = ObtenerApp();
+    return pApp ? pApp->m_convertidor.ObtenerFiltros() : QString();
 }
 
 BOOL CGestorDocumentos::DoPromptFileName(QString& fileName, UINT nIDSTitle, DWORD lFlags,

@@ -253,8 +253,11 @@ bool CQNEditorApp::IniciarOLE() {
 bool CQNEditorApp::IniciarModuloServidor() {
     return true;
 }
-// The text converters are not built yet.
-void CQNEditorApp::EnumerarConvertidores() {}
+void CQNEditorApp::EnumerarConvertidores() {
+    m_convertidor.CargarConvertidores();
+    for (const QString& omitido : m_convertidor.m_omitidos)
+        BitacoraSiempre("CargarConvertidores: convertidor omitido: %s", qPrintable(omitido));
+}
 
 void CQNEditorApp::IniciarOrtografia() {
     // Results are not examined: a missing dictionary only means no spell check.

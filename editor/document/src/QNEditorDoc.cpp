@@ -2,6 +2,7 @@
 
 #include "document/QNEditorDoc.h"
 
+#include "app/QNEditor.h"
 #include "app/ajustes.h"
 #include "app/carpetas.h"
 #include "dialogs/DesprotegerDlg.h"
@@ -98,8 +99,9 @@ int CQNEditorDoc::DetectarTamanoPapel(int nAncho, int nAlto) const {
     return ::DetectarTamanoPapel(nAncho, nAlto);
 }
 
-BOOL CQNEditorDoc::ConvertirFormatoExterno(const QString&, const QString&) {
-    return FALSE;
+BOOL CQNEditorDoc::ConvertirFormatoExterno(const QString& strOrigen, const QString& strDestinoRTF) {
+    CQNEditorApp* pApp = ObtenerApp();
+    return pApp && pApp->m_convertidor.ImportarArchivo(strOrigen, strDestinoRTF);
 }
 
 BOOL CQNEditorDoc::LeerFormatoAnterior(framework::CArchive&, WORD, QString&, QString&) {

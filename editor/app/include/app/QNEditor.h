@@ -5,6 +5,7 @@
 #include "framework/app.h"
 #include "framework/doctemplate.h"
 #include "framework/frame.h"
+#include "tools/convertidor_texto.h"
 
 #include <QString>
 
@@ -84,6 +85,7 @@ public:
     QString m_strDirDocs;
     QString m_strDirInicial;
     QString m_strDirAplicacion;
+    CConvertidorTexto m_convertidor;  // the installed import converters
 
     static const char* const kClaseVentana;  // "TALVEN-QNEditor"
     static const char* const kNombreBus;     // "QNEditor.Documento"
