@@ -16,6 +16,7 @@
 #include "framework/interaction.h"
 #include "framework/resources.h"
 #include "resources/recursos.h"
+#include "tools/LectorRadidarAnterior.h"
 #include "tools/fecha_hora.h"
 #include "tools/medidas.h"
 #include "view/QNEditorView.h"
@@ -104,8 +105,20 @@ BOOL CQNEditorDoc::ConvertirFormatoExterno(const QString& strOrigen, const QStri
     return pApp && pApp->m_convertidor.ImportarArchivo(strOrigen, strDestinoRTF);
 }
 
-BOOL CQNEditorDoc::LeerFormatoAnterior(framework::CArchive&, WORD, QString&, QString&) {
-    return FALSE;
+BOOL CQNEditorDoc::LeerFormatoAnterior(framework::CArchive& ar, WORD nVersion, QString& strFirma,
+                                       QString& strClave) {
+    CQNEditorView* pVista = GetVista();
+    CLectorRadidarAnterior lector;
+    lector.Crear();
+    if (!pVista || !lector.Leer(ar, nVersion)) {
+        // A damaged file is refused, not opened empty: saving that would lose the original.
+        if (lector.m_nCausa != framework::CArchiveException::none)
+            framework::AfxThrowArchiveException(lector.m_nCausa, QStringLiteral("Serialize"));
+        return FALSE;
+    }
+    strFirma = lector.m_strFirma;
+    strClave = lector.m_strClave;
+    return lector.PegarTextoConvertido(*pVista);
 }
 
 void CQNEditorDoc::AlGuardarDocumento(const QString&) {}
