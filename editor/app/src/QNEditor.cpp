@@ -294,7 +294,8 @@ void CQNEditorApp::RegistrarServidor() {
     if (QFileInfo::exists(biblioteca))
         com::RegisterTypeLib(biblioteca, automation::kBibliotecaQNEditor);
 }
-// The legacy reader is not built yet.
+// Every legacy load makes a reader of its own (editor/tools); its controls need no window kept
+// from start-up here.
 void CQNEditorApp::CrearLectorAnterior() {}
 void CQNEditorApp::ActualizarRegistroAutomatizacion() {}
 // The thesaurus is not built yet.

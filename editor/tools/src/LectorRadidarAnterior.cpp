@@ -28,10 +28,11 @@ namespace {
 
 const QString kTagArchivo = QStringLiteral("LeerArchivo");
 constexpr DWORD kPieza = 4096;
-constexpr int kCodigoPapelPropio = 256;
 constexpr int kCodigoCarta = 1;
 constexpr int kApaisado = 2;
 constexpr int kTwipsPorPunto = 20;
+constexpr int kLargoMaximo = 100 * 567;  // a metre
+constexpr int kPrimeraPaginaMaxima = 10000;
 
 QString NombreTemporal() {
     QTemporaryFile temporal(QDir::tempPath() + QStringLiteral("/DQNXXXXXX"));
@@ -150,12 +151,15 @@ void CLectorRadidarAnterior::LeerEncabezado() {
     }
 }
 
-// Each length written as centimetres and read back, which rounds it to a hundredth of one.
+// Each length written as centimetres and read back, which rounds it to a hundredth of one. A
+// damaged file's lengths are first brought within a page's reach, so that the sums of the page
+// layout cannot overflow.
 void CLectorRadidarAnterior::NormalizarValores() {
     for (int* pValor :
          {&m_nDistanciaPie, &m_nDistanciaEncabezado, &m_nAnchoPapel, &m_nAltoPapel,
           &m_nMargenIzquierdo, &m_nMargenDerecho, &m_nMargenSuperior, &m_nMargenInferior})
-        *pValor = TextoATwips(TwipsATexto(*pValor));
+        *pValor = TextoATwips(TwipsATexto(std::clamp(*pValor, 0, kLargoMaximo)));
+    m_nPrimeraPagina = std::min(m_nPrimeraPagina, kPrimeraPaginaMaxima);
 }
 
 void CLectorRadidarAnterior::LeerArchivo(RichTextControl& control) {

@@ -1,17 +1,17 @@
 // Files of the predecessor's layout opened as the editor opens them: their header values, their
 // three areas and their tags converted into template fields.
 
+#include "app/carpetas.h"
 #include "base/cp1252.h"
 #include "document/QNEditorDoc.h"
 #include "document/codificacion.h"
 #include "escritor_anterior.h"
 #include "framework/archive.h"
-#include "resources/recursos.h"
 #include "testdb.h"
 #include "testsupport/environment.h"
 #include "testsupport/responder.h"
 #include "tools/medidas.h"
-#include "view/QNEditorView.h"
+#include "ventana_prueba.h"
 
 #include <gtest/gtest.h>
 #include <QBuffer>
@@ -24,39 +24,18 @@ using namespace anteriortest;
 
 namespace {
 
-struct Ventana {
-    Ventana() {
-        RegistrarRecursos();
-        doc.m_bAutoDelete = FALSE;
-        vista = std::make_unique<CQNEditorView>();
-        doc.AddView(vista.get());
+// "name=text" of every template field of the body, in order.
+QStringList Campos(const Ventana& v) {
+    QStringList campos;
+    for (int modo = ter::FIND_FIRST; ter::TerFindField(v.te(), modo, QString(), 0, 0);
+         modo = ter::FIND_NEXT) {
+        char nombre[128] = {}, texto[2048] = {};
+        ter::GetTerFieldText(v.te(), ter::kCurrentPosition, ter::FIELD_NAME, nombre, 128);
+        ter::GetTerFieldText(v.te(), ter::kCurrentPosition, ter::FIELD_TEXT, texto, 2048);
+        campos << cp1252::decode(nombre) + u'=' + cp1252::decode(texto);
     }
-    ter::HWND te() const { return vista->GetTe(); }
-    QByteArray RTF() const {
-        ter::SetTerSaveFormat(te(), ter::SAVE_RTF);
-        long n = 0;
-        ter::HGLOBAL h = ter::TerSaveToMemory(te(), &n);
-        QByteArray bytes(static_cast<const char*>(ter::GlobalLock(h)), n);
-        ter::GlobalUnlock(h);
-        ter::GlobalFree(h);
-        ter::SetTerSaveFormat(te(), ter::SAVE_DEFAULT);
-        return bytes;
-    }
-    // "name=text" of every template field of the body, in order.
-    QStringList Campos() const {
-        QStringList campos;
-        for (int modo = ter::FIND_FIRST; ter::TerFindField(te(), modo, QString(), 0, 0);
-             modo = ter::FIND_NEXT) {
-            char nombre[128] = {}, texto[2048] = {};
-            ter::GetTerFieldText(te(), ter::kCurrentPosition, ter::FIELD_NAME, nombre, 128);
-            ter::GetTerFieldText(te(), ter::kCurrentPosition, ter::FIELD_TEXT, texto, 2048);
-            campos << cp1252::decode(nombre) + u'=' + cp1252::decode(texto);
-        }
-        return campos;
-    }
-    CQNEditorDoc doc;
-    std::unique_ptr<CQNEditorView> vista;
-};
+    return campos;
+}
 
 class Anteriores : public ::testing::Test {
 protected:
@@ -235,7 +214,7 @@ TEST_F(Anteriores, EtiquetasConvertidasEnCamposDePlantilla) {
         "<CONDICIONAL:Firma@Si@No>\n<Si> con firma <No> sin firma\n<FIN CONDICIONAL>\n"
         "Estimado <NOMBRE>, <DESCONOCIDO>, <a <Si>\n<  >, <123456789012345678901234567890>, "
         "<sin cierre"))));
-    EXPECT_EQ(v.Campos(),
+    EXPECT_EQ(Campos(v),
               QStringList({"CND:0001:INI=<01:CONDICIONAL:Firma>", "CND:0001:OPC=<01:Si>",
                            "CND:0001:OPC=<01:No>", "CND:0001:FIN=<01:FIN CONDICIONAL>",
                            "QNV:0000002A=<NOMBRE>", "QNV:00000007=<Si>"}));
@@ -254,7 +233,7 @@ TEST_F(Anteriores, OnceSeccionesNumeradasEnHexadecimal) {
     for (int i = 0; i < 11; ++i)
         texto += QStringLiteral("<CONDICIONAL:P%1@A>\n<A>\n<FIN CONDICIONAL>\n").arg(i);
     Ventana& v = Abrir(Escribir(Cuerpo(texto)));
-    const QStringList campos = v.Campos();
+    const QStringList campos = Campos(v);
     ASSERT_EQ(campos.size(), 33);
     EXPECT_EQ(campos[30], "CND:000B:INI=<0B:CONDICIONAL:P10>");
     EXPECT_EQ(campos[31], "CND:000B:OPC=<0B:A>");
@@ -271,7 +250,7 @@ TEST_F(Anteriores, SinConexionSoloLosCamposQueYaTenia) {
     };
     for (const auto& c : casos) {
         Ventana& v = Abrir(Escribir(Cuerpo(QString::fromUtf8(c.cuerpo))));
-        EXPECT_EQ(v.Campos(), c.campos) << c.cuerpo;
+        EXPECT_EQ(Campos(v), c.campos) << c.cuerpo;
         EXPECT_EQ(bool(v.doc.m_bPlantilla), !c.campos.isEmpty()) << c.cuerpo;
         EXPECT_TRUE(v.RTF().contains(c.campos.isEmpty() ? "<NOMBRE>" : "<OTRO>"));
     }
@@ -301,4 +280,14 @@ TEST_F(Anteriores, UnFlujoGrandeSeLeePorPartes) {
     ASSERT_GT(a.cuerpo.size(), 10000);
     Ventana& v = Abrir(Escribir(a));
     EXPECT_TRUE(v.RTF().contains("nea 399 del cuerpo largo"));
+}
+
+TEST_F(Anteriores, UnFalloDeLaBaseSeAnotaYLasEtiquetasQuedanComoTexto) {
+    m_strConexion = QStringLiteral("DSN=NoExisteQNVars;");
+    Ventana& v = Abrir(Escribir(Cuerpo(QStringLiteral("Estimado <NOMBRE>"))));
+    EXPECT_TRUE(Campos(v).isEmpty());
+    EXPECT_FALSE(v.doc.m_bPlantilla);
+    EXPECT_TRUE(v.RTF().contains("<NOMBRE>"));
+    EXPECT_TRUE(testsupport::readFile(CCarpetas::RutaBitacora())
+                    .contains("ResolverVariableQNVar: Error: "));
 }
