@@ -190,12 +190,6 @@ Variant RichTextControl::call(DISPID id, std::vector<Variant>& args) {
             m_selLength = found->second;
             return std::int32_t(1);
         }
-        case DISPID_PageMetrics:
-            // The page as the control lays it out: its own page size, all of it printable.
-            for (std::size_t i = 1; i < args.size() && i <= 4; ++i)
-                args[i] = std::int32_t(i % 2 ? oleaut::toI4(get(DISPID_TextWidth, {}))
-                                             : oleaut::toI4(get(DISPID_TextHeight, {})));
-            return std::int32_t(1);
         case DISPID_BeginLayout:
         case DISPID_EndLayout:
         case DISPID_HeaderFooter:

@@ -51,7 +51,6 @@ enum : DISPID {
     DISPID_TextLength = 139,       // method
     DISPID_ParagraphCount = 141,   // method
     DISPID_Find = 179,             // method (text, -1, 0): position from the selection start
-    DISPID_PageMetrics = 180,      // method (device, six out-values)
     DISPID_NextField = 200,        // method (0, 1: after the selection; 0: from the start)
     DISPID_AddOn = 204,            // method (-1, file name)
     DISPID_BeginLayout = 221,      // method (work buffer)
