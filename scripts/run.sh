@@ -15,4 +15,7 @@ if [ "${1:-}" = QNVars ]; then
   "$build/platform/com/tools/qnregsvr" "$build/radidar/libradidar.so" >/dev/null
   exec "$build/vars-admin/app/QNVars" "$@"
 fi
+# The suite's own import converter (plain text and HTML) lies beside the executable; registering
+# it, as its installer would, lists it at start-up and in the open dialog.
+"$build/platform/converters/qnregconv" "$build/editor/libqnconvtexto.so" "Texto y HTML" "txt htm html"
 exec "$build/editor/QNEditor" "$@"

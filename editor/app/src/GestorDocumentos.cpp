@@ -44,9 +44,9 @@ QString extensionDe(const QString& nombre) {
 
 QString CGestorDocumentos::s_strUltimaCarpeta;
 
-// The converters are enumerated by the converter layer, which is not built yet: no filters.
 QString CGestorDocumentos::FiltrosConvertidores() {
-    return QString();
+    const CQNEditorApp* pApp = ObtenerApp();
+    return pApp ? pApp->m_convertidor.ObtenerFiltros() : QString();
 }
 
 BOOL CGestorDocumentos::DoPromptFileName(QString& fileName, UINT nIDSTitle, DWORD lFlags,

@@ -268,8 +268,11 @@ bool CQNEditorApp::IniciarOLE() {
 bool CQNEditorApp::IniciarModuloServidor() {
     return true;
 }
-// The text converters are not built yet.
-void CQNEditorApp::EnumerarConvertidores() {}
+void CQNEditorApp::EnumerarConvertidores() {
+    m_convertidor.CargarConvertidores();
+    for (const QString& omitido : m_convertidor.m_omitidos)
+        BitacoraSiempre("CargarConvertidores: convertidor omitido: %s", qPrintable(omitido));
+}
 
 void CQNEditorApp::IniciarOrtografia() {
     // Results are not examined: a missing dictionary only means no spell check.
@@ -306,7 +309,8 @@ void CQNEditorApp::RegistrarServidor() {
     if (QFileInfo::exists(biblioteca))
         com::RegisterTypeLib(biblioteca, automation::kBibliotecaQNEditor);
 }
-// The legacy reader is not built yet.
+// Every legacy load makes a reader of its own (editor/tools); its controls need no window kept
+// from start-up here.
 void CQNEditorApp::CrearLectorAnterior() {}
 void CQNEditorApp::ActualizarRegistroAutomatizacion() {}
 void CQNEditorApp::CargarTesauro(const QString& ruta) { m_tesauro.Cargar(ruta); }

@@ -2,6 +2,7 @@
 
 #include "document/QNEditorDoc.h"
 
+#include "app/QNEditor.h"
 #include "app/ajustes.h"
 #include "app/carpetas.h"
 #include "dialogs/DesprotegerDlg.h"
@@ -15,6 +16,7 @@
 #include "framework/interaction.h"
 #include "framework/resources.h"
 #include "resources/recursos.h"
+#include "tools/LectorRadidarAnterior.h"
 #include "tools/fecha_hora.h"
 #include "tools/medidas.h"
 #include "view/QNEditorView.h"
@@ -99,12 +101,25 @@ int CQNEditorDoc::DetectarTamanoPapel(int nAncho, int nAlto) const {
     return ::DetectarTamanoPapel(nAncho, nAlto);
 }
 
-BOOL CQNEditorDoc::ConvertirFormatoExterno(const QString&, const QString&) {
-    return FALSE;
+BOOL CQNEditorDoc::ConvertirFormatoExterno(const QString& strOrigen, const QString& strDestinoRTF) {
+    CQNEditorApp* pApp = ObtenerApp();
+    return pApp && pApp->m_convertidor.ImportarArchivo(strOrigen, strDestinoRTF);
 }
 
-BOOL CQNEditorDoc::LeerFormatoAnterior(framework::CArchive&, WORD, QString&, QString&) {
-    return FALSE;
+BOOL CQNEditorDoc::LeerFormatoAnterior(framework::CArchive& ar, WORD nVersion, QString& strFirma,
+                                       QString& strClave) {
+    CQNEditorView* pVista = GetVista();
+    CLectorRadidarAnterior lector;
+    lector.Crear();
+    if (!pVista || !lector.Leer(ar, nVersion)) {
+        // A damaged file is refused, not opened empty: saving that would lose the original.
+        if (lector.m_nCausa != framework::CArchiveException::none)
+            framework::AfxThrowArchiveException(lector.m_nCausa, QStringLiteral("Serialize"));
+        return FALSE;
+    }
+    strFirma = lector.m_strFirma;
+    strClave = lector.m_strClave;
+    return lector.PegarTextoConvertido(*pVista);
 }
 
 void CQNEditorDoc::AlGuardarDocumento(const QString&) {}

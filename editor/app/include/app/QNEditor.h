@@ -6,6 +6,7 @@
 #include "framework/doctemplate.h"
 #include "framework/frame.h"
 #include "tools/tesauro.h"
+#include "tools/convertidor_texto.h"
 
 #include <QString>
 
@@ -86,6 +87,7 @@ public:
     QString m_strDirInicial;
     QString m_strDirAplicacion;
     CTesauro m_tesauro;
+    CConvertidorTexto m_convertidor;  // the installed import converters
 
     static const char* const kClaseVentana;  // "TALVEN-QNEditor"
     static const char* const kNombreBus;     // "QNEditor.Documento"

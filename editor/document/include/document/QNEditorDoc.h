@@ -109,13 +109,12 @@ public:
 protected:
     void ReportSaveLoadException(const QString& strRuta, bool bGuardando, UINT nMensaje) override;
 
-    // Where the text converters plug in: converts a foreign file into an RTF file. None is
-    // installed yet, so every foreign file is refused.
+    // Converts a foreign file into an RTF file through the application's import converters.
     virtual BOOL ConvertirFormatoExterno(const QString& strOrigen, const QString& strDestinoRTF);
-    // Where the legacy reader plugs in: reads the rest of a file of a version below 0x2000 into
-    // the document. It is not built yet, so such a file stays an empty document.
-    // On success it gives the two strings of its header: the signature and the password (in
-    // the scrambled form).
+    // Reads the rest of a file of a version below 0x2000 into the document with the legacy
+    // reader. A version it cannot read leaves the document empty (FALSE); a damaged file raises
+    // the archive error. On success it gives the two strings of its header: the signature and
+    // the password (in the scrambled form).
     virtual BOOL LeerFormatoAnterior(framework::CArchive& ar, WORD nVersion, QString& strFirma,
                                      QString& strClave);
     // The automation client's save and close notifications, which come with the automation
