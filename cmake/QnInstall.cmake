@@ -6,8 +6,8 @@
 include(GNUInstallDirs)
 set(QN_INSTALL_APPDIR ${CMAKE_INSTALL_LIBDIR}/qneditor)
 
-set(qn_programs QNEditor QNVars qnregsvr)
-set(qn_servers radidar platform_script_server platform_adodb_server)
+set(qn_programs QNEditor QNVars qnregsvr qnregconv)
+set(qn_servers radidar platform_script_server platform_adodb_server qnconvtexto)
 foreach(target IN LISTS qn_programs qn_servers)
   if(TARGET ${target})
     install(TARGETS ${target} RUNTIME DESTINATION ${QN_INSTALL_APPDIR}

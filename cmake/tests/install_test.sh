@@ -25,7 +25,7 @@ cmake --install "$build" --prefix "$prefix" >"$work/install.log"
 
 for f in bin/QNEditor bin/QNVars bin/qnregsvr \
   "$appdir"/QNEditor "$appdir"/QNVars "$appdir"/qnregsvr "$appdir"/QNEditor.tlb \
-  "$appdir"/Tesauro.tes "$appdir"/Autocompletar.dat \
+  "$appdir"/Tesauro.tes "$appdir"/Autocompletar.dat "$appdir"/libqnconvtexto.so "$appdir"/qnregconv \
   "$appdir"/libradidar.so "$appdir"/libqnscriptcontrol.so "$appdir"/libqnadodb.so \
   share/applications/QNEditor.desktop share/mime/packages/QNEditor.xml \
   share/qneditor/sql/sqlite.sql share/qneditor/sql/postgresql.sql share/qneditor/sql/sqlserver.sql; do
