@@ -12,7 +12,7 @@ PACKAGES=(
   libhunspell-dev hunspell-es
   libssl-dev openssl
   libzip-dev zipcmp zipmerge ziptool
-  dbus dbus-x11 xvfb xauth poppler-utils imagemagick fonts-dejavu-core
+  dbus dbus-x11 python3-dbus python3-gi xvfb xauth poppler-utils imagemagick fonts-dejavu-core
 )
 
 missing=()

@@ -1,6 +1,7 @@
 #include "editor/ClasesEditor.h"
 
 #include "document/QNEditorDoc.h"
+#include "document/servidor_automatizacion.h"
 #include "frame/ChildFrm.h"
 #include "frame/Intro.h"
 #include "frame/MainFrm.h"
@@ -27,5 +28,13 @@ CClasesEditor ClasesDelEditor() {
             intro->Detener();
     };
     clases.refrescarIntro = [intro] { intro->Refrescar(); };
+    auto servidor = std::make_shared<std::unique_ptr<CServidorAutomatizacion>>();
+    clases.servidorAutomatizacion = [servidor](bool bArranqueAutomatizado) {
+        CQNEditorApp* pApp = ObtenerApp();
+        if (!pApp || !pApp->m_pDocManager || pApp->m_pDocManager->templates().empty()) return;
+        *servidor = std::make_unique<CServidorAutomatizacion>(
+            pApp->m_pDocManager->templates().front().get(), bArranqueAutomatizado);
+        (*servidor)->Iniciar();
+    };
     return clases;
 }
