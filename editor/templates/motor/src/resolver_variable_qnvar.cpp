@@ -4,11 +4,11 @@
 #include "motor/resolver_variable_sol.h"
 #include "motor/resolver_variable_sql.h"
 #include "motor/resolver_variables_directas.h"
+#include "motor/sesion_variables.h"
 
 #include "app/bitacora.h"
 #include "automation/radidar.h"
 #include "com/creation.h"
-#include "document/conexiones.h"
 #include "oleaut/convert.h"
 #include "templates/blancos.h"
 #include "view/QNEditorView.h"
@@ -20,60 +20,6 @@ namespace {
 
 // Values this long or longer are never formatted.
 constexpr qsizetype kLargoMaximoFormato = 100;
-
-// The QNVars connection of one variable field: opened on first use, let go when the field is
-// done, as every operation on the database does.
-class CConexionVariables {
-public:
-    explicit CConexionVariables(CQNEditorView& vista) {
-        CConexiones conexiones;
-        if (CDocumentoVista* documento = vista.GetDocumento())
-            conexiones.SetConexion(documento->GetConexion());
-        conexiones.GetConexionVars(m_strConexion, m_strUsuario, m_strClave);
-    }
-    ~CConexionVariables() { Liberar(); }
-    CConexionVariables(const CConexionVariables&) = delete;
-    CConexionVariables& operator=(const CConexionVariables&) = delete;
-
-    bool HayConexion() const { return !m_strConexion.isEmpty(); }
-    ado::Recordset Consultar(const QString& strSQL) { return AbrirConsulta(Abierta(), strSQL); }
-    // The format's row; the name goes as a parameter, never into the statement.
-    ado::Recordset ConsultarRadidar(const QString& strFormato) {
-        ado::Command comando;
-        comando.SetActiveConnection(Abierta());
-        comando.SetCommandText(QString::fromLatin1(kConsultaRadidar));
-        comando.GetParameters().Append(ado::Command::CreateParameter(
-            QStringLiteral("nombre"), ado::adVarWChar, ado::adParamInput, 30, strFormato));
-        ado::Recordset rs;
-        rs.Open(comando, ado::adOpenKeyset, ado::adLockBatchOptimistic);
-        return rs;
-    }
-    // A closed connection that failed is only let go.
-    void Liberar() {
-        if (!m_bAbierta) return;
-        m_bAbierta = false;
-        try {
-            if (m_conexion.State() == ado::adStateOpen) m_conexion.Close();
-        } catch (const ado::DatabaseError&) {
-        }
-        m_conexion = ado::Connection();
-    }
-
-    static constexpr char kConsultaRadidar[] = "SELECT * FROM VAR_RADIDAR WHERE var_nombre = ?";
-
-private:
-    const ado::Connection& Abierta() {
-        if (!m_bAbierta) {
-            m_conexion = AbrirConexion(m_strConexion, m_strUsuario, m_strClave);
-            m_bAbierta = true;
-        }
-        return m_conexion;
-    }
-
-    QString m_strConexion, m_strUsuario, m_strClave;
-    ado::Connection m_conexion;
-    bool m_bAbierta = false;
-};
 
 // A new formatting object; null when none can be made.
 oleaut::DispatchPtr CrearFormato() {
@@ -192,7 +138,11 @@ QString Formatear(const QString& valor, const QString& patron) {
 }  // namespace
 
 void ResolverVariableQNVar(CQNEditorView& vista, quint32 nVariable, const QString& texto) {
-    CConexionVariables conexion(vista);
+    // The elaboration's connection, or one of this field's own when none is under way.
+    std::optional<CConexionVariables> propia;
+    CConexionVariables* pConexion = CSesionVariables::ConexionDe(vista);
+    if (!pConexion) pConexion = &propia.emplace(vista);
+    CConexionVariables& conexion = *pConexion;
     if (!conexion.HayConexion()) {
         QString valor;
         ResolverVariableSOL(vista, QString(), true, texto, QString(), valor);
@@ -210,7 +160,6 @@ void ResolverVariableQNVar(CQNEditorView& vista, quint32 nVariable, const QStrin
         ReemplazarCampo(vista, valor);
         return;
     }
-    conexion.Liberar();
     if (!registro) {
         const QString valor = QStringLiteral("** Variable <%1> no existe en QNVars**")
                                   .arg(nVariable, 8, 16, QLatin1Char('0'));
