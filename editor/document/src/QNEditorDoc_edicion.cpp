@@ -165,37 +165,40 @@ static void PonerFontStyle(HWND te, UINT nBits, std::int16_t nValor) {
     Bitacora("PonerFontStyle: Fin");
 }
 
+// The three style properties: the getter's log line, or the setter's lines around the change.
+static std::int16_t LeerEstilo(HWND te, const char* strGetter, UINT nBit) {
+    Bitacora("%s", strGetter);
+    return (ObtenerFontStyles(te) & nBit) ? 1 : 0;
+}
+
+static void PonerEstilo(HWND te, const char* strNombre, UINT nBit, std::int16_t nValor) {
+    Bitacora("%s(%d): Inicio", strNombre, nValor);
+    PonerFontStyle(te, nBit, nValor);
+    Bitacora("%s: Fin", strNombre);
+}
+
 std::int16_t CDocumentoAutomatizacion::GetItalico() {
-    Bitacora("GetItalico");
-    return (ObtenerFontStyles(Vista().GetTe()) & kStyleItalic) ? 1 : 0;
+    return LeerEstilo(Vista().GetTe(), "GetItalico", kStyleItalic);
 }
 
 void CDocumentoAutomatizacion::SetItalico(std::int16_t nValor) {
-    Bitacora("SetItalico(%d): Inicio", nValor);
-    PonerFontStyle(Vista().GetTe(), kStyleItalic, nValor);
-    Bitacora("SetItalico: Fin");
+    PonerEstilo(Vista().GetTe(), "SetItalico", kStyleItalic, nValor);
 }
 
 std::int16_t CDocumentoAutomatizacion::GetNegrita() {
-    Bitacora("GetNegrita");
-    return (ObtenerFontStyles(Vista().GetTe()) & kStyleBold) ? 1 : 0;
+    return LeerEstilo(Vista().GetTe(), "GetNegrita", kStyleBold);
 }
 
 void CDocumentoAutomatizacion::SetNegrita(std::int16_t nValor) {
-    Bitacora("SetNegrita(%d): Inicio", nValor);
-    PonerFontStyle(Vista().GetTe(), kStyleBold, nValor);
-    Bitacora("SetNegrita: Fin");
+    PonerEstilo(Vista().GetTe(), "SetNegrita", kStyleBold, nValor);
 }
 
 std::int16_t CDocumentoAutomatizacion::GetSubrayado() {
-    Bitacora("GetSubrayado");
-    return (ObtenerFontStyles(Vista().GetTe()) & kStyleUnderline) ? 1 : 0;
+    return LeerEstilo(Vista().GetTe(), "GetSubrayado", kStyleUnderline);
 }
 
 void CDocumentoAutomatizacion::SetSubrayado(std::int16_t nValor) {
-    Bitacora("SetSubrayado(%d): Inicio", nValor);
-    PonerFontStyle(Vista().GetTe(), kStyleUnderline, nValor);
-    Bitacora("SetSubrayado: Fin");
+    PonerEstilo(Vista().GetTe(), "SetSubrayado", kStyleUnderline, nValor);
 }
 
 // ---- Caret.
