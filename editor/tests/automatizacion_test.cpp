@@ -176,6 +176,10 @@ TEST_F(Automatizacion, ElaborarGuardarRevisarYCerrar) {
               Variant(std::int16_t(0)));
     EXPECT_FALSE(QFile::exists(carpeta + "x.pdf"));
     EXPECT_TRUE(notif->llamadas.isEmpty());
+    // Made with edit 0 the document is read-only: the client's insertion changes nothing.
+    Llamar(*doc, "InsertarTexto", {"AGREGADO"});
+    Llamar(*doc, "GuardarComoRTF", {carpeta + "solo-lectura.rtf"});
+    EXPECT_FALSE(testsupport::readFile(carpeta + "solo-lectura.rtf").contains("AGREGADO"));
 
     EXPECT_EQ(Llamar(*doc, "RevisarDocumento", {carpeta + "no.dqn", "T", std::int16_t(1), 1}),
               Variant(std::int16_t(0)));
@@ -198,6 +202,15 @@ TEST_F(Automatizacion, ElaborarGuardarRevisarYCerrar) {
         testsupport::waitFor([&] { return notif->llamadas.contains("AlCerrarDocumento"); }));
     // The object outlives its document: its calls fail instead of reaching it.
     EXPECT_THROW(Llamar(*doc, "Variable", {"Monto"}), oleaut::AutomationError);
+
+    // A modified document closes without asking to save it.
+    oleaut::DispatchPtr borrador = Crear();
+    auto avisos = std::make_shared<CNotificacion>();
+    Llamar(*borrador, "ActivarNotificacion", {oleaut::DispatchPtr(avisos)});
+    Llamar(*borrador, "InsertarTexto", {"sin guardar"});
+    Llamar(*borrador, "CerrarDocumento");
+    EXPECT_TRUE(
+        testsupport::waitFor([&] { return avisos->llamadas == QStringList{"AlCerrarDocumento"}; }));
 }
 
 TEST_F(Automatizacion, MiembrosDeEdicion) {
