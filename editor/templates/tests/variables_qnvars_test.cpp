@@ -15,6 +15,7 @@
 #include "testdb.h"
 #include "testsupport/responder.h"
 
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -211,6 +212,20 @@ TEST_F(VariablesQNVars, ErrorDelScriptDaSuTextoAunqueHayaPuestoSuValor) {
     EXPECT_EQ(Elaborar(Qnv(1)),
               "Error 11 en variable Falla./División por cero en la línea 2/Consulte con el "
               "administrador del QNVars.");
+}
+
+TEST_F(VariablesQNVars, PreguntaConSuNotaEnElDialogoDeUnaLinea) {
+    Variable(1, "Nombre", "2", "Nombre  ", "", "  del cliente ");
+    QString pregunta;
+    responder.answerDialog([&](QDialog& d) {
+        pregunta = d.findChild<QPlainTextEdit*>()->toPlainText();
+        d.findChild<QLineEdit*>()->setText("Ana");
+        return prueba::Pulsar(d, "Aceptar");
+    });
+    EXPECT_EQ(Elaborar(Qnv(1)), "Ana");
+    EXPECT_EQ(pregunta, "Nombre\ndel cliente");
+    EXPECT_EQ(responder.dialogClasses(), QStringList{"CDatoSolicitadoDlg"});
+    EXPECT_EQ(Valor("Nombre"), "Ana");
 }
 
 TEST_F(VariablesQNVars, ListaOfreceLasLineasNoVaciasYUneLasElegidas) {
