@@ -199,6 +199,17 @@ TEST_F(VariablesQNVars, SinConexionPreguntaElTextoDelCampo) {
     EXPECT_EQ(responder.dialogClasses(), QStringList{"CDatoSolicitadoMultDlg"});
 }
 
+TEST_F(VariablesQNVars, SinLaBibliotecaDeFormatosElValorQuedaSinFormato) {
+    Variable(1, "Monto", "3", {}, {}, {}, 0, "Monto");
+    t.vista().m_listaVariables.PonerValor("Monto", "1234.5");
+    QProcess p;
+    p.start(QStringLiteral(REGSVR_PATH), {"/u", RADIDAR_LIBRARY_PATH});
+    ASSERT_TRUE(p.waitForFinished(10000));
+    EXPECT_EQ(Elaborar(Qnv(1)), "1234.5");
+    Registrar(RADIDAR_LIBRARY_PATH);
+    EXPECT_EQ(Elaborar(Qnv(1)), "1.234,50");
+}
+
 TEST_F(VariablesQNVars, ErrorDelFormatoTerminaLaElaboracionYDejaElCampo) {
     Variable(1, "Dia", "3", {}, {}, {}, 0, "Día's");
     t.vista().m_listaVariables.PonerValor("Dia", "hola");

@@ -8,7 +8,6 @@
 
 #include "app/bitacora.h"
 #include "automation/radidar.h"
-#include "com/creation.h"
 #include "oleaut/convert.h"
 #include "templates/blancos.h"
 #include "view/QNEditorView.h"
@@ -20,15 +19,6 @@ namespace {
 
 // Values this long or longer are never formatted.
 constexpr qsizetype kLargoMaximoFormato = 100;
-
-// A new formatting object; null when none can be made.
-oleaut::DispatchPtr CrearFormato() {
-    try {
-        return com::CreateObject(QString::fromLatin1(automation::kProgIdToString));
-    } catch (const oleaut::AutomationError&) {
-        return nullptr;  // the value then stays unformatted
-    }
-}
 
 // The columns of a variable's row, as the resolution reads them.
 struct CRegistroVariable {
@@ -126,9 +116,9 @@ QString ValorPorTipo(CQNEditorView& vista, const CRegistroVariable& r) {
 
 // A new formatting object for each value; when none can be made the value stays as it is. An
 // error that Convertir raises is not caught: the elaboration ends with it.
-QString Formatear(const QString& valor, const QString& patron) {
+QString Formatear(CQNEditorView& vista, const QString& valor, const QString& patron) {
     if (patron.isEmpty() || valor.size() >= kLargoMaximoFormato) return valor;
-    const oleaut::DispatchPtr formato = CrearFormato();
+    const oleaut::DispatchPtr formato = CSesionVariables::CrearFormato(vista);
     if (!formato) return valor;
     const QString resultado = oleaut::toBstr(
         formato->Invoke(automation::DISPID_Convertir, oleaut::DISPATCH_METHOD, {valor, patron}));
@@ -167,7 +157,7 @@ void ResolverVariableQNVar(CQNEditorView& vista, quint32 nVariable, const QStrin
         ReemplazarCampo(vista, valor);
         return;
     }
-    const QString valor = Formatear(ValorPorTipo(vista, *registro), registro->strRadidar);
+    const QString valor = Formatear(vista, ValorPorTipo(vista, *registro), registro->strRadidar);
     Bitacora("ResolverVariableQNVar: <%s> <- '%s'", qUtf8Printable(registro->strNombre),
              qUtf8Printable(valor));
     vista.m_listaVariables.PonerValor(registro->strNombre, valor);

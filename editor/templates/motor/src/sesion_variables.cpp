@@ -1,5 +1,8 @@
 #include "motor/sesion_variables.h"
 
+#include "automation/radidar.h"
+#include "com/class_factory.h"
+#include "com/creation.h"
 #include "document/conexiones.h"
 #include "view/QNEditorView.h"
 #include "view/documento_vista.h"
@@ -80,4 +83,33 @@ CConexionVariables* CSesionVariables::ConexionDe(CQNEditorView& vista) {
     if (!sesion->m_pConexion || !sesion->m_pConexion->Igual(*actual))
         sesion->m_pConexion = std::move(actual);
     return sesion->m_pConexion.get();
+}
+
+namespace {
+
+// The class by its program identifier, as the editor has always named it.
+std::shared_ptr<com::IClassFactory> BuscarFormato() {
+    com::CLSID clsid;
+    if (oleaut::FAILED(
+            com::CLSIDFromProgID(QString::fromLatin1(automation::kProgIdToString), clsid)))
+        return nullptr;
+    try {
+        return com::CoGetClassObject(clsid);
+    } catch (const oleaut::AutomationError&) {
+        return nullptr;
+    }
+}
+
+}  // namespace
+
+oleaut::DispatchPtr CSesionVariables::CrearFormato(CQNEditorView& vista) {
+    try {
+        CSesionVariables* sesion = Sesiones().value(&vista, nullptr);
+        if (!sesion) return com::CreateObject(QString::fromLatin1(automation::kProgIdToString));
+        if (!sesion->m_formato) sesion->m_formato = BuscarFormato();
+        return *sesion->m_formato ? (*sesion->m_formato)->CreateInstance(com::IID_IDispatch)
+                                  : nullptr;
+    } catch (const oleaut::AutomationError&) {
+        return nullptr;  // the value then stays unformatted
+    }
 }

@@ -6,8 +6,16 @@
 
 #include "ado/connection.h"
 #include "ado/recordset.h"
+#include "oleaut/dispatch.h"
 
 #include <QString>
+
+#include <memory>
+#include <optional>
+
+namespace com {
+class IClassFactory;
+}
 
 class CQNEditorView;
 
@@ -39,7 +47,8 @@ private:
     bool m_bAbierta = false;
 };
 
-// One elaboration of a view: while it lives, the view's variable fields share its connection.
+// One elaboration of a view: while it lives, the view's variable fields share its connection
+// and the formatting library's class, looked up in the class registry once.
 class CSesionVariables {
 public:
     explicit CSesionVariables(CQNEditorView& vista);
@@ -50,9 +59,13 @@ public:
     // The connection of the elaboration under way in the view, brought up to the connection
     // that the document gives now; null when no elaboration is under way.
     static CConexionVariables* ConexionDe(CQNEditorView& vista);
+    // A new "Radidar.ToString" object for one value; null when none can be made.
+    static oleaut::DispatchPtr CrearFormato(CQNEditorView& vista);
 
 private:
     CQNEditorView& m_vista;
     CSesionVariables* m_pAnterior;  // an elaboration inside another one, for the same view
     std::unique_ptr<CConexionVariables> m_pConexion;
+    // Looked up on the first formatted value; null inside when the class is not to be had.
+    std::optional<std::shared_ptr<com::IClassFactory>> m_formato;
 };
