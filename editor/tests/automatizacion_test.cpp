@@ -10,6 +10,7 @@
 #include "oleaut/dispatch.h"
 #include "testdb.h"
 #include "testsupport/environment.h"
+#include "testsupport/other_process.h"
 #include "testsupport/private_bus.h"
 
 #include <QDBusConnection>
@@ -30,10 +31,8 @@ using oleaut::DISPATCH_PROPERTYPUT;
 using oleaut::Variant;
 
 void Registrar(const char* biblioteca) {
-    QProcess p;
-    p.start(QStringLiteral(REGSVR_PATH), {QString::fromUtf8(biblioteca)});
-    ASSERT_TRUE(p.waitForFinished(10000));
-    ASSERT_EQ(p.exitCode(), 0) << biblioteca;
+    ASSERT_EQ(testsupport::RunProgram(REGSVR_PATH, {QString::fromUtf8(biblioteca)}), 0)
+        << biblioteca;
 }
 
 // The client's notification object: the calls it received, in order.

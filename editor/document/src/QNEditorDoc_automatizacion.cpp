@@ -200,21 +200,28 @@ std::int16_t CDocumentoAutomatizacion::ElaborarDocumento(QString strPlantilla, Q
     return 0;
 }
 
-std::int16_t CDocumentoAutomatizacion::RevisarDocumento(QString strRuta, QString strTitulo,
-                                                        std::int16_t nSoloLectura,
-                                                        std::int32_t nPrimeraPagina) {
-    Bitacora("RevisarDocumento('%s','%s',%d,%d): Inicio", qUtf8Printable(strRuta),
-             qUtf8Printable(strTitulo), nSoloLectura, nPrimeraPagina);
-    if (!AbrirSinBloqueo(strRuta)) return 0;
+bool CDocumentoAutomatizacion::Revisar(const QString& strRuta, const QString& strTitulo,
+                                       std::int16_t nSoloLectura,
+                                       std::optional<int> nPrimeraPagina) {
+    if (!AbrirSinBloqueo(strRuta)) return false;
     CQNEditorDoc& d = Doc();
     PrepararVista();
     d.SetPathName(strRuta, FALSE);
     d.SetSoloLectura(nSoloLectura != 0);
     d.m_bRevision = nSoloLectura != 0;
-    PonerPrimeraPagina(nPrimeraPagina);
+    if (nPrimeraPagina) PonerPrimeraPagina(*nPrimeraPagina);
     ter::SetTerModified(Vista().GetTe(), FALSE);
     d.SetModifiedFlag(FALSE);
     d.m_strTitulo = strTitulo;
+    return true;
+}
+
+std::int16_t CDocumentoAutomatizacion::RevisarDocumento(QString strRuta, QString strTitulo,
+                                                        std::int16_t nSoloLectura,
+                                                        std::int32_t nPrimeraPagina) {
+    Bitacora("RevisarDocumento('%s','%s',%d,%d): Inicio", qUtf8Printable(strRuta),
+             qUtf8Printable(strTitulo), nSoloLectura, nPrimeraPagina);
+    if (!Revisar(strRuta, strTitulo, nSoloLectura, nPrimeraPagina)) return 0;
     Bitacora("RevisarDocumento: Fin");
     return 1;
 }
@@ -222,15 +229,7 @@ std::int16_t CDocumentoAutomatizacion::RevisarDocumento(QString strRuta, QString
 std::int16_t CDocumentoAutomatizacion::RevisarMachote(QString strRuta, QString strTitulo,
                                                       std::int16_t nSoloLectura) {
     Bitacora("RevisarMachote: Inicio");
-    if (!AbrirSinBloqueo(strRuta)) return 0;
-    CQNEditorDoc& d = Doc();
-    PrepararVista();
-    d.SetPathName(strRuta, FALSE);
-    d.SetSoloLectura(nSoloLectura != 0);
-    d.m_bRevision = nSoloLectura != 0;
-    ter::SetTerModified(Vista().GetTe(), FALSE);
-    d.SetModifiedFlag(FALSE);
-    d.m_strTitulo = strTitulo;
+    if (!Revisar(strRuta, strTitulo, nSoloLectura, std::nullopt)) return 0;
     Bitacora("RevisarMachote: Fin");
     return 1;
 }

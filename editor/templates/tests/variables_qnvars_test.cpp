@@ -13,12 +13,12 @@
 #include "oleaut/regional.h"
 #include "shell/archivos.h"
 #include "testdb.h"
+#include "testsupport/other_process.h"
 #include "testsupport/responder.h"
 
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
-#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -27,10 +27,8 @@ namespace {
 using oleaut::Variant;
 
 void Registrar(const char* biblioteca) {
-    QProcess p;
-    p.start(QStringLiteral(REGSVR_PATH), {QString::fromUtf8(biblioteca)});
-    ASSERT_TRUE(p.waitForFinished(10000));
-    ASSERT_EQ(p.exitCode(), 0) << biblioteca;
+    ASSERT_EQ(testsupport::RunProgram(REGSVR_PATH, {QString::fromUtf8(biblioteca)}), 0)
+        << biblioteca;
 }
 
 // The three members that variable scripts use, on the view's variables list.
@@ -202,9 +200,7 @@ TEST_F(VariablesQNVars, SinConexionPreguntaElTextoDelCampo) {
 TEST_F(VariablesQNVars, SinLaBibliotecaDeFormatosElValorQuedaSinFormato) {
     Variable(1, "Monto", "3", {}, {}, {}, 0, "Monto");
     t.vista().m_listaVariables.PonerValor("Monto", "1234.5");
-    QProcess p;
-    p.start(QStringLiteral(REGSVR_PATH), {"/u", RADIDAR_LIBRARY_PATH});
-    ASSERT_TRUE(p.waitForFinished(10000));
+    ASSERT_EQ(testsupport::RunProgram(REGSVR_PATH, {"/u", RADIDAR_LIBRARY_PATH}), 0);
     EXPECT_EQ(Elaborar(Qnv(1)), "1234.5");
     Registrar(RADIDAR_LIBRARY_PATH);
     EXPECT_EQ(Elaborar(Qnv(1)), "1.234,50");

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 class CQNEditorDoc;
 class CQNEditorView;
@@ -87,6 +88,10 @@ private:
     // The plain opening of the review members: the file read, no question but the password of
     // a protected document, no lock.
     bool AbrirSinBloqueo(const QString& strRuta);
+    // The review members: the plain opening, the view set up, the flags; false when the file
+    // could not be opened.
+    bool Revisar(const QString& strRuta, const QString& strTitulo, std::int16_t nSoloLectura,
+                 std::optional<int> nPrimeraPagina);
     // The view's initial set-up again, keeping the text.
     void PrepararVista();
     void PonerPrimeraPagina(int nPrimeraPagina);
