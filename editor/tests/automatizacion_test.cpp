@@ -269,10 +269,16 @@ TEST_F(Automatizacion, MiembrosDeEdicion) {
 }
 
 TEST_F(Automatizacion, ElEditorDeAutomatizacionTerminaConSuUltimoObjeto) {
-    oleaut::DispatchPtr doc = Crear();
-    ASSERT_TRUE(EditorCorriendo());
-    doc.reset();
-    EXPECT_TRUE(testsupport::waitFor([] { return !EditorCorriendo(); }, 10000));
+    // Also when the client had the editor shown: its document closes with its object.
+    for (bool mostrar : {false, true}) {
+        oleaut::DispatchPtr doc = Crear();
+        ASSERT_TRUE(EditorCorriendo());
+        if (mostrar) {
+            EXPECT_EQ(Llamar(*doc, "MostrarEditor"), Variant(std::int16_t(1)));
+        }
+        doc.reset();
+        EXPECT_TRUE(testsupport::waitFor([] { return !EditorCorriendo(); }, 10000)) << mostrar;
+    }
 }
 
 TEST_F(Automatizacion, UnaPersonaQueLoAbreRecibeLaVentanaYElEditorSigue) {

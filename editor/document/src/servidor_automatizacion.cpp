@@ -50,8 +50,8 @@ int CServidorAutomatizacion::Objetos() const {
 }
 
 void CServidorAutomatizacion::AlLiberarUltimo() {
+    // The main window may be showing: a question of an elaboration or MostrarEditor brought it
+    // up for a client's document, which is gone now.
     if (!m_bArranqueAutomatizado || Objetos() > 0 || HayVentanaDelUsuario()) return;
-    framework::CWinApp* pApp = framework::AfxGetApp();
-    if (pApp && pApp->m_pMainWnd && pApp->m_pMainWnd->isVisible()) return;
     framework::AfxPostQuitMessage(0);
 }
