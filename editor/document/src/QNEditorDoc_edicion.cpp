@@ -159,7 +159,7 @@ static UINT ObtenerFontStyles(HWND te) {
 }
 
 static void PonerFontStyle(HWND te, UINT nBits, std::int16_t nValor) {
-    Bitacora("PonerFontStyle(%u,%d): Inicio", nBits, nValor);
+    Bitacora("PonerFontStyle(%d,%d): Inicio", static_cast<int>(nBits), nValor);
     if (!SetTerCharStyle(te, nBits, nValor != 0, TRUE))
         BitacoraSiempre("PonerFontStyle: SetTerCharStyle falló");
     Bitacora("PonerFontStyle: Fin");
