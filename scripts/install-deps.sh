@@ -5,14 +5,16 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config clang-format
-  qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6svg6
+  qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6svg6 qt6-translations-l10n
+  adwaita-icon-theme
   libgtest-dev libgmock-dev libbenchmark-dev
   unixodbc unixodbc-dev odbcinst libsqliteodbc odbc-postgresql sqlite3
   postgresql
-  libhunspell-dev hunspell-es
+  libhunspell-dev hunspell-es mythes-es
   libssl-dev openssl
   libzip-dev zipcmp zipmerge ziptool
   dbus dbus-x11 python3-dbus python3-gi xvfb xauth poppler-utils imagemagick fonts-dejavu-core
+  xdg-utils
 )
 
 missing=()

@@ -9,9 +9,10 @@ scripts/crear-qnvars.sh
 build=${BUILD_DIR:-build}
 if [ "${1:-}" = QNVars ]; then
   shift
-  # The script test creates the Script Control by its program identifier, as the installation
-  # registers it.
+  # The script test creates the Script Control by its program identifier and the format test
+  # the formatting library by its class, as the installation registers them.
   "$build/platform/com/tools/qnregsvr" "$build/platform/script/libqnscriptcontrol.so" >/dev/null
+  "$build/platform/com/tools/qnregsvr" "$build/radidar/libradidar.so" >/dev/null
   exec "$build/vars-admin/app/QNVars" "$@"
 fi
 # The editor formats values through Radidar and runs variable scripts in the Script Control, both

@@ -30,6 +30,11 @@ INSERT INTO VAR_VARIABLE VALUES (2, 'Cliente', 1, 0, 'SELECT nombre FROM cliente
 INSERT INTO VAR_VARIABLE VALUES (3, 'Monto', 3, 0, '', '', '', 'Moneda');
 INSERT INTO VAR_VARIABLES_X_GRUPO VALUES (1, 1);
 INSERT INTO VAR_VARIABLES_X_GRUPO VALUES (3, 1);
+INSERT INTO VAR_VARIABLES_X_GRUPO VALUES (1, 2);
+INSERT INTO VAR_VARIABLES_X_GRUPO VALUES (1, 3);
 SQL
+# The format test applies its pattern through the formatting library, registered as the
+# installation registers it.
+"${BUILD_DIR:-build}/platform/com/tools/qnregsvr" "${BUILD_DIR:-build}/radidar/libradidar.so" >/dev/null
 mkdir -p docs/screenshots
 "${BUILD_DIR:-build}/vars-admin/app/qnvars_capturas" "$root/docs/screenshots"

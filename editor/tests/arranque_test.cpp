@@ -3,9 +3,9 @@
 #include "app/QNEditor.h"
 #include "app/ajustes.h"
 #include "app/carpetas.h"
+#include "app/ruta_abreviada.h"
 #include "automation/editor.h"
 #include "com/class_registry.h"
-#include "document/ruta_abreviada.h"
 #include "editor/ClasesEditor.h"
 #include "framework/document.h"
 #include "framework/interaction.h"
@@ -34,9 +34,7 @@ const QString kConf = QStringLiteral("Configuración");
 class CAppPrueba : public CQNEditorApp {
 public:
     explicit CAppPrueba(QStringList params)
-        : CQNEditorApp(clases(this)), m_params(std::move(params)) {
-        MapCommand(ID_SUGERENCIAS, [this] { m_pasos << "sugerencia"; });
-    }
+        : CQNEditorApp(clases(this)), m_params(std::move(params)) {}
     QStringList m_pasos;
     QStringList m_params;
     bool m_bIntro = false;
@@ -50,6 +48,7 @@ private:
             app->m_pasos << (mostrar ? "intro+" : "intro-");
         };
         c.refrescarIntro = nullptr;
+        c.sugerencias = [app] { app->m_pasos << "sugerencia"; };
         return c;
     }
     QStringList Parametros() override { return m_params; }
@@ -91,7 +90,8 @@ TEST(Arranque, InteractivoEnSuOrden) {
     ASSERT_EQ(plantillas.size(), 2u);
     EXPECT_EQ(plantillas[0]->GetResourceID(), 129u);
     EXPECT_EQ(plantillas[1]->m_nMenuShared, 129u);
-    EXPECT_EQ(app.m_pMainWnd->windowTitle(), "QNEditor - QNEditor1");
+    // File New makes the first document, in RTF as new documents are by default.
+    EXPECT_EQ(app.m_pMainWnd->windowTitle(), "QNEditor - RTFEditor1");
     // The new document shows the documents folder in its folder pane (it has no folder of its
     // own yet) and no signature; its view shows the caret's line and column.
     app.RunIdle();

@@ -134,8 +134,8 @@ TEST_F(Automatizacion, VariablesYConexionDelCliente) {
     Llamar(*otro, "PonerValorVariable", {"Cliente", "Luis"});
     EXPECT_EQ(Llamar(*doc, "Variable", {"Cliente"}), Variant(""));
     EXPECT_EQ(Llamar(*otro, "MostrarEditor"), Variant(std::int16_t(1)));
-    for (const char* m : {"InsertarFirmaDigital", "RemoverFirmaDigital"})
-        EXPECT_EQ(Llamar(*doc, m, {std::int16_t(0)}), Variant(std::int16_t(1))) << m;
+    // Without asking, the signatures go (a document without any included).
+    EXPECT_EQ(Llamar(*doc, "RemoverFirmaDigital", {std::int16_t(0)}), Variant(std::int16_t(0)));
 }
 
 TEST_F(Automatizacion, ElaborarGuardarRevisarYCerrar) {

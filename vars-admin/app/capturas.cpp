@@ -1,11 +1,18 @@
 // qnvars_capturas CARPETA: pictures of the program's windows for the documentation, taken
 // offscreen from the QNVars data source: the splash, the main window, the variable editor's
-// two tabs on variable 1, and the picker.
+// two tabs on variable 1, the picker, the variables list, the group and format lists, a
+// format with its test, the print dialog and the first page of a printed list.
 
+#include "vars/dlgGrupos.h"
+#include "vars/dlgPruebaformato.h"
+#include "vars/drVariables.h"
+#include "vars/frmGrupos.h"
 #include "vars/frmPrinicpal.h"
+#include "vars/frmRadidars.h"
 #include "vars/frmSelVar.h"
 #include "vars/frmSplash.h"
 #include "vars/frmVariable.h"
+#include "vars/frmVariables.h"
 #include "vars/modGeneral.h"
 
 #include "data/devars.h"
@@ -13,6 +20,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QPrinter>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTextStream>
 #include <QTimer>
@@ -24,6 +33,15 @@ bool Guardar(QWidget& ventana, const QString& archivo) {
     QApplication::processEvents();
     const bool bien = ventana.grab().save(archivo);
     QTextStream(stdout) << archivo << (bien ? "" : " (no se pudo guardar)") << Qt::endl;
+    return bien;
+}
+
+template <class F>
+bool Capturar(QWidget& principal, const QDir& carpeta, const char* pszArchivo) {
+    F forma(&principal);
+    forma.Load();
+    const bool bien = Guardar(forma, carpeta.filePath(QString::fromLatin1(pszArchivo)));
+    forma.hide();
     return bien;
 }
 
@@ -65,6 +83,33 @@ int main(int argc, char** argv) {
     frmSelVar selector(&principal);
     selector.Load();
     bien &= Guardar(selector, carpeta.filePath(QStringLiteral("qnvars-selector.png")));
+
+    selector.hide();
+
+    bien &= Capturar<frmVariables>(principal, carpeta, "qnvars-variables.png");
+    bien &= Capturar<frmGrupos>(principal, carpeta, "qnvars-grupos.png");
+    bien &= Capturar<frmRadidars>(principal, carpeta, "qnvars-radidars.png");
+    bien &= Capturar<dlgGrupos>(principal, carpeta, "qnvars-imprimir.png");
+
+    frmRadidar formato(&principal);
+    formato.Load();
+    formato.txtNombre->SetText(QStringLiteral("Letras"));
+    formato.txtRadidar->SetText(QStringLiteral("(¢#,##0.00)"));
+    bien &= Guardar(formato, carpeta.filePath(QStringLiteral("qnvars-radidar.png")));
+    dlgPruebaformato prueba(&formato);
+    prueba.Load();
+    prueba.tbRadidar->SetText(formato.txtRadidar->Text());
+    prueba.tbValor->SetText(QStringLiteral("1500"));
+    prueba.OKButton->click();
+    bien &= Guardar(prueba, carpeta.filePath(QStringLiteral("qnvars-prueba-formato.png")));
+    prueba.hide();
+    formato.hide();
+
+    drVariablesXGrupo listado;
+    listado.Cargar(1);
+    QPrinter impresora(QPrinter::HighResolution);
+    forms::ReportPreview vista(listado, impresora, &principal);
+    bien &= Guardar(vista, carpeta.filePath(QStringLiteral("qnvars-listado.png")));
 
     deVars().Close();
     return bien ? 0 : 1;

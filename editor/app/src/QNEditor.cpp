@@ -5,6 +5,7 @@
 #include "app/ajustes.h"
 #include "app/bitacora.h"
 #include "app/carpetas.h"
+#include "app/ruta_abreviada.h"
 #include "automation/editor.h"
 #include "com/class_registry.h"
 #include "com/guid.h"
@@ -55,8 +56,12 @@ CQNEditorApp::CQNEditorApp(CClasesEditor clases)
     InteractionService::setApplicationTitle(m_pszAppName);
     // The folder pane shows the documents folder, and the signature pane nothing, while no
     // document handles them.
-    MapUpdate(ID_INDICATOR_CARPETA, [this](CCmdUI* ui) { ui->SetText(m_strDirDocs); });
+    MapUpdate(ID_INDICATOR_CARPETA, [](CCmdUI* ui) {
+        ui->SetText(TextoRutaAbreviada(CCarpetas::DirDocs()));
+        ui->Enable(TRUE);
+    });
     MapUpdate(ID_INDICATOR_FIRMA, [](CCmdUI* ui) { ui->SetText(QString()); });
+    MapearComandos();
 }
 
 CQNEditorApp::~CQNEditorApp() = default;
@@ -324,6 +329,7 @@ void CQNEditorApp::ActualizarRegistroAutomatizacion() {
                              QCoreApplication::applicationFilePath(), automation::APPID_QNEditor,
                              automation::LIBID_QNEditor});
 }
-// The thesaurus is not built yet.
-void CQNEditorApp::CargarTesauro(const QString&) {}
+void CQNEditorApp::CargarTesauro(const QString& ruta) {
+    m_tesauro.Cargar(ruta);
+}
 void CQNEditorApp::RevocarServidor() {}

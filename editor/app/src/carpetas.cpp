@@ -56,7 +56,12 @@ QString CCarpetas::DirDocs(bool configurado) {
 
 void CCarpetas::SetDirDocs(const QString& carpeta) {
     QString dir = carpeta;
-    if (dir.isEmpty()) dir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (dir.isEmpty()) {
+        // The desktop's documents folder is made when the user has none yet, so that the
+        // status bar and the file dialogs never point at a folder that is not there.
+        dir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (!dir.isEmpty() && !QFileInfo::exists(dir) && !QDir().mkpath(dir)) dir.clear();
+    }
     if (dir.isEmpty()) dir = QDir::tempPath();
     g_dirDocs = conBarra(dir);
     g_dirDocsFijado = true;

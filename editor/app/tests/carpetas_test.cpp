@@ -59,3 +59,12 @@ TEST(Carpetas, AutocompletarDeLaAplicacionHastaQueExistaElPropio) {
     EXPECT_EQ(CCarpetas::RutaTesauro(), aplicacion.path() + u("/Tesauro.tes"));
     EXPECT_EQ(CCarpetas::RutaPlantillaNormal(), aplicacion.path() + u("/Normal.dqn"));
 }
+
+TEST(Carpetas, LaCarpetaDeDocumentosDelEscritorioSeCreaSiFalta) {
+    const QString documentos = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QDir(documentos).removeRecursively();
+    ASSERT_FALSE(QFileInfo::exists(documentos));
+    CCarpetas::SetDirDocs(QString());
+    EXPECT_EQ(CCarpetas::DirDocs(), documentos + u("/"));
+    EXPECT_TRUE(QFileInfo(documentos).isDir());
+}

@@ -9,7 +9,7 @@
 #include "dialogs/ProtegerDlg.h"
 #include "document/codificacion.h"
 #include "document/papel.h"
-#include "document/ruta_abreviada.h"
+#include "app/ruta_abreviada.h"
 #include "framework/app.h"
 #include "framework/frame.h"
 #include "framework/interaction.h"
@@ -48,6 +48,7 @@ const QByteArray kFirmaDocumento("QNEditor\x1A", 9);
 CQNEditorDoc::CQNEditorDoc() {
     m_tCreado = std::uint32_t(QDateTime::currentSecsSinceEpoch());
     MapearComandos();
+    MapearComandosPlantilla();
 }
 
 CQNEditorDoc::~CQNEditorDoc() {
@@ -96,12 +97,6 @@ void CQNEditorDoc::SetSoloLectura(BOOL bSoloLectura) {
 
 int CQNEditorDoc::DetectarTamanoPapel(int nAncho, int nAlto) const {
     return ::DetectarTamanoPapel(nAncho, nAlto);
-}
-
-BOOL CQNEditorDoc::ValidarFirmaDigital(QString& strDetalle) {
-    // Signatures are checked by the signature layer, which is not part of the editor yet.
-    strDetalle.clear();
-    return TRUE;
 }
 
 BOOL CQNEditorDoc::ConvertirFormatoExterno(const QString&, const QString&) {

@@ -16,13 +16,10 @@
 #include "view/QNEditorView.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTimer>
 
 namespace {
 
-// The value that the signature members return until signing is built.
-constexpr std::int16_t kFirmaNoDisponible = 1;
 // How long Imprimir waits between its looks at the control's printing.
 constexpr DWORD kEsperaImpresion = 500;
 
@@ -292,22 +289,7 @@ void CDocumentoAutomatizacion::GuardarComo(QString strRuta) {
 
 void CDocumentoAutomatizacion::GuardarComoHtml(QString strRuta) {
     Bitacora("GuardarComoHTML: Inicio");
-    const ter::HWND te = Vista().GetTe();
-    ter::SetTerSaveFormat(te, ter::SAVE_HTML);
-    long nLongitud = 0;
-    const ter::HGLOBAL hBloque = ter::TerSaveToMemory(te, &nLongitud);
-    ter::SetTerSaveFormat(te, ter::SAVE_DEFAULT);
-    bool bOk = false;
-    if (hBloque) {
-        QSaveFile archivo(strRuta);
-        bOk = archivo.open(QIODevice::WriteOnly) &&
-              archivo.write(static_cast<const char*>(ter::GlobalLock(hBloque)), nLongitud) ==
-                  nLongitud &&
-              archivo.commit();
-        ter::GlobalUnlock(hBloque);
-        ter::GlobalFree(hBloque);
-    }
-    if (!bOk)
+    if (!Vista().GuardarComoHtml(strRuta))
         BitacoraSiempre("GuardarComoHtml: No pudo guardar archivo: %s", qUtf8Printable(strRuta));
     Bitacora("GuardarComoHTML: Final");
 }
@@ -365,10 +347,10 @@ std::int16_t CDocumentoAutomatizacion::Reparar() {
     return nResultado;
 }
 
-std::int16_t CDocumentoAutomatizacion::InsertarFirmaDigital(std::int16_t) {
-    return kFirmaNoDisponible;
+std::int16_t CDocumentoAutomatizacion::InsertarFirmaDigital(std::int16_t nMostrarLista) {
+    return Doc().InsertarFirmaDigital(nMostrarLista);
 }
 
-std::int16_t CDocumentoAutomatizacion::RemoverFirmaDigital(std::int16_t) {
-    return kFirmaNoDisponible;
+std::int16_t CDocumentoAutomatizacion::RemoverFirmaDigital(std::int16_t nPreguntar) {
+    return Doc().RemoverFirmaDigital(nPreguntar);
 }

@@ -1,5 +1,5 @@
 #include "document/papel.h"
-#include "document/ruta_abreviada.h"
+#include "app/ruta_abreviada.h"
 
 #include <gtest/gtest.h>
 

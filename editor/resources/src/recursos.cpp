@@ -1,14 +1,28 @@
 #include "resources/recursos.h"
 
+#include "resources/barras.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 
 void RegistrarCadenas();
 void RegistrarMenus();
+void RegistrarCadenasDialogos();
+void RegistrarCadenasFirmas();
+void RegistrarCadenasComandos();
+void RegistrarCadenasInsertar();
+QPixmap DibujoHipervinculo(UINT id);
+void RegistrarCadenasCampos();
 
 void RegistrarRecursos() {
     RegistrarCadenas();
     RegistrarMenus();
+    RegistrarRecursosBarras();
+    RegistrarCadenasDialogos();
+    RegistrarCadenasFirmas();
+    RegistrarCadenasComandos();
+    RegistrarCadenasInsertar();
+    RegistrarCadenasCampos();
 }
 
 namespace {
@@ -35,5 +49,7 @@ QPixmap dibujarIntro() {
 
 QPixmap CargarBitmap(UINT id) {
     if (id == IDB_INTRO) return dibujarIntro();
+    if (id == IDB_SUGERENCIA) return DibujoSugerencia();
+    if (QPixmap dibujo = DibujoHipervinculo(id); !dibujo.isNull()) return dibujo;
     return QPixmap();
 }

@@ -88,8 +88,12 @@ QString Parrafo(const QTextBlock& bloque) {
 }  // namespace
 
 QStringList VistaPrueba::Contenido() const {
+    return ContenidoDe(te());
+}
+
+QStringList ContenidoDe(ter::HWND te) {
     terdoc::Document documento;
-    rtf::read(GuardarRtf(te()), documento);
+    rtf::read(GuardarRtf(te), documento);
     QStringList parrafos;
     for (QTextBlock b = documento.text().begin(); b.isValid(); b = b.next()) {
         const QString texto = Parrafo(b);

@@ -27,6 +27,9 @@ QByteArray Rtf(const QByteArray& cuerpo);
 // A field as the templates hold it.
 QByteArray Campo(const QString& nombre, const QString& texto);
 
+// The paragraphs of a control's document as VistaPrueba::Contenido gives them.
+QStringList ContenidoDe(ter::HWND te);
+
 class VistaPrueba {
 public:
     VistaPrueba();

@@ -1,14 +1,17 @@
 // Pictures of the editor view as its users see it, for docs/screenshots: a letter in page layout
-// and in normal view inside the main window, and the view's context menu.
+// and in normal view inside the main window, the view's context menu, the paragraph, page set-up
+// and text-to-table dialogs, and a table made from tabbed text.
 
 #include "frame/ChildFrm.h"
 #include "frame/MainFrm.h"
+#include "framework/cmdtarget.h"
 #include "framework/document.h"
 #include "framework/interaction.h"
 #include "resources/recursos.h"
 #include "view/QNEditorView.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QMenu>
 #include <QPixmap>
@@ -55,6 +58,32 @@ private:
     framework::Responder* m_pAnterior;
 };
 
+// Answers the dialogs by taking their picture; each closes as cancelled, or, when asked, as OK.
+class CFotografoDialogos : public framework::Responder {
+public:
+    CFotografoDialogos() : m_pAnterior(framework::InteractionService::setResponder(this)) {}
+    ~CFotografoDialogos() override { framework::InteractionService::setResponder(m_pAnterior); }
+    int messageBox(const framework::MessageBoxRequest&) override { return framework::IDOK; }
+    int modalDialog(QDialog& dialogo) override {
+        dialogo.show();
+        m_bHecho = Guardar(dialogo, m_strRuta) && m_bHecho;
+        dialogo.hide();
+        if (!m_bAceptar) return framework::IDCANCEL;
+        dialogo.accept();
+        return dialogo.result();
+    }
+    QString m_strRuta;
+    bool m_bAceptar = false;
+    bool m_bHecho = true;
+
+private:
+    framework::Responder* m_pAnterior;
+};
+
+const char* const kLista =
+    "Artículo\tCantidad\tPrecio\rPapel carta\t10\t2 500,00\rSobres\t50\t1 250,00\r"
+    "Tóner\t2\t48 000,00\r";
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -95,5 +124,26 @@ int main(int argc, char** argv) {
     ter::TerSelectRange(hTe, 4, 0, 4, 8, TRUE);
     pVista->MostrarMenuContextual(QPoint(200, 200));
     bBien = fotografo.m_bHecho && bBien;
+
+    CFotografoDialogos dialogos;
+    const auto comando = [pVista](UINT nID) {
+        pVista->OnCmdMsg(nID, framework::CN_COMMAND, nullptr);
+    };
+    dialogos.m_strRuta = strCarpeta + "/dialogo_parrafo.png";
+    comando(32781);
+    dialogos.m_strRuta = strCarpeta + "/dialogo_configurar_pagina.png";
+    comando(57605);
+    ter::TerMoveToBoundary(hTe, 0, ter::BOUNDARY_END, FALSE);
+    pVista->InsertarTexto(QStringLiteral("\r\r"), FALSE);
+    const long nInicio = ter::GetTerCursorAbsPos(hTe);
+    pVista->InsertarTexto(QString::fromUtf8(kLista), FALSE);
+    ter::TerSelectRange(hTe, nInicio, ter::kAbsoluteColumn, ter::GetTerCursorAbsPos(hTe),
+                        ter::kAbsoluteColumn, TRUE);
+    dialogos.m_strRuta = strCarpeta + "/dialogo_texto_a_tabla.png";
+    dialogos.m_bAceptar = true;
+    comando(32858);
+    ter::TerDeselect(hTe, TRUE);
+    ter::TerRevealCursor(hTe);
+    bBien = dialogos.m_bHecho && Guardar(marco, strCarpeta + "/vista_tabla.png") && bBien;
     return bBien ? 0 : 1;
 }

@@ -51,6 +51,15 @@ CQNEditorView::CQNEditorView() {
     MapUpdate(ID_INDICATOR_OVR, [this](CCmdUI* ui) { OnUpdateIndicadorSobrescribir(ui); });
     MapUpdate(ID_INDICATOR_PAG, [this](CCmdUI* ui) { OnUpdateIndicadorPagina(ui); });
     MapUpdate(ID_INDICATOR_LINCOL, [this](CCmdUI* ui) { OnUpdateIndicadorLinCol(ui); });
+    RegistrarComandosEdicion();
+    RegistrarComandosTabla();
+    RegistrarComandosFormato();
+    RegistrarComandosInsertar();
+    RegistrarComandosVista();
+    RegistrarHipervinculos();
+    RegistrarExportar();
+    RegistrarComandosRevision();
+    RegistrarComandosHerramientas();
     Crear();
 }
 
@@ -212,11 +221,6 @@ void CQNEditorView::MostrarMenuContextual(QPoint ptCliente) {
     pPopup->TrackPopupMenu(TPM_LEFTALIGN | TPM_LEFTBUTTON, ptPantalla.x(), ptPantalla.y(), this);
 }
 
-BOOL CQNEditorView::SeguirHipervinculo(const QString&, const QString&) {
-    // Following a link belongs to the hyperlink commands; until they come, nothing is opened.
-    return FALSE;
-}
-
 void CQNEditorView::OnCambioTexto() {
     if (CDocument* pDoc = GetDocument()) pDoc->SetModifiedFlag(TRUE);
 }
@@ -282,6 +286,7 @@ CMainFrame* CQNEditorView::MarcoPrincipal() const {
 
 void CQNEditorView::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) {
     CMainFrame* pMarco = MarcoPrincipal();
+    ConectarCombos(pMarco);
     if (bActivate && m_hTe) {
         const int nZoom = ter::SetTerZoom(m_hTe, ter::kZoomQuery);
         if (nZoom > 0 && pMarco) pMarco->SeleccionarZoom(nZoom);

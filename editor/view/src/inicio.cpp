@@ -5,16 +5,15 @@
 #include "app/ajustes.h"
 #include "app/carpetas.h"
 #include "base/cp1252.h"
+#include "dialogs/MensajeDlg.h"
 #include "framework/interaction.h"
 #include "framework/resources.h"
 #include "view/documento_vista.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QGuiApplication>
 #include <QPageLayout>
 #include <QPageSize>
-#include <QPalette>
 #include <QPrinterInfo>
 #include <QScreen>
 
@@ -88,9 +87,7 @@ void CQNEditorView::OnInitialUpdate() {
     const int nAncho = AnchoPantalla();
     ter::SetTerZoom(m_hTe, CAjustes::LeerEntero(kSeccionConfiguracion, kNombreZoom,
                                                 CAjustes::ZoomPorDefecto(nAncho)));
-    const QColor colorVentana = QApplication::palette().color(QPalette::Base);
-    ter::SetTerBackground(m_hTe, RGB(colorVentana.red(), colorVentana.green(), colorVentana.blue()),
-                          FALSE);
+    AplicarColoresSistema();
     for (int nComando : kComandosIniciales) EjecutarComandoTe(nComando);
     AjustarImpresora();
     QuitarProteccion();
@@ -196,6 +193,9 @@ void CQNEditorView::ComprobarFirma() {
         return;
     }
     pDoc->SetEstadoFirma(kFirmaInvalida);
-    MessageBox(this, LoadString(IDS_FIRMA_INVALIDA_MENSAJE) + QStringLiteral("\n\n") + strDetalle,
-               LoadString(IDS_FIRMA_INVALIDA_TITULO), MB_OK | MB_ICONINFORMATION);
+    CMensajeDlg dlg(this);
+    dlg.m_strEncabezado = LoadString(IDS_FIRMA_INVALIDA_TITULO);
+    dlg.m_strMensaje = LoadString(IDS_FIRMA_INVALIDA_MENSAJE);
+    dlg.m_strDetalle = strDetalle;
+    dlg.DoModal();
 }

@@ -4,10 +4,13 @@
 
 #include "frame/MainFrm.h"
 
+#include <QComboBox>
+
 namespace {
 
 TEST_F(VistaTest, ActivarVentanaMuestraLaVistaOcultaConSuTitulo) {
     CMainFrame marco;
+    ASSERT_TRUE(marco.LoadFrame(IDR_MAINFRAME));
     auto* pHijo = new framework::CMDIChildWnd;
     auto* pVista = new CVistaPrueba;
     m_pDoc->AddView(pVista);
@@ -28,7 +31,7 @@ TEST_F(VistaTest, ActivarVentanaMuestraLaVistaOcultaConSuTitulo) {
 
     ter::SetTerZoom(pVista->GetTe(), 75);
     pVista->OnActivateView(TRUE, pVista, nullptr);
-    EXPECT_EQ(marco.m_nZoomSeleccionado, 75);
+    EXPECT_EQ(marco.GetComboZoom()->currentData().toInt(), 75);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "vista_fixture.h"
 
 #include "app/carpetas.h"
+#include "dialogs/MensajeDlg.h"
 #include "framework/resources.h"
 #include "testsupport/environment.h"
 #include "testsupport/responder.h"
@@ -10,6 +11,9 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTextEdit>
+
+#include <array>
+#include <optional>
 
 namespace {
 
@@ -130,30 +134,29 @@ TEST_F(InicioTest, SinAutocorreccionNoSeReemplazaNada) {
     EXPECT_EQ(texto(), "qn ");
 }
 
-struct CasoFirma {
-    bool valida;
-    int estado;
-    size_t mensajes;
-};
-
 TEST_F(InicioTest, UnDocumentoFirmadoAbreDeSoloLecturaYSeComprueba) {
-    const CasoFirma kCasos[] = {{true, kFirmaValida, 0}, {false, kFirmaInvalida, 1}};
-    for (const CasoFirma& c : kCasos) {
+    for (const bool valida : {true, false}) {
         testsupport::ScriptedResponder respuestas;
-        if (!c.valida) respuestas.answerMessage(framework::IDOK);
+        std::optional<std::array<QString, 3>> mostrado;
+        if (!valida)
+            respuestas.answerDialog([&mostrado](QDialog& d) {
+                auto& m = dynamic_cast<CMensajeDlg&>(d);
+                mostrado = {m.m_strEncabezado, m.m_strMensaje, m.m_strDetalle};
+                return framework::IDOK;
+            });
         m_pDoc->m_strFirma = QStringLiteral("MIIB...");
-        m_pDoc->m_bFirmaValida = c.valida;
+        m_pDoc->m_bFirmaValida = valida;
         m_pDoc->m_bSoloLectura = FALSE;
         m_pVista->OnInitialUpdate();
-        EXPECT_TRUE(m_pDoc->EsSoloLectura()) << c.valida;
-        EXPECT_EQ(m_pDoc->GetEstadoFirma(), c.estado);
-        ASSERT_EQ(respuestas.messages().size(), c.mensajes);
-        if (c.mensajes) {
-            const auto& m = respuestas.messages().front();
-            EXPECT_EQ(m.caption, QString::fromUtf8("Firma digital inválida"));
-            EXPECT_TRUE(m.text.startsWith(framework::LoadString(154)));
-            EXPECT_TRUE(m.text.endsWith(m_pDoc->m_strCausa)) << m.text.toStdString();
-        }
+        EXPECT_TRUE(m_pDoc->EsSoloLectura()) << valida;
+        EXPECT_EQ(m_pDoc->GetEstadoFirma(), valida ? kFirmaValida : kFirmaInvalida);
+        EXPECT_TRUE(respuestas.messages().empty());
+        EXPECT_TRUE(respuestas.allAnswersUsed());
+        if (valida) continue;
+        ASSERT_TRUE(mostrado.has_value());
+        EXPECT_EQ((*mostrado)[0], QString::fromUtf8("Firma digital inválida"));
+        EXPECT_EQ((*mostrado)[1], framework::LoadString(154));
+        EXPECT_EQ((*mostrado)[2], m_pDoc->m_strCausa);
     }
 }
 

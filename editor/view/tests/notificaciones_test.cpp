@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QScrollArea>
@@ -84,11 +85,19 @@ TEST_F(NotificacionesTest, ConOrtografiaAlEscribirElClicDerechoNoMuestraMenu) {
 
 TEST_F(NotificacionesTest, MenuContextualSigueLosComandosDelPortapapeles) {
     testsupport::ScriptedResponder respuestas;
+    QApplication::clipboard()->clear();
     escribir("texto");
-    respuestas.answerMenu([](QMenu&) { return nullptr; });
+    bool bPegadoEspecial[2] = {};
+    respuestas.answerMenu([&](QMenu&) {
+        bPegadoEspecial[0] = m_pVista->ComandoTeHabilitado(ter::ID_PASTE_SPECIAL) != FALSE;
+        return nullptr;
+    });
     EXPECT_EQ(m_pVista->OnNotificacionTe(ter::TER_MOUSE, ter::kMouseRightClick, Punto(10, 20)), 0);
     ter::TerSelectRange(te(), 0, ter::kAbsoluteColumn, 3, ter::kAbsoluteColumn, FALSE);
-    respuestas.answerMenu([this](QMenu& menu) { return accion(menu, "&Copiar"); });
+    respuestas.answerMenu([&](QMenu& menu) {
+        bPegadoEspecial[1] = m_pVista->ComandoTeHabilitado(ter::ID_PASTE_SPECIAL) != FALSE;
+        return accion(menu, "&Copiar");
+    });
     EXPECT_EQ(m_pVista->OnNotificacionTe(ter::TER_MOUSE, ter::kMouseRightClickOwned, Punto(5, 6)),
               0);
 
@@ -101,11 +110,11 @@ TEST_F(NotificacionesTest, MenuContextualSigueLosComandosDelPortapapeles) {
         const bool bSeleccion = i == 1;
         EXPECT_EQ(activos[0], bSeleccion) << "Cortar";
         EXPECT_EQ(activos[1], bSeleccion) << "Copiar";
-        EXPECT_EQ(activos[3], m_pVista->ComandoTeHabilitado(ter::ID_PASTE_SPECIAL) != FALSE);
+        EXPECT_EQ(activos[3], bPegadoEspecial[i]);
         EXPECT_TRUE(activos[5]) << "Sinónimos keeps its state";
     }
     EXPECT_EQ(respuestas.menus()[1].screenPoint, ter::TerWidget(te())->mapToGlobal(QPoint(5, 6)));
-    EXPECT_EQ(m_pVista->m_comandos, std::vector<UINT>{CVistaPrueba::kComandoCopiar})
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("tex"))
         << "the chosen item reaches the view's command map";
 }
 

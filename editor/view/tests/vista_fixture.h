@@ -1,6 +1,6 @@
 #pragma once
 // A view on a test document, with the screen width it is told and a record of the links it was
-// asked to follow and of the commands that reached it.
+// asked to follow.
 
 #include "app/ajustes.h"
 #include "documento_prueba.h"
@@ -16,11 +16,6 @@
 
 class CVistaPrueba : public CQNEditorView {
 public:
-    static constexpr UINT kComandoCopiar = 57634;
-
-    CVistaPrueba() {
-        MapCommand(kComandoCopiar, [this] { m_comandos.push_back(kComandoCopiar); });
-    }
     BOOL SeguirHipervinculo(const QString& strDestino, const QString& strTexto) override {
         m_enlaces.emplace_back(strDestino, strTexto);
         return TRUE;
@@ -28,7 +23,6 @@ public:
 
     int m_nAncho = 1024;
     std::vector<std::pair<QString, QString>> m_enlaces;
-    std::vector<UINT> m_comandos;
 
 protected:
     int AnchoPantalla() const override { return m_nAncho; }

@@ -161,7 +161,8 @@ BOOL CDocument::DoFileSave() {
 BOOL CDocument::DoSave(const QString& path, BOOL bReplace) {
     QString target = path;
     if (target.isEmpty()) {
-        target = m_strTitle;
+        // The dialog proposes the file itself, so that it opens in the file's folder.
+        target = m_strPathName.isEmpty() ? m_strTitle : m_strPathName;
         CDocManager* manager = AfxGetApp() ? AfxGetApp()->m_pDocManager : nullptr;
         if (!manager ||
             !manager->DoPromptFileName(target, 61454, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, FALSE,

@@ -10,6 +10,7 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMdiArea>
 #include <QMenu>
@@ -37,6 +38,7 @@ UINT commandOf(const QAction* action) {
 }  // namespace
 
 CFrameWnd::CFrameWnd() {
+    qApp->installEventFilter(this);
     MapCommand(ID_VIEW_STATUS_BAR, [this] {
         if (m_statusBar) m_statusBar->setVisible(hiddenByUser(m_statusBar));
     });
@@ -53,6 +55,30 @@ CFrameWnd::CFrameWnd() {
     });
     // The lock keys' state cannot be read through the toolkit: their panes stay empty.
     MapUpdateRange(ID_INDICATOR_CAPS, ID_INDICATOR_SCRL, [](CCmdUI* ui) { ui->Enable(FALSE); });
+}
+
+// The frame's accelerators come before the keys of the view's own controls, as a frame
+// translates its accelerators before a key reaches the window that has the focus.
+bool CFrameWnd::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::ShortcutOverride || !watched->isWidgetType())
+        return QMainWindow::eventFilter(watched, event);
+    auto* widget = static_cast<QWidget*>(watched);
+    if (widget->window() != this || !InsideView(widget)) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    const QKeySequence sequence(key->keyCombination());
+    for (QAction* action : m_accelActions) {
+        if (action->isEnabled() && action->shortcut() == sequence) {
+            key->ignore();  // the control does not take it: the shortcut runs
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CFrameWnd::InsideView(const QWidget* widget) {
+    for (const QWidget* w = widget; w; w = w->parentWidget())
+        if (dynamic_cast<const CView*>(w)) return true;
+    return false;
 }
 
 CFrameWnd::~CFrameWnd() {
@@ -227,6 +253,20 @@ QAction* CToolBar::ButtonForCommand(UINT id) const {
     for (QAction* a : actions())
         if (commandOf(a) == id) return a;
     return nullptr;
+}
+
+void CToolBar::SetButtonInfo(int index, UINT id) {
+    const QList<QAction*> buttons = actions();
+    if (index < 0 || index >= buttons.size() || commandOf(buttons[index]) == 0) return;
+    QAction* button = buttons[index];
+    button->setProperty(kCommandProperty, id);
+    disconnect(button, &QAction::triggered, this, nullptr);
+    connect(button, &QAction::triggered, this, [this, id] { m_frame->OnCommand(id, 0); });
+}
+
+UINT CToolBar::GetItemID(int index) const {
+    const QList<QAction*> buttons = actions();
+    return index >= 0 && index < buttons.size() ? commandOf(buttons[index]) : 0;
 }
 
 void CToolBar::OnUpdateCmdUI(CCmdTarget* target) {

@@ -54,6 +54,11 @@ BOOL CStatusBar::IsPaneEnabled(int index) const {
     return index >= 0 && index < static_cast<int>(m_panes.size()) && m_panes[index].enabled;
 }
 
+QLabel* CStatusBar::GetPaneWidget(int index) const {
+    if (index < 0 || index >= static_cast<int>(m_panes.size())) return nullptr;
+    return m_panes[index].label;
+}
+
 void CStatusBar::apply(Pane& pane) {
     if (!pane.label) return;
     // A disabled pane shows no text, as the lock indicators do while their key is off.

@@ -156,6 +156,23 @@ TEST_F(Enrutado, BarraDeHerramientasConSusEstadosEnReposo) {
     EXPECT_TRUE(barra->isHidden());
 }
 
+TEST_F(Enrutado, BotonQueCambiaDeComando) {
+    auto* barra = new CToolBar(marco);
+    const UINT botones[] = {kCmdNadie, ID_SEPARATOR, kCmdMarco};
+    barra->SetButtons(botones, 3);
+    marco->AddToolBar(barra);
+    ASSERT_NE(nuevo(), nullptr);
+    barra->SetButtonInfo(0, kCmdVista);
+    barra->SetButtonInfo(1, kCmdVista);  // a separator stays one
+    EXPECT_EQ(barra->GetItemID(0), kCmdVista);
+    EXPECT_EQ(barra->GetItemID(1), 0u);
+    EXPECT_EQ(barra->GetItemID(9), 0u);
+    barra->actions()[0]->trigger();
+    EXPECT_EQ(g_traza, QStringList{"vista"});  // the new command only
+    app.RunIdle();
+    EXPECT_TRUE(barra->actions()[0]->isEnabled());  // and its update handler
+}
+
 TEST_F(Enrutado, ActualizacionDeMenusConYSinManejador) {
     QMenu* archivo = marco->GetMenuPopup(0);
     ASSERT_NE(archivo, nullptr);

@@ -49,6 +49,11 @@ bool classify(const QString& instruction, FieldKind& kind, QString& name, QStrin
         kind = keyword == QLatin1String("PAGE") ? FieldKind::PageNumber : FieldKind::PageCount;
         return true;
     }
+    if (keyword != QLatin1String("HYPERLINK") && keepsOtherField(text, true)) {
+        kind = FieldKind::Other;
+        name = text.left(kMaxFieldText);
+        return true;
+    }
     if (keyword == QLatin1String("HYPERLINK")) {
         QString target = rest;
         const bool local = target.startsWith(QLatin1String("\\l "));
@@ -85,12 +90,15 @@ void Reader::insertText(const QString& text) {
         if (m_field.result.size() < kMaxFieldText) m_field.result += text;
         return;
     }
+    if (m_field.stage == 2 && !text.isEmpty()) m_field.resultSeen = true;
     m_cursor.insertText(text, charFormat());
 }
 
 void Reader::insertField(FieldKind kind, const QString& name, const QString& text) {
+    const QString shown =
+        kind == FieldKind::Other && text.isEmpty() ? instructionDisplayText(name) : text;
     m_cursor.insertText(QString(kObjectChar),
-                        fieldFormat({kind, name, text.left(kMaxFieldText)}, charFormat()));
+                        fieldFormat({kind, name, shown.left(kMaxFieldText)}, charFormat()));
 }
 
 void Reader::pageBreak() {
@@ -125,7 +133,13 @@ void Reader::fieldChar(const QString& type) {
     if (type == QLatin1String("end") && f.stage) {
         const ComplexField field = f;
         f = {};
-        if (field.object) insertField(field.kind, field.name, field.result);
+        if (field.object) {
+            insertField(field.kind, field.name, field.result);
+        } else if (!field.resultSeen && keepsOtherField(field.instruction, false) &&
+                   !field.instruction.trimmed().startsWith(QLatin1String("HYPERLINK"),
+                                                           Qt::CaseInsensitive)) {
+            insertField(FieldKind::Other, field.instruction.trimmed().left(kMaxFieldText), {});
+        }
         m_href.clear();
     }
 }
@@ -180,8 +194,13 @@ void Reader::readSimpleField(QXmlStreamReader& xml, const Relations& rels) {
         // Not one the model holds: its result stays as text, a link's with its target.
         const QString outer = m_href;
         if (!href.isEmpty()) m_href = href;
+        const int before = m_cursor.position();
+        const QString instruction = attribute(xml, "instr").trimmed();
         readChildren(xml, rels);
         m_href = outer;
+        if (!m_field.stage && href.isEmpty() && m_cursor.position() == before &&
+            keepsOtherField(instruction, false))
+            insertField(FieldKind::Other, instruction.left(kMaxFieldText), {});
         return;
     }
     m_field = {2, 0, {}, {}, kind, fieldName, true};

@@ -124,6 +124,7 @@ void readSpacing(const QXmlStreamReader& xml, ParaProps& p) {
         const QString rule = attribute(xml, "lineRule");
         p.lineSpacing = std::max(0, line);
         p.lineMultiple = rule.isEmpty() || rule == QLatin1String("auto");
+        p.lineExact = rule == QLatin1String("exact");
     }
 }
 
@@ -194,7 +195,10 @@ void ParaProps::overlay(const ParaProps& o) {
     take(firstIndent, o.firstIndent);
     take(spaceBefore, o.spaceBefore);
     take(spaceAfter, o.spaceAfter);
-    if (o.lineSpacing) lineMultiple = o.lineMultiple;
+    if (o.lineSpacing) {
+        lineMultiple = o.lineMultiple;
+        lineExact = o.lineExact;
+    }
     take(lineSpacing, o.lineSpacing);
     take(borders, o.borders);
     take(tabs, o.tabs);
@@ -212,8 +216,10 @@ void ParaProps::applyTo(terdoc::ParagraphAttributes& a) const {
     const int line = lineSpacing.value_or(0);
     if (line > 0 && lineMultiple)
         a.spacingPercent = std::clamp((line * 100 + 120) / 240 - 100, 0, 1000);
-    else if (line > 0)
+    else if (line > 0 && lineExact)
         a.exactSpacing = line;
+    else if (line > 0)
+        a.minimumSpacing = line;
     a.borders = borders.value_or(0);
     a.tabs = tabs.value_or(QList<terdoc::TabStop>());
     a.pageBreakBefore = pageBreakBefore.value_or(false);

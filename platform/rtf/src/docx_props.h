@@ -32,6 +32,7 @@ struct ParaProps {
     std::optional<int> spaceBefore, spaceAfter;
     std::optional<int> lineSpacing;  // twips, or 240ths of a line when `lineMultiple`
     bool lineMultiple = true;
+    bool lineExact = false;  // otherwise a least height, when not a multiple
     std::optional<unsigned> borders;
     std::optional<QList<terdoc::TabStop>> tabs;
     std::optional<QString> numbering;  // numbering instance id; "0" removes numbering

@@ -132,6 +132,13 @@ void Reader::readSectionProps(QXmlStreamReader& xml, SectionInfo& info) {
             s.footerDistance = std::max(0, intAttribute(xml, "footer", s.footerDistance));
         } else if (name == QLatin1String("pgNumType")) {
             s.firstPageNumber = std::max(0, intAttribute(xml, "start", 0));
+        } else if (name == QLatin1String("type")) {
+            const QString type = attribute(xml, "val");
+            s.breakKind = type == QLatin1String("continuous")   ? terdoc::SectionBreak::None
+                          : type == QLatin1String("nextColumn") ? terdoc::SectionBreak::Column
+                          : type == QLatin1String("evenPage")   ? terdoc::SectionBreak::Even
+                          : type == QLatin1String("oddPage")    ? terdoc::SectionBreak::Odd
+                                                                : terdoc::SectionBreak::Page;
         } else if (name == QLatin1String("titlePg")) {
             s.titlePage = attribute(xml, "val") != QLatin1String("false") &&
                           attribute(xml, "val") != QLatin1String("0");

@@ -34,6 +34,7 @@ struct ComplexField {
     terdoc::FieldKind kind = terdoc::FieldKind::Data;
     QString name;
     bool object = false;  // becomes a field of the model; otherwise its result is plain text
+    bool resultSeen = false;
 };
 
 class Reader {

@@ -141,10 +141,7 @@ Borders Reader::tableBorders(QXmlStreamReader& xml) const {
 }
 
 void Reader::readTable(QXmlStreamReader& xml, const Relations& rels, unsigned placement) {
-    if (m_inTable) {
-        readContainer(xml, rels, placement);  // a table inside a cell: its paragraphs only
-        return;
-    }
+    const bool nested = m_inTable;  // a table inside a cell, after the cell's paragraphs
     if (m_sectionStarted) {
         // The section's set-up needs a paragraph of its own in front of the table.
         startParagraph();
@@ -201,7 +198,7 @@ void Reader::readTable(QXmlStreamReader& xml, const Relations& rels, unsigned pl
             column += cell.span;
             while (table->columns() < std::min(column, kMaxColumns)) table->appendColumns(1);
         }
-        m_inTable = false;
+        m_inTable = nested;
     }
     if (!table) return;
     if (table->rows() > row + 1) table->removeRows(row + 1, table->rows() - row - 1);

@@ -4,6 +4,7 @@
 
 #include "terdoc/formats.h"
 
+#include <QPointer>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextList>
@@ -30,7 +31,9 @@ public:
     }
 
 private:
-    QTextList* m_list = nullptr;
+    // Qt deletes a list whose last paragraph goes (a reader merges an empty paragraph into the
+    // one before a table or frame).
+    QPointer<QTextList> m_list;
     int m_lastBlock = -1;
     terdoc::ListKind m_kind = terdoc::ListKind::None;
 };

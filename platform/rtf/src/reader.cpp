@@ -58,6 +58,8 @@ void Reader::openGroup() {
     m_groups.push_back(m_state);
     m_state.ownsCollector = false;
     m_state.ownsPlacement = false;
+    m_state.ownsShape = false;
+    m_state.ownsShapeText = false;
     m_starPending = false;
     m_unicodeToSkip = 0;
 }
@@ -70,6 +72,8 @@ void Reader::closeGroup() {
     }
     const int depth = int(m_groups.size());
     if (m_state.ownsPlacement) finishPlacement();
+    if (m_state.ownsShapeText && m_shape.frame && m_blockHasContent) applyParagraph();
+    if (m_state.ownsShape) finishShape();
     // A font or author entry that its group closes without a ';'.
     const Destination here = m_state.destination;
     if ((here == Destination::FontTable || here == Destination::RevisionTable) &&
@@ -133,8 +137,8 @@ void Reader::controlWord(const Token& token) {
         if (star) m_state.destination = Destination::Skip;
         return;
     }
-    if (objectWord(word, token) || charWord(word, token) || paraWord(word, token) ||
-        sectionWord(word, token) || tableWord(word, token))
+    if (shapeWord(word, token) || objectWord(word, token) || charWord(word, token) ||
+        paraWord(word, token) || sectionWord(word, token) || tableWord(word, token))
         return;
 }
 
@@ -252,6 +256,7 @@ void Reader::flushText() {
             if (!m_fields.empty()) m_fields.back().instruction += text;
             break;
         case Destination::InfoItem:
+        case Destination::ShapePropertyName:
         case Destination::Footnote:
         case Destination::BookmarkStart:
         case Destination::BookmarkEnd:

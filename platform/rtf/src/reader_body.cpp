@@ -94,7 +94,7 @@ void Reader::applyParagraph() {
         if (para.lineMultiple)
             a.spacingPercent = std::clamp(para.lineSpacing * 100 / 240 - 100, 0, 1000);
         else
-            a.exactSpacing = para.lineSpacing;
+            a.minimumSpacing = para.lineSpacing;  // a positive \sl is a least height
     }
     if (a.list == ListKind::None && para.listNumberOverride) {
         const auto over = m_overrideList.find(para.listNumberOverride);
@@ -149,8 +149,11 @@ void Reader::finishPlacement() {
     }
 }
 
+// \sect ends the paragraph it stands in; after a \par or a table it only ends the section, as the
+// paragraph it would end holds nothing yet.
 void Reader::endSection() {
-    endParagraph();
+    if (m_table && m_rowPending) endTable();
+    if (m_blockHasContent || m_table || m_cursor.block().blockNumber() == 0) endParagraph();
     m_sectionPending = true;
 }
 
@@ -289,9 +292,18 @@ bool Reader::paraWord(int word, const Token& t) {
                                            terdoc::kParaBorderLeft, terdoc::kParaBorderRight,
                                            terdoc::kParaBorderAll};
             a.borders |= kFlags[word - kw_brdrt];
+            p.lastBorder = kFlags[word - kw_brdrt];
             m_cellBorderSide = -1;
             return true;
         }
+        case kw_brdrnone:
+            // The side just named has no border after all.
+            if (m_cellBorderSide >= 0)
+                m_cellDef.borders[m_cellBorderSide] = 0;
+            else
+                a.borders &= ~p.lastBorder;
+            p.lastBorder = 0;
+            return true;
         case kw_tqr:
             p.pendingTab = terdoc::TabKind::Right;
             return true;
@@ -386,6 +398,18 @@ bool Reader::sectionWord(int word, const Token& t) {
         case kw_titlepg:
             m_sectionSetup.titlePage = true;
             return true;
+        case kw_sbknone:
+        case kw_sbkcol:
+        case kw_sbkpage:
+        case kw_sbkeven:
+        case kw_sbkodd: {
+            using terdoc::SectionBreak;
+            constexpr SectionBreak kKinds[] = {SectionBreak::None, SectionBreak::Column,
+                                               SectionBreak::Page, SectionBreak::Even,
+                                               SectionBreak::Odd};
+            m_sectionSetup.breakKind = kKinds[word - kw_sbknone];
+            return true;
+        }
         case kw_facingp:
             m_sectionSetup.facingPages = m_documentSetup.facingPages = true;
             return true;

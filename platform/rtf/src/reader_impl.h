@@ -53,9 +53,18 @@ private:
     // reader_tables.cpp
     bool tableWord(int word, const Token& token);
     void ensureTable();
+    void createTable();
+    void ensureCell();
     void endCell();
     void endRow();
-    void endTable();
+    void endTable();  // every open table, the innermost first
+    void closeTable();
+    int tableDepth() const { return m_table ? int(m_outerTables.size()) + 1 : 0; }
+    void closeTablesTo(int depth);
+    void openNestedTable();
+    void startRowGrid();
+    int gridColumnOf(int cell) const;
+    void mergeRowCells();
 
     // reader_objects.cpp: fields, pictures, footnotes, bookmarks, information, tables of the
     // header.
@@ -64,10 +73,14 @@ private:
     void startHeaderFooter(int word, bool body);
     void startField();
     void startFieldResult();
+    void classifyField(FieldContext& field, bool hasResult);
     void finishField();
     void finishPicture(const PictureProps& picture);
     void pictureText(QByteArrayView text);
     void headerTableText(const QString& text);
+    bool shapeWord(int word, const Token& token);
+    void openShapeFrame();
+    void finishShape();
     void endTableEntry();
 
     Tokenizer m_tokens;
@@ -117,6 +130,7 @@ private:
     std::vector<FieldContext> m_fields;
     std::vector<std::pair<QString, int>> m_openBookmarks;
     int m_footnoteCount = 0;
+    ShapeState m_shape;
 
     // Tables.
     QTextTable* m_table = nullptr;
@@ -128,6 +142,19 @@ private:
     CellDef m_cellDef;
     int m_cellBorderSide = -1;
     std::vector<std::vector<CellDef>> m_tableRows;
+    // The right edges of the table's columns: every edge of every row so far, so that each row
+    // keeps its own cells, a cell that reaches over several columns spanning them.
+    std::vector<int> m_gridEdges;
+    // The tables that hold the current one in their cells, outermost first, as they stand.
+    struct OuterTable {
+        QTextTable* table;
+        int row, column;
+        bool rowPending, cellOpen;
+        std::vector<CellDef> rowDef;
+        std::vector<std::vector<CellDef>> tableRows;
+        std::vector<int> gridEdges;
+    };
+    std::vector<OuterTable> m_outerTables;
 };
 
 }  // namespace rtf

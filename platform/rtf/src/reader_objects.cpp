@@ -190,7 +190,10 @@ bool Reader::destinationWord(int word, const Token&) {
         case kw_pgdsctbl:
         case kw_fldtype:
         case kw_objdata:
+        case kw_nonesttables:  // what readers without nested tables show instead of them
             m_state.destination = Destination::Skip;
+            return true;
+        case kw_nesttableprops:  // a nested row's definition and end, read as a row's
             return true;
         default:
             return false;
@@ -363,6 +366,25 @@ void Reader::startField() {
 void Reader::startFieldResult() {
     if (m_fields.empty()) return;
     FieldContext& field = m_fields.back();
+    classifyField(field, true);
+    switch (field.type) {
+        case FieldType::Data:
+        case FieldType::PageNumber:
+        case FieldType::PageCount:
+        case FieldType::Kept:
+            m_state.destination = Destination::FieldResult;
+            break;
+        case FieldType::Hyperlink:
+            m_state.chars.href = field.target;
+            break;
+        case FieldType::Other:
+            break;
+    }
+}
+
+void Reader::classifyField(FieldContext& field, bool hasResult) {
+    if (field.classified) return;
+    field.classified = true;
     const QString instruction = field.instruction;
     qsizetype start = 0;
     while (start < instruction.size() && instruction[start].isSpace()) ++start;
@@ -383,18 +405,8 @@ void Reader::startFieldResult() {
         const bool local = args.startsWith(QLatin1String("\\l "));
         if (local) args = args.mid(3);
         field.target = (local ? QStringLiteral("#") : QString()) + fieldArgument(args);
-    }
-    switch (field.type) {
-        case FieldType::Data:
-        case FieldType::PageNumber:
-        case FieldType::PageCount:
-            m_state.destination = Destination::FieldResult;
-            break;
-        case FieldType::Hyperlink:
-            m_state.chars.href = field.target;
-            break;
-        case FieldType::Other:
-            break;
+    } else if (terdoc::keepsOtherField(instruction, hasResult)) {
+        field.type = FieldType::Kept;
     }
 }
 
@@ -402,6 +414,7 @@ void Reader::finishField() {
     FieldContext field = std::move(m_fields.back());
     m_fields.pop_back();
     if (m_state.destination != Destination::Body) return;
+    classifyField(field, false);
     FieldKind kind;
     switch (field.type) {
         case FieldType::Data:
@@ -413,6 +426,12 @@ void Reader::finishField() {
         case FieldType::PageCount:
             kind = FieldKind::PageCount;
             break;
+        case FieldType::Kept:
+            kind = FieldKind::Other;
+            if (field.result.isEmpty())
+                field.result = terdoc::instructionDisplayText(field.instruction);
+            field.target = field.instruction.trimmed().left(terdoc::kMaxFieldText);
+            break;
         default:
             return;
     }
@@ -421,8 +440,8 @@ void Reader::finishField() {
         ensureTable();
     else if (m_table)
         endTable();
-    const terdoc::Field value{kind, kind == FieldKind::Data ? field.target : QString(),
-                              field.result};
+    const bool named = kind == FieldKind::Data || kind == FieldKind::Other;
+    const terdoc::Field value{kind, named ? field.target : QString(), field.result};
     m_cursor.insertText(QString(terdoc::kObjectChar),
                         terdoc::fieldFormat(value, charFormat(props)));
     m_blockHasContent = true;
@@ -491,6 +510,9 @@ void Reader::finishCollector(Collector& collector) {
                 m_blockHasContent = true;
             }
             break;
+        case Destination::ShapePropertyName:
+            m_shape.property = collector.text.trimmed();
+            break;
         case Destination::BookmarkStart:
             if (m_openBookmarks.size() < 10000)
                 m_openBookmarks.emplace_back(collector.text, m_cursor.position());
@@ -506,6 +528,116 @@ void Reader::finishCollector(Collector& collector) {
         default:
             break;
     }
+}
+
+// Shapes: a picture (the "pib" property) or a text box (\shptxt) in a frame placed as the shape
+// says. What a reader without shapes shows instead (\shprslt) is left out, and so is every other
+// property.
+bool Reader::shapeWord(int word, const Token& t) {
+    const bool body = m_state.destination == Destination::Body;
+    const int value = std::clamp(t.param, -31680 * 4, 31680 * 4);
+    switch (word) {
+        case kw_shp:
+            if (!body || m_shape.frame || m_state.ownsShape) {
+                m_state.destination = Destination::Skip;
+                return true;
+            }
+            flushText();
+            m_shape = {};
+            m_shape.active = true;
+            m_shape.inFlow = m_state.para.inTable || m_state.placement != 0 || !m_fields.empty();
+            m_state.ownsShape = true;
+            return true;
+        case kw_shpinst:
+            return true;
+        case kw_shprslt:
+            m_state.destination = Destination::Skip;
+            return true;
+        case kw_shpleft:
+            m_shape.left = value;
+            return true;
+        case kw_shptop:
+            m_shape.top = value;
+            return true;
+        case kw_shpright:
+            m_shape.right = value;
+            return true;
+        case kw_shpbottom:
+            m_shape.bottom = value;
+            return true;
+        case kw_shpbxpage:
+        case kw_shpbxmargin:
+        case kw_shpbxcolumn:
+            m_shape.fromPageLeft = word == kw_shpbxpage;
+            return true;
+        case kw_shpbypage:
+        case kw_shpbymargin:
+        case kw_shpbypara:
+            m_shape.fromPageTop = word == kw_shpbypage;
+            return true;
+        case kw_sp:
+            m_shape.property.clear();
+            return true;
+        case kw_sn:
+            if (body && m_shape.active)
+                startCollector(Destination::ShapePropertyName);
+            else
+                m_state.destination = Destination::Skip;
+            return true;
+        case kw_sv:
+            if (!body || !m_shape.active || m_shape.property != QLatin1String("pib")) {
+                m_state.destination = Destination::Skip;
+                return true;
+            }
+            openShapeFrame();
+            return true;
+        case kw_shptxt:
+            if (!body || !m_shape.active) return true;
+            openShapeFrame();
+            m_state.ownsShapeText = true;
+            return true;
+        default:
+            return false;
+    }
+}
+
+// The frame of the shape being read, made where the shape stands: after the paragraph before
+// when the shape opens a paragraph, else splitting its paragraph.
+void Reader::openShapeFrame() {
+    if (!m_shape.active || m_shape.frame || m_shape.inFlow) return;
+    flushText();
+    if (m_table) endTable();
+    const QTextBlock previous = m_cursor.block().previous();
+    if (!m_blockHasContent && previous.isValid() && m_cursor.block().length() == 1 &&
+        m_cursor.currentFrame() == m_document.text().rootFrame() &&
+        QTextCursor(previous).currentFrame() == m_cursor.currentFrame() && !m_sectionPending &&
+        terdoc::paragraphAttributes(previous.blockFormat()).placement == 0)
+        m_cursor.deletePreviousChar();
+    else if (m_blockHasContent || m_sectionPending || m_cursor.block().blockNumber() == 0)
+        applyParagraph();
+    const terdoc::PageSetup& page = m_sectionSetup;
+    const terdoc::FrameGeometry geometry{
+        std::max(0, m_shape.left - (m_shape.fromPageLeft ? page.marginLeft : 0)),
+        std::max(0, m_shape.top - (m_shape.fromPageTop ? page.marginTop : 0)),
+        std::max(1, m_shape.right - m_shape.left), std::max(1, m_shape.bottom - m_shape.top)};
+    m_shape.frame = m_cursor.insertFrame(terdoc::placedFrameFormat(geometry));
+    m_blockHasContent = false;
+}
+
+// After the shape: its frame's last paragraph takes its format, an empty one left by a last \par
+// goes, and the text goes on after the frame.
+void Reader::finishShape() {
+    QTextFrame* frame = m_shape.frame;
+    m_shape = {};
+    if (!frame) return;
+    if (m_blockHasContent) applyParagraph();
+    QTextCursor last(&m_document.text());
+    last.setPosition(frame->lastPosition());
+    if (last.block().length() == 1 && last.block().previous().isValid() &&
+        last.block().previous().position() >= frame->firstPosition())
+        last.deletePreviousChar();
+    m_cursor.setPosition(frame->lastPosition() + 1);
+    m_blockHasContent = !m_cursor.block().text().isEmpty();
 }
 
 }  // namespace rtf

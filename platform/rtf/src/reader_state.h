@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
+#include <QTextFrame>
 #include <vector>
 
 #include "terdoc/document.h"
@@ -29,6 +30,7 @@ enum class Destination {
     ParagraphNumbering,  // \*\pn: old-style bullets and numbers
     ListTable,
     ListOverrideTable,
+    ShapePropertyName,  // \sn of a shape's property
 };
 
 struct CharProps {
@@ -63,6 +65,7 @@ struct ParaProps {
     int lineSpacing = 0;  // \sl as read; its meaning depends on \slmult
     bool lineMultiple = false;
     terdoc::TabKind pendingTab = terdoc::TabKind::Left;
+    unsigned lastBorder = 0;  // the border flag that \brdrnone would take back
 };
 
 struct GroupState {
@@ -74,9 +77,22 @@ struct GroupState {
     int unicodeSkip = 1;
     bool ownsCollector = false;  // the group that opened the current collector
     bool ownsPlacement = false;  // the group of a header or footer
+    bool ownsShape = false;      // the group of a shape (\shp)
+    bool ownsShapeText = false;  // the group of a text box's text (\shptxt)
 };
 
-enum class FieldType { Other, Data, PageNumber, PageCount, Hyperlink };
+// A shape being read: its place, and the frame its picture or text goes into.
+struct ShapeState {
+    int left = 0, top = 0, right = 0, bottom = 0;  // twips
+    bool fromPageLeft = false;                     // else from the margin
+    bool fromPageTop = false;
+    bool active = false;
+    QString property;     // the name of the property whose value comes next
+    bool inFlow = false;  // in a table, a header or a footer: its content stays in the text
+    QTextFrame* frame = nullptr;
+};
+
+enum class FieldType { Other, Data, PageNumber, PageCount, Hyperlink, Kept };
 
 struct FieldContext {
     int depth = 0;  // group depth of the \field group
@@ -86,6 +102,7 @@ struct FieldContext {
     QString target;
     CharProps resultChars;
     bool resultStarted = false;
+    bool classified = false;  // by its instruction, once its result begins or it ends
 };
 
 struct CellDef {

@@ -22,6 +22,8 @@ std::vector<Item> topLevelItems(const QTextDocument& text) {
         if (QTextFrame* frame = it.currentFrame()) {
             if (auto* table = qobject_cast<QTextTable*>(frame))
                 items.push_back({QTextBlock(), table});
+            else
+                items.push_back({QTextBlock(), nullptr, frame});
         } else {
             items.push_back({it.currentBlock(), nullptr});
         }
@@ -187,6 +189,9 @@ void Writer::writeSectionSetup(const PageSetup& s) {
         if (s.*w.member != d.*w.member) word(w.name, s.*w.member);
     if (s.landscape) word("lndscpsxn");
     if (s.titlePage) word("titlepg");
+    static constexpr const char* kBreakWords[] = {"sbkpage", "sbknone", "sbkcol", "sbkeven",
+                                                  "sbkodd"};
+    if (s.breakKind != SectionBreak::Page) word(kBreakWords[int(s.breakKind)]);
     if (s.firstPageNumber) {
         word("pgnrestart");
         word("pgnstarts", s.firstPageNumber);
@@ -213,7 +218,7 @@ void Writer::writeHeadersFooters(const std::vector<Item>& items, size_t begin, s
     for (const Group& group : kGroups) {
         bool open = false;
         for (size_t i = begin; i < end; ++i) {
-            if (items[i].table) continue;
+            if (items[i].table || items[i].frame) continue;
             const ParagraphAttributes a = paragraphAttributes(items[i].block.blockFormat());
             if (a.placement != group.placement || a.variant != group.variant) continue;
             if (!open) {
@@ -230,25 +235,35 @@ void Writer::writeHeadersFooters(const std::vector<Item>& items, size_t begin, s
 void Writer::writeSections() {
     const auto items = topLevelItems<Item>(m_document.text());
     // Split into sections at the paragraphs that start one.
+    // A section that opens with a table carries its set-up on the table's first paragraph.
+    const auto firstBlock = [&items](size_t i) {
+        return items[i].table ? items[i].table->cellAt(0, 0).firstCursorPosition().block()
+                              : items[i].block;
+    };
     std::vector<size_t> starts;
     for (size_t i = 0; i < items.size(); ++i)
-        if (i == 0 || (!items[i].table && startsSection(items[i].block))) starts.push_back(i);
+        if (i == 0 || startsSection(firstBlock(i))) starts.push_back(i);
     for (size_t s = 0; s < starts.size(); ++s) {
         const size_t begin = starts[s];
         const size_t end = s + 1 < starts.size() ? starts[s + 1] : items.size();
         const bool lastSection = s + 1 == starts.size();
-        const QTextBlock first = items[begin].table ? QTextBlock() : items[begin].block;
-        const PageSetup setup = first.isValid() ? pageSetupOf(first.blockFormat()) : PageSetup{};
+        const PageSetup setup = pageSetupOf(firstBlock(begin).blockFormat());
         if (s == 0 && setup.facingPages) word("facingp");
         writeSectionSetup(setup);
         writeHeadersFooters(items, begin, end, setup.facingPages);
         size_t lastBody = end;
         for (size_t i = begin; i < end; ++i)
-            if (items[i].table || paragraphAttributes(items[i].block.blockFormat()).placement == 0)
+            if (items[i].table || items[i].frame ||
+                paragraphAttributes(items[i].block.blockFormat()).placement == 0)
                 lastBody = i;
         for (size_t i = begin; i < end; ++i) {
             if (items[i].table) {
                 writeTable(items[i].table);
+                if (i == lastBody && !lastSection) word("sect");
+                continue;
+            }
+            if (items[i].frame) {
+                writeShape(items[i].frame);
                 continue;
             }
             if (paragraphAttributes(items[i].block.blockFormat()).placement != 0) continue;
@@ -258,6 +273,44 @@ void Writer::writeSections() {
         if (lastBody == end && !lastSection) word("sect");
     }
     bookmarksUpTo(INT_MAX);
+}
+
+// A text frame as a text box anchored where it stands, placed from the margins.
+void Writer::writeShape(QTextFrame* frame) {
+    const QTextFrameFormat format = frame->frameFormat();
+    const int x = format.intProperty(kFrameXProperty);
+    const int y = format.intProperty(kFrameYProperty);
+    const CharKey outside = m_current;  // the group's formats end with it
+    raw("{");
+    word("shp");
+    raw("{\\*");
+    word("shpinst");
+    word("shpleft", x);
+    word("shptop", y);
+    word("shpright", x + format.intProperty(kFrameWidthProperty));
+    word("shpbottom", y + format.intProperty(kFrameHeightProperty));
+    word("shpbxmargin");
+    word("shpbymargin");
+    word("shpwr", 2);
+    raw("{");
+    word("sp");
+    raw("{");
+    word("sn");
+    text(QStringLiteral("shapeType"));
+    raw("}{");
+    word("sv");
+    text(QStringLiteral("202"));
+    raw("}}{");
+    word("shptxt");
+    for (auto it = frame->begin(); !it.atEnd(); ++it) {
+        const QTextBlock block = it.currentBlock();
+        if (!block.isValid()) continue;
+        auto next = it;
+        ++next;
+        writeParagraph(block, next.atEnd() ? nullptr : "par", false);
+    }
+    raw("}}}\n");
+    m_current = outside;
 }
 
 QByteArray write(const Document& document) {

@@ -32,6 +32,7 @@ private:
     struct Item {
         QTextBlock block;
         QTextTable* table = nullptr;
+        QTextFrame* frame = nullptr;  // a text frame placed on the page
     };
     struct BookmarkEvent {
         int position;
@@ -66,10 +67,14 @@ private:
     void character(QChar c);
 
     // writer_tables.cpp
-    void writeTable(QTextTable* table);
+    // A table in the body at depth 1; one in a cell of a table at depth 2, and so on.
+    void writeTable(QTextTable* table, int depth = 1);
+    void writeRowDefinition(QTextTable* table, int row);
+    void writeShape(QTextFrame* frame);
 
     const terdoc::Document& m_document;
     QByteArray m_out;
+    int m_tableDepth = 1;      // of the table whose paragraphs are being written
     bool m_needSpace = false;  // a control word waits for its delimiter
 
     QStringList m_fonts;

@@ -137,6 +137,7 @@ void Writer::writeParagraphProps(const QTextBlock& block, bool inTable) {
     const ParagraphAttributes a = paragraphAttributes(block.blockFormat());
     word("pard");
     if (inTable) word("intbl");
+    if (inTable && m_tableDepth > 1) word("itap", m_tableDepth);
     if (a.alignment == kParaCentre) word("qc");
     if (a.alignment == kParaRight) word("qr");
     if (a.alignment == kParaJustify) word("qj");
@@ -147,6 +148,9 @@ void Writer::writeParagraphProps(const QTextBlock& block, bool inTable) {
     if (a.spaceAfter) word("sa", a.spaceAfter);
     if (a.exactSpacing) {
         word("sl", -a.exactSpacing);
+        word("slmult", 0);
+    } else if (a.minimumSpacing) {
+        word("sl", a.minimumSpacing);
         word("slmult", 0);
     } else if (a.spacingPercent) {
         word("sl", multipleSpacing(a.spacingPercent));
@@ -224,17 +228,23 @@ void Writer::writeFragmentText(const QTextFragment& fragment) {
 
 void Writer::writeObject(const QTextCharFormat& format) {
     if (const auto field = fieldOf(format)) {
-        static constexpr const char* kInstruction[] = {"DATAFIELD ", "PAGE", "NUMPAGES"};
+        static constexpr const char* kInstruction[] = {"DATAFIELD ", "PAGE", "NUMPAGES", ""};
         raw("{");
         word("field");
         raw("{\\*");
         word("fldinst");
         text(QLatin1String(kInstruction[int(field->kind)]) +
-             (field->kind == FieldKind::Data ? field->name : QString()));
-        raw("}{");
-        word("fldrslt");
-        text(field->text);
-        raw("}}");
+             (field->kind == FieldKind::Data || field->kind == FieldKind::Other ? field->name
+                                                                                : QString()));
+        raw("}");
+        // A field of another kind with nothing to show had no result, and is read back so.
+        if (field->kind != FieldKind::Other || !field->text.isEmpty()) {
+            raw("{");
+            word("fldrslt");
+            text(field->text);
+            raw("}");
+        }
+        raw("}");
         return;
     }
     if (const auto note = footnoteOf(format)) {

@@ -116,6 +116,26 @@ QString block(const Document& doc, const QTextBlock& b) {
     return s;
 }
 
+QString tableOutline(QTextTable* table) {
+    QStringList rows;
+    for (int r = 0; r < table->rows(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < table->columns(); ++c) {
+            const QTextTableCell cell = table->cellAt(r, c);
+            QStringList parts;
+            for (auto in = cell.begin(); !in.atEnd(); ++in) {
+                if (auto* inner = qobject_cast<QTextTable*>(in.currentFrame()))
+                    parts << tableOutline(inner);
+                else if (!in.currentFrame())
+                    parts << in.currentBlock().text();
+            }
+            cells << parts.join(QLatin1Char(' ')).trimmed();
+        }
+        rows << cells.join(QLatin1Char('|'));
+    }
+    return "[" + rows.join(QLatin1Char('/')) + "]";
+}
+
 }  // namespace
 
 QString describe(const Document& doc) {
@@ -126,6 +146,18 @@ QString describe(const Document& doc) {
     for (const Bookmark& b : doc.bookmarks())
         s += QStringLiteral("bookmark %1 %2-%3\n").arg(b.name).arg(b.start).arg(b.end);
     return s;
+}
+
+QString outline(const Document& document) {
+    QTextFrame* frame = document.text().rootFrame();
+    QStringList items;
+    for (auto it = frame->begin(); !it.atEnd(); ++it) {
+        if (auto* table = qobject_cast<QTextTable*>(it.currentFrame()))
+            items << tableOutline(table);
+        else if (!it.currentFrame())
+            items << it.currentBlock().text();
+    }
+    return items.join(QLatin1Char(' ')).trimmed();
 }
 
 }  // namespace rtftest

@@ -8,5 +8,7 @@
 namespace rtftest {
 
 QString describe(const terdoc::Document& document);
+// The body's text with its tables in brackets: rows split by '/', cells by '|'.
+QString outline(const terdoc::Document& document);
 
 }  // namespace rtftest

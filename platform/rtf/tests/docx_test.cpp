@@ -8,6 +8,7 @@
 #include <map>
 
 #include "corpus.h"
+#include "describe.h"
 #include "rtf/docx.h"
 #include "rtf/rtf.h"
 #include "terdoc/document.h"
@@ -275,7 +276,11 @@ TEST(Docx, TablesWithMergedCells) {
     EXPECT_EQ(table->cellAt(1, 0).rowSpan(), 2);
     EXPECT_EQ(table->cellAt(1, 0).format().toTableCellFormat().verticalAlignment(),
               QTextCharFormat::AlignMiddle);
-    EXPECT_EQ(table->cellAt(1, 1).firstCursorPosition().block().text(), "dentro");
+    const QTextTableCell holder = table->cellAt(1, 1);
+    auto* inner = qobject_cast<QTextTable*>(
+        doc.text().frameAt(holder.firstCursorPosition().block().next().position()));
+    ASSERT_TRUE(inner && inner != table);
+    EXPECT_EQ(inner->cellAt(0, 0).firstCursorPosition().block().text(), "dentro");
     EXPECT_EQ(table->cellAt(2, 1).firstCursorPosition().block().text(), "B3");
     EXPECT_EQ(doc.text().findBlock(table->lastPosition() + 1).text(), "entre");
     // A bookmark in a cell still marks its text once the cells are merged.
@@ -488,6 +493,46 @@ TEST(Docx, HyperlinksFieldsBookmarksAndRevisions) {
     EXPECT_EQ(del.kind, RevisionKind::Deletion);
     EXPECT_EQ(del.author, "Luis");
     EXPECT_EQ(revisionOf(formatAt(doc, bar)).kind, RevisionKind::None);
+}
+
+// A button field without a result shows its own text and stays a field; a section that begins on
+// the same page keeps that.
+TEST(Docx, FieldsWithoutAResultAndContinuousSections) {
+    const QByteArray body = R"(<w:p><w:pPr><w:sectPr/></w:pPr>
+<w:r><w:fldChar w:fldCharType="begin"/></w:r><w:r><w:instrText> MACROBUTTON None Nombre </w:instrText></w:r><w:r><w:fldChar w:fldCharType="end"/></w:r>
+<w:fldSimple w:instr=" AUTHOR "/></w:p>
+<w:p><w:r><w:t>dos</w:t></w:r></w:p>
+<w:sectPr><w:type w:val="continuous"/></w:sectPr>)";
+    Document doc;
+    readOk(docx(body), doc);
+    EXPECT_EQ(*fieldAt(doc.text(), 0),
+              (Field{FieldKind::Other, "MACROBUTTON None Nombre", "Nombre"}));
+    EXPECT_EQ(*fieldAt(doc.text(), 1), (Field{FieldKind::Other, "AUTHOR", ""}));
+    const std::vector<Section> sections = doc.sections();
+    ASSERT_EQ(sections.size(), 2u);
+    EXPECT_EQ(sections[1].setup.breakKind, SectionBreak::None);
+    EXPECT_EQ(sections[0].setup.breakKind, SectionBreak::Page);
+}
+
+// A table in a cell stays a table in that cell.
+TEST(Docx, NestedTables) {
+    const QByteArray cell = "<w:tc><w:p><w:r><w:t>%1</w:t></w:r></w:p></w:tc>";
+    const auto row = [&](const char* a, const char* b) {
+        return "<w:tr>" + QByteArray(cell).replace("%1", a) + QByteArray(cell).replace("%1", b) +
+               "</w:tr>";
+    };
+    const QByteArray inner =
+        "<w:tbl><w:tblGrid><w:gridCol w:w=\"1500\"/><w:gridCol w:w=\"1500\"/>"
+        "</w:tblGrid>" +
+        row("D1", "D2") + row("D3", "D4") + "</w:tbl>";
+    const QByteArray body =
+        "<w:tbl><w:tblGrid><w:gridCol w:w=\"4000\"/><w:gridCol w:w=\"4000\"/>"
+        "</w:tblGrid><w:tr><w:tc><w:p><w:r><w:t>Fuera A</w:t></w:r></w:p>" +
+        inner + "<w:p/></w:tc>" + QByteArray(cell).replace("%1", "Fuera B") + "</w:tr></w:tbl>" +
+        paragraph("", "", "Fin");
+    Document doc;
+    readOk(docx(body), doc);
+    EXPECT_EQ(rtftest::outline(doc).toStdString(), "[Fuera A [D1|D2/D3|D4]|Fuera B] Fin");
 }
 
 TEST(Docx, ListsFromTheNumberingPart) {

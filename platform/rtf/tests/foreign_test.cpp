@@ -8,6 +8,7 @@
 #include <set>
 #include <tuple>
 
+#include "describe.h"
 #include "rtf/rtf.h"
 #include "terdoc/document.h"
 #include "terdoc/formats.h"
@@ -251,3 +252,83 @@ TEST(RtfForeign, CodePagesAndUnicodeSkips) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each row's cells as "text@column+span", rows joined by " / ".
+std::string tableCells(const Document& doc) {
+    QTextTable* table = nullptr;
+    for (QTextBlock b = doc.text().begin(); b.isValid() && !table; b = b.next())
+        table = QTextCursor(b).currentTable();
+    if (!table) return "no table";
+    QStringList rows;
+    for (int r = 0; r < table->rows(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < table->columns(); ++c) {
+            const QTextTableCell cell = table->cellAt(r, c);
+            if (cell.row() != r || cell.column() != c) continue;
+            QTextCursor text = cell.firstCursorPosition();
+            text.setPosition(cell.lastPosition(), QTextCursor::KeepAnchor);
+            cells << QStringLiteral("%1@%2+%3")
+                         .arg(text.selectedText())
+                         .arg(c)
+                         .arg(cell.columnSpan());
+        }
+        rows << cells.join(QLatin1Char(' '));
+    }
+    QStringList widths;
+    for (const QVariant& w : table->format().property(kColumnWidthsProperty).toList())
+        widths << w.toString();
+    return (rows.join(QStringLiteral(" / ")) + QStringLiteral(" | ") +
+            widths.join(QLatin1Char(',')))
+        .toStdString();
+}
+
+}  // namespace
+
+// Rows with cells of their own widths keep them: the table's columns are every row's edges, and a
+// cell spans the columns up to its own edge, also after a round trip.
+TEST(RtfForeign, RowsWithTheirOwnCells) {
+    const struct {
+        const char* rows;
+        const char* cells;
+    } kCases[] = {
+        {R"(\trowd\cellx6000\pard\intbl Wide\cell\row\trowd\cellx3000\cellx6000\pard\intbl A\cell B\cell\row)",
+         "Wide@0+2 / A@0+1 B@1+1 | 3000,3000"},
+        {R"(\trowd\cellx2000\cellx6000\pard\intbl X\cell Y\cell\row)"
+         R"(\trowd\cellx4000\cellx6000\pard\intbl P\cell Q\cell\row)"
+         R"(\trowd\cellx6000\pard\intbl Z\cell\row)",
+         "X@0+1 Y@1+2 / P@0+2 Q@2+1 / Z@0+3 | 2000,2000,2000"},
+        {R"(\trowd\cellx3000\cellx6000\pard\intbl A\cell B\cell\row\trowd\cellx3000\cellx6000)"
+         R"(\cellx9000\pard\intbl C\cell D\cell E\cell\row)",
+         "A@0+1 B@1+1 @2+1 / C@0+1 D@1+1 E@2+1 | 3000,3000,3000"},
+    };
+    for (const auto& c : kCases) {
+        Document doc;
+        load(doc, (QByteArray(R"({\rtf1\ansi\deff0{\fonttbl{\f0 Arial;}})") + c.rows +
+                   R"(\pard Fin\par})")
+                      .constData());
+        EXPECT_EQ(tableCells(doc), c.cells) << c.rows;
+        Document again;
+        load(again, rtf::write(doc).constData());
+        EXPECT_EQ(tableCells(again), c.cells) << c.rows;
+    }
+}
+
+// Tables in cells stay tables, as Word writes them (\itap, \nestcell, \nestrow) and after a round
+// trip.
+TEST(RtfForeign, NestedTables) {
+    Document doc;
+    load(doc, R"({\rtf1\ansi\deff0{\fonttbl{\f0 Arial;}})"
+              R"(\trowd\cellx4000\cellx8000\pard\intbl\itap1 Fuera A\par)"
+              R"(\pard\intbl\itap2 D1\nestcell D2\nestcell{\*\nesttableprops\trowd\cellx1500)"
+              R"(\cellx3000\nestrow}{\nonesttables\par})"
+              R"(\pard\intbl\itap2 D3\nestcell D4\nestcell{\*\nesttableprops\trowd\cellx1500)"
+              R"(\cellx3000\nestrow}{\nonesttables\par})"
+              R"(\pard\intbl\itap1 \cell Fuera B\cell\row\pard Fin\par})");
+    const QString expected = QStringLiteral("[Fuera A [D1|D2/D3|D4]|Fuera B] Fin");
+    EXPECT_EQ(rtftest::outline(doc).toStdString(), expected.toStdString());
+    Document again;
+    load(again, rtf::write(doc).constData());
+    EXPECT_EQ(rtftest::outline(again).toStdString(), expected.toStdString());
+}

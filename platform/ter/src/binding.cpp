@@ -344,8 +344,7 @@ int GetTerLanguage(HWND hwnd) {
 BOOL SetTerDefaultFont(HWND hwnd, const QString& face, int points) {
     TerWindow* window = control(hwnd);
     if (!window || face.isEmpty() || points <= 0) return FALSE;
-    QFont font(face);
-    font.setPointSize(points);
+    const QFont font = terdoc::Document::defaultFont(face, points);
     for (QTextDocument* document : {window->body(), window->header(), window->footer()})
         document->setDefaultFont(font);
     QTextCursor cursor = window->cursor();

@@ -6,6 +6,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QTextTable>
 
 #include <algorithm>
 #include <vector>
@@ -27,7 +28,7 @@ struct RunOn {
 // the paragraphs (in the body and in table cells alike) that the layout would draw so.
 std::vector<RunOn> runningOnto(const QTextDocument& document, const QRectF& clip) {
     std::vector<RunOn> found;
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    for (const QTextBlock& block : blocksNear(document, clip.top(), clip.bottom())) {
         const QTextLayout* lines = block.layout();
         if (!block.isVisible() || !lines || lines->lineCount() == 0) continue;
         const QPointF origin = document.documentLayout()->blockBoundingRect(block).topLeft();
@@ -108,7 +109,42 @@ void drawRunOn(QPainter& painter, const RunOn& runOn,
     painter.restore();
 }
 
+double topOf(const QTextDocument& document, const QTextBlock& block) {
+    return document.documentLayout()->blockBoundingRect(block).top();
+}
+
+// A table row begins with the first paragraph of its first cell.
+bool startsRow(const QTextBlock& block) {
+    const QTextTable* table = QTextCursor(block).currentTable();
+    if (!table) return true;
+    const QTextTableCell cell = table->cellAt(block.position());
+    return cell.column() == 0 && cell.firstPosition() == block.position();
+}
+
 }  // namespace
+
+std::vector<QTextBlock> blocksNear(const QTextDocument& document, double top, double bottom) {
+    // The last paragraph whose top is at or above `top`: tops grow down the document, except
+    // inside a table row, whose cells each start at the row's top.
+    int low = 0;
+    int high = document.blockCount() - 1;
+    while (low < high) {
+        const int middle = (low + high + 1) / 2;
+        if (topOf(document, document.findBlockByNumber(middle)) <= top)
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    QTextBlock block = document.findBlockByNumber(low);
+    while (block.previous().isValid() && !startsRow(block)) block = block.previous();
+    if (block.previous().isValid()) block = block.previous();
+    std::vector<QTextBlock> found;
+    for (; block.isValid(); block = block.next()) {
+        if (startsRow(block) && topOf(document, block) > bottom) break;
+        found.push_back(block);
+    }
+    return found;
+}
 
 void drawWithinClip(QPainter& painter, QTextDocument& document,
                     const QAbstractTextDocumentLayout::PaintContext& context) {

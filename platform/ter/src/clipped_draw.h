@@ -3,11 +3,19 @@
 // shows.
 
 #include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
+
+#include <vector>
 
 class QPainter;
 class QTextDocument;
 
 namespace ter {
+
+// The paragraphs of a laid-out document that may stand between top and bottom (its own
+// coordinates), in order: found from the paragraph at `top`, so that drawing one page of a long
+// document does not walk through all of it.
+std::vector<QTextBlock> blocksNear(const QTextDocument& document, double top, double bottom);
 
 // Draws `document` through its layout as QAbstractTextDocumentLayout::draw does, except that no
 // line that stands wholly above `context.clip` is drawn.

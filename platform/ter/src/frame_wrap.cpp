@@ -4,7 +4,9 @@
 
 #include "frames.h"
 #include "page_setup.h"
+#include "paragraph_spacing.h"
 
+#include "terdoc/document.h"
 #include "terdoc/objects.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -133,9 +135,10 @@ struct PlacedFrames::Band {
 void PlacedFrames::buildCopy(const QTextDocument& body, std::unique_ptr<QTextDocument>& copy,
                              const std::function<void(QTextDocument&)>& paginate,
                              const std::function<int(int)>& pageOf) {
-    copy.reset(body.clone());
+    copy = terdoc::cloneText(body);
     terdoc::registerObjectHandlers(*copy);
     copy->setDocumentMargin(0);
+    addUpSpacing(*copy);
     takeOutOfFlow(*copy);
     insertFloats(*copy);
     addSpacers(*copy);

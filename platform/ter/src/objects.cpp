@@ -53,14 +53,8 @@ int TerInsertFrame(HWND hwnd, int x, int y, int width, int height, BOOL repaint)
     TerWindow* window = control(hwnd);
     if (!window || !window->editable() || window->target() != Target::Body) return 0;
     // -1 takes the default place and size: the left margin, two inches by one.
-    QTextFrameFormat format;
-    format.setProperty(kFrameX, x < 0 ? 0 : x);
-    format.setProperty(kFrameY, y < 0 ? 0 : y);
-    format.setProperty(kFrameWidth, width <= 0 ? 2880 : width);
-    format.setProperty(kFrameHeight, height <= 0 ? 1440 : height);
-    format.setWidth(twipsToPixels(format.intProperty(kFrameWidth)));
-    format.setBorder(1);
-    format.setPosition(QTextFrameFormat::FloatLeft);
+    const QTextFrameFormat format = terdoc::placedFrameFormat(
+        {x < 0 ? 0 : x, y < 0 ? 0 : y, width <= 0 ? 2880 : width, height <= 0 ? 1440 : height});
     QTextCursor cursor = window->cursor();
     cursor.insertFrame(format);
     window->setCursor(cursor);

@@ -5,6 +5,7 @@
 #include "text_map.h"
 
 #include "ter/constants.h"
+#include "terdoc/document.h"
 #include "terdoc/formats.h"
 #include "terdoc/objects.h"
 #include "terdoc/properties.h"
@@ -34,7 +35,9 @@ bool setPageValues(QTextDocument& document, int pageNumber, int pageCount) {
     const TextMap map(document);
     bool countShown = false;
     for (const FieldSpan& field : map.fields()) {
-        if (field.kind == terdoc::FieldKind::Data) continue;
+        if (field.kind != terdoc::FieldKind::PageNumber &&
+            field.kind != terdoc::FieldKind::PageCount)
+            continue;
         if (field.kind == terdoc::FieldKind::PageNumber && pageNumber < 0) continue;
         countShown = countShown || field.kind == terdoc::FieldKind::PageCount;
         QTextCursor cursor(&document);
@@ -52,7 +55,7 @@ bool setPageValues(QTextDocument& document, int pageNumber, int pageCount) {
 // A copy of a header or footer laid out for one page.
 std::unique_ptr<QTextDocument> withPageValues(const QTextDocument& source, double width,
                                               int pageNumber, int pageCount) {
-    std::unique_ptr<QTextDocument> copy(source.clone());
+    std::unique_ptr<QTextDocument> copy = terdoc::cloneText(source);
     terdoc::registerObjectHandlers(*copy);
     copy->setDocumentMargin(0);
     copy->setTextWidth(width);
@@ -76,23 +79,44 @@ void addMarks(QAbstractTextDocumentLayout::PaintContext& context, QTextDocument&
     }
 }
 
+// Where a section begins in the body: at its first paragraph, or where the table that it opens
+// with begins.
+int sectionStart(const QTextDocument& body, int firstBlock) {
+    const QTextBlock block = body.findBlockByNumber(firstBlock);
+    const QTextTable* table = QTextCursor(block).currentTable();
+    if (table && table->cellAt(0, 0).firstPosition() == block.position())
+        return table->firstPosition() - 1;
+    return block.position();
+}
+
 int pageOfBox(const QRectF& box, double contentHeight, int pageCount) {
     return std::clamp(static_cast<int>(box.top() / contentHeight), 0, std::max(0, pageCount - 1));
 }
 
 // The section's own part of a layout copy of the body: the text before `start` and from `end`
-// goes. A section that ends with a table keeps the paragraph that always follows a table.
+// goes. A section that ends with a table keeps the paragraph that always follows a table. Where a
+// section begins with a table, its position is the table's frame mark, which ends the paragraph
+// before: that paragraph goes from the section before, and the section keeps it empty, as Qt
+// wants a paragraph before a table, but takes no room for it.
 void keepRange(QTextDocument& copy, int start, int end) {
+    const auto opensFrame = [&copy](int position) {
+        return copy.characterAt(position) == QChar(0xFDD0);  // Qt's mark where a frame begins
+    };
     QTextCursor cursor(&copy);
     if (end < copy.characterCount()) {
         const QTextBlock last = copy.findBlock(end).previous();
         const bool afterTable = QTextCursor(last).currentTable() != nullptr;
-        cursor.setPosition(afterTable ? end : end - 1);
+        cursor.setPosition(afterTable || opensFrame(end) ? end : end - 1);
         cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
         cursor.removeSelectedText();
     }
     if (start > 0) {
-        const QTextBlockFormat first = copy.findBlock(start).blockFormat();
+        const bool table = opensFrame(start);
+        QTextBlockFormat first = copy.findBlock(start).blockFormat();
+        if (table) {
+            first = QTextBlockFormat();
+            first.setLineHeight(0, QTextBlockFormat::FixedHeight);
+        }
         cursor.setPosition(0);
         cursor.setPosition(start, QTextCursor::KeepAnchor);
         cursor.removeSelectedText();
@@ -103,18 +127,23 @@ void keepRange(QTextDocument& copy, int start, int end) {
 }  // namespace
 
 PageLayout::PageLayout(const QTextDocument& body, const std::vector<SectionInput>& sections) {
-    for (size_t s = 0; s < sections.size(); ++s) {
-        const SectionInput& input = sections[s];
+    m_sectionCount = static_cast<int>(sections.size());
+    std::vector<size_t> groups;  // the first section of each run that shares pages
+    for (size_t s = 0; s < sections.size(); ++s)
+        if (s == 0 || !sections[s].page.continues(sections[groups.back()].page))
+            groups.push_back(s);
+    for (size_t g = 0; g < groups.size(); ++g) {
+        const SectionInput& input = sections[groups[g]];
         Pages pages;
         pages.page = input.page;
         std::copy(std::begin(input.headers), std::end(input.headers), pages.headers);
         std::copy(std::begin(input.footers), std::end(input.footers), pages.footers);
+        pages.firstSection = static_cast<int>(groups[g]);
         pages.firstBlock = input.firstBlock;
-        pages.qtStart = body.findBlockByNumber(input.firstBlock).position();
+        pages.qtStart = sectionStart(body, input.firstBlock);
         pages.contentHeight = std::max(1.0, twipsToPixels(input.page.contentHeight()));
-        const int end = s + 1 < sections.size()
-                            ? body.findBlockByNumber(sections[s + 1].firstBlock).position()
-                            : -1;
+        const int end =
+            g + 1 < groups.size() ? sectionStart(body, sections[groups[g + 1]].firstBlock) : -1;
         pages.length = (end < 0 ? body.characterCount() : end) - pages.qtStart;
         layOutSection(body, end, pages);
         m_sections.push_back(std::move(pages));
@@ -134,7 +163,7 @@ PageLayout::PageLayout(const QTextDocument& body, const std::vector<SectionInput
 void PageLayout::layOutSection(const QTextDocument& body, int end, Pages& pages) {
     std::unique_ptr<QTextDocument> part;
     if (pages.qtStart > 0 || end >= 0) {
-        part.reset(body.clone());
+        part = terdoc::cloneText(body);
         keepRange(*part, pages.qtStart, end < 0 ? body.characterCount() : end);
     }
     const QTextDocument& source = part ? *part : body;
@@ -157,6 +186,13 @@ void PageLayout::paginate() {
     int page = 0;
     int number = 1;
     for (Pages& pages : m_sections) {
+        // Even and odd as the pages are counted from the first, whatever numbers they show.
+        const bool nextIsOdd = page % 2 == 0;
+        const terdoc::SectionBreak kind = pages.page.breakKind;
+        pages.blankBefore = page > 0 && ((kind == terdoc::SectionBreak::Even && nextIsOdd) ||
+                                         (kind == terdoc::SectionBreak::Odd && !nextIsOdd));
+        page += pages.blankBefore;
+        number += pages.blankBefore;
         pages.firstPage = page;
         pages.pageCount = std::max(1, pages.body->pageCount());
         if (pages.page.firstPageNumber > 0 || page == 0)
@@ -169,6 +205,10 @@ void PageLayout::paginate() {
 }
 
 int PageLayout::sectionOfPage(int page) const {
+    return m_sections[groupOfPage(page)].firstSection;
+}
+
+int PageLayout::groupOfPage(int page) const {
     int s = 0;
     while (s + 1 < static_cast<int>(m_sections.size()) && m_sections[s + 1].firstPage <= page) ++s;
     return s;
@@ -217,7 +257,7 @@ void PageLayout::drawBorders(QPainter& painter, const Pages& pages, const QRectF
     painter.save();
     painter.setClipping(false);  // a border at the edge of the text area stands just outside it
     painter.setPen(QPen(Qt::black, 1));
-    for (QTextBlock block = pages.body->begin(); block.isValid(); block = block.next()) {
+    for (const QTextBlock& block : blocksNear(*pages.body, clip.top(), clip.bottom())) {
         const unsigned borders = terdoc::paragraphAttributes(block.blockFormat()).borders;
         if (!borders) continue;
         const QRectF rect = pages.body->documentLayout()->blockBoundingRect(block);
@@ -267,10 +307,8 @@ QSizeF PageLayout::paperSize(int page) const {
 
 double PageLayout::heightBefore(int page) const {
     double height = 0;
-    for (const Pages& pages : m_sections) {
-        const int before = std::clamp(page - pages.firstPage, 0, pages.pageCount);
-        height += before * twipsToPixels(pages.page.height);
-    }
+    for (int before = 0; before < std::min(page, m_pageCount); ++before)
+        height += paperSize(before).height();
     return height;
 }
 

@@ -45,6 +45,8 @@ public:
         const QTextDocument* footers[terdoc::kHeaderVariantCount] = {};
     };
 
+    // A section that continues the pages of the one before (PageSetup::continues) is laid out
+    // with it, on its pages and with its headers and footers.
     PageLayout(const QTextDocument& body, const std::vector<SectionInput>& sections);
     ~PageLayout();
 
@@ -62,8 +64,8 @@ public:
     double heightBefore(int page) const;
     double widestPaper() const;
     const PageSetup& pageSetup(int page) const { return section(page).page; }
-    int sectionOfPage(int page) const;
-    int pageNumber(int page) const;  // the number that page fields show on it
+    int sectionOfPage(int page) const;  // the section whose pages these are
+    int pageNumber(int page) const;     // the number that page fields show on it
     unsigned variantOfPage(int page) const;
     // The header or footer document shown on a page; nullptr when none.
     const QTextDocument* margin(int page, PageRegion region) const;
@@ -91,7 +93,9 @@ private:
         const QTextDocument* footers[terdoc::kHeaderVariantCount] = {};
         std::unique_ptr<QTextDocument> body;  // the section's text only, with its frames' floats
         PlacedFrames frames;                  // at the section's own positions and pages
+        int firstSection = 0;                 // of the sections laid out on these pages
         int firstBlock = 0;
+        int blankBefore = 0;  // an empty page to begin on an even or odd page
         int qtStart = 0;      // body position of its first character
         int length = 0;       // of its part of the body, to the next section's first character
         bool framed = false;  // frames stand on its pages
@@ -108,13 +112,14 @@ private:
     };
     void layOutSection(const QTextDocument& body, int end, Pages& pages);
     int sectionIndexOf(int qtPosition) const;
+    int groupOfPage(int page) const;
     bool editFits(const QTextDocument& body, const Pages& pages, int position, int removed,
                   int added) const;
     bool startsFollow(const QTextDocument& body, size_t edited, int shift,
                       const std::vector<int>& firstBlocks) const;
     void paginate();
     void collectNotes(const QTextDocument& body);
-    const Pages& section(int page) const { return m_sections[sectionOfPage(page)]; }
+    const Pages& section(int page) const { return m_sections[groupOfPage(page)]; }
     const Pages& sectionOfQt(int qtPosition) const;
     void drawBorders(QPainter& painter, const Pages& pages, const QRectF& clip) const;
     void drawNotes(QPainter& painter, int page) const;
@@ -123,7 +128,8 @@ private:
     double footerTop(const PageSetup& page, const QTextDocument& footer) const;
     QRectF bodyCaretRect(int qtPosition, int* page) const;
 
-    std::vector<Pages> m_sections;
+    std::vector<Pages> m_sections;  // one for each run of sections that share pages
+    int m_sectionCount = 0;
     int m_pageCount = 1;
     std::vector<Note> m_notes;
     int m_bodyBlocks = 0;

@@ -6,6 +6,7 @@
 // into its own document (tables, lists) sends the edit to a new layout instead.
 
 #include "page_layout.h"
+#include "paragraph_spacing.h"
 
 #include "ter/constants.h"
 #include "terdoc/formats.h"
@@ -92,13 +93,14 @@ bool PageLayout::editFits(const QTextDocument& body, const Pages& pages, int pos
 // The sections after the edited one begin where they began, moved by the edit.
 bool PageLayout::startsFollow(const QTextDocument& body, size_t edited, int shift,
                               const std::vector<int>& firstBlocks) const {
-    if (firstBlocks.size() != m_sections.size()) return false;
+    if (firstBlocks.size() != static_cast<size_t>(m_sectionCount)) return false;
     const int blockShift = body.blockCount() - m_bodyBlocks;
     for (size_t s = 0; s < m_sections.size(); ++s) {
         const Pages& pages = m_sections[s];
         const bool after = s > edited;
-        if (firstBlocks[s] != pages.firstBlock + (after ? blockShift : 0)) return false;
-        if (after && body.findBlockByNumber(firstBlocks[s]).position() != pages.qtStart + shift)
+        const int firstBlock = firstBlocks[pages.firstSection];
+        if (firstBlock != pages.firstBlock + (after ? blockShift : 0)) return false;
+        if (after && body.findBlockByNumber(firstBlock).position() != pages.qtStart + shift)
             return false;
     }
     return true;
@@ -129,12 +131,13 @@ bool PageLayout::followEdit(const QTextDocument& body, int position, int removed
         cursor.insertFragment(source.selection());
     }
     copyParagraphFormats(body, pages.firstBlock, copy, local, local + added);
+    addUpSpacing(copy, copy.findBlock(local), copy.findBlock(local + added).next());
     cursor.endEditBlock();
     if (copy.characterCount() != before + shift) return false;
     pages.length += shift;
     for (size_t s = edited + 1; s < m_sections.size(); ++s) {
         m_sections[s].qtStart += shift;
-        m_sections[s].firstBlock = firstBlocks[s];
+        m_sections[s].firstBlock = firstBlocks[m_sections[s].firstSection];
     }
     m_bodyBlocks = body.blockCount();
     paginate();

@@ -1,6 +1,8 @@
 #pragma once
 // Page geometry of one section of the document, in twips.
 
+#include "terdoc/document.h"
+
 namespace ter {
 
 struct PageSetup {
@@ -16,9 +18,18 @@ struct PageSetup {
     int firstPageNumber = 1;   // of the section's first page; 0 = go on from the section before
     bool titlePage = false;    // the first page shows the first-page header and footer
     bool facingPages = false;  // even pages show the even header and footer (whole document)
+    terdoc::SectionBreak breakKind = terdoc::SectionBreak::Page;  // how the section begins
 
     int contentWidth() const { return width - left - right; }
     int contentHeight() const { return height - top - bottom; }
+    // A section that begins on the page where the one before ends: a continuous break on the
+    // same paper and margins (with one column, a column break is a new page).
+    bool continues(const PageSetup& before) const {
+        return breakKind == terdoc::SectionBreak::None && width == before.width &&
+               height == before.height && orientation == before.orientation &&
+               left == before.left && right == before.right && top == before.top &&
+               bottom == before.bottom;
+    }
 };
 
 // Layout units are pixels at 96 per inch: 15 twips each.

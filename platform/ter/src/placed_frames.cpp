@@ -3,6 +3,7 @@
 #include "frames.h"
 #include "page_setup.h"
 
+#include "terdoc/document.h"
 #include "terdoc/objects.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -24,7 +25,7 @@ namespace {
 // The frame's content alone, laid out at the frame's width. Cloning keeps the body's pictures.
 std::unique_ptr<QTextDocument> contentOf(const QTextDocument& body, const QTextFrame& frame,
                                          double width) {
-    std::unique_ptr<QTextDocument> content(body.clone());
+    std::unique_ptr<QTextDocument> content = terdoc::cloneText(body);
     QTextCursor all(content.get());
     all.select(QTextCursor::Document);
     all.removeSelectedText();

@@ -44,6 +44,7 @@ terdoc::PageSetup toModel(const PageSetup& page) {
     setup.firstPageNumber = page.firstPageNumber;
     setup.titlePage = page.titlePage;
     setup.facingPages = page.facingPages;
+    setup.breakKind = page.breakKind;
     return setup;
 }
 
@@ -61,6 +62,7 @@ PageSetup fromModel(const terdoc::PageSetup& setup) {
     page.firstPageNumber = setup.firstPageNumber;
     page.titlePage = setup.titlePage;
     page.facingPages = setup.facingPages;
+    page.breakKind = setup.breakKind;
     return page;
 }
 

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QTextBlock>
 #include <QTextImageFormat>
+#include <QTextList>
 #include <QUrl>
 #include <algorithm>
 #include <utility>
@@ -49,6 +50,8 @@ PageSetup pageSetupOf(const QTextBlockFormat& format) {
     setup.landscape = format.boolProperty(kLandscapeProperty);
     setup.titlePage = format.boolProperty(kTitlePageProperty);
     setup.facingPages = format.boolProperty(kFacingPagesProperty);
+    const int kind = format.intProperty(kSectionBreakKindProperty);
+    if (kind > 0 && kind <= int(SectionBreak::Odd)) setup.breakKind = SectionBreak(kind);
     return setup;
 }
 
@@ -69,10 +72,47 @@ void setPageSetup(QTextBlockFormat& format, const PageSetup& setup) {
         else
             format.clearProperty(property);
     }
+    if (setup.breakKind != SectionBreak::Page)
+        format.setProperty(kSectionBreakKindProperty, int(setup.breakKind));
+    else
+        format.clearProperty(kSectionBreakKindProperty);
 }
 
 bool startsSection(const QTextBlock& block) {
     return block.blockNumber() == 0 || block.blockFormat().boolProperty(kSectionBreakProperty);
+}
+
+std::unique_ptr<QTextDocument> cloneText(const QTextDocument& source) {
+    const QTextBlock only = source.begin();
+    if (!source.isEmpty() || !only.blockFormat().hasProperty(QTextFormat::ObjectIndex))
+        return std::unique_ptr<QTextDocument>(source.clone());
+    // Cloned without the paragraph's format, which then goes in through the copy's own list.
+    QTextBlockFormat format = only.blockFormat();
+    format.clearProperty(QTextFormat::ObjectIndex);
+    QTextDocument empty;
+    empty.setDefaultFont(source.defaultFont());
+    empty.setDocumentMargin(source.documentMargin());
+    empty.setDefaultTextOption(source.defaultTextOption());
+    empty.setUseDesignMetrics(source.useDesignMetrics());
+    empty.setIndentWidth(source.indentWidth());
+    std::unique_ptr<QTextDocument> copy(empty.clone());
+    QTextCursor cursor(copy.get());
+    cursor.setBlockFormat(format);
+    cursor.setBlockCharFormat(only.charFormat());
+    if (const QTextList* list = only.textList()) cursor.createList(list->format());
+    return copy;
+}
+
+QTextFrameFormat placedFrameFormat(const FrameGeometry& geometry) {
+    QTextFrameFormat format;
+    format.setProperty(kFrameXProperty, geometry.x);
+    format.setProperty(kFrameYProperty, geometry.y);
+    format.setProperty(kFrameWidthProperty, geometry.width);
+    format.setProperty(kFrameHeightProperty, geometry.height);
+    format.setWidth(twipsToLayout(geometry.width));
+    format.setBorder(1);
+    format.setPosition(QTextFrameFormat::FloatLeft);
+    return format;
 }
 
 QString pictureResourceName(int id) {
@@ -93,13 +133,18 @@ QTextCharFormat Document::defaultCharFormat() {
     return format;
 }
 
+QFont Document::defaultFont(const QString& face, int points) {
+    QFont font(face);
+    font.setPointSize(points);
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    return font;
+}
+
 void Document::clear() {
     m_bookmarks.clear();
     m_text->clear();
     m_text->setDocumentMargin(0);
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSize(12);
-    m_text->setDefaultFont(font);
+    m_text->setDefaultFont(defaultFont(QStringLiteral("Arial"), 12));
     QTextCursor cursor(m_text.get());
     cursor.setBlockCharFormat(defaultCharFormat());
     m_info.clear();

@@ -127,6 +127,7 @@ ParagraphAttributes paragraphAttributes(const QTextBlockFormat& format) {
     a.spaceAfter = format.intProperty(kSpaceAfterProperty);
     a.spacingPercent = format.intProperty(kLineSpacingPercentProperty);
     a.exactSpacing = format.intProperty(kLineSpacingExactProperty);
+    a.minimumSpacing = format.intProperty(kLineSpacingMinimumProperty);
     a.borders = unsigned(format.intProperty(kBordersProperty));
     a.placement = unsigned(format.intProperty(kParaPlacementProperty));
     a.variant = unsigned(format.intProperty(kHeaderVariantProperty));
@@ -146,6 +147,7 @@ void setParagraphAttributes(QTextBlockFormat& format, const ParagraphAttributes&
     setOrClear(format, kSpaceAfterProperty, a.spaceAfter);
     setOrClear(format, kLineSpacingPercentProperty, a.spacingPercent);
     setOrClear(format, kLineSpacingExactProperty, a.exactSpacing);
+    setOrClear(format, kLineSpacingMinimumProperty, a.minimumSpacing);
     setOrClear(format, kBordersProperty, int(a.borders));
     setOrClear(format, kParaPlacementProperty, int(a.placement));
     setOrClear(format, kHeaderVariantProperty, int(a.variant));
@@ -167,6 +169,8 @@ void setParagraphAttributes(QTextBlockFormat& format, const ParagraphAttributes&
     format.setBottomMargin(twipsToLayout(a.spaceAfter));
     if (a.exactSpacing > 0)
         format.setLineHeight(twipsToLayout(a.exactSpacing), QTextBlockFormat::FixedHeight);
+    else if (a.minimumSpacing > 0)
+        format.setLineHeight(twipsToLayout(a.minimumSpacing), QTextBlockFormat::MinimumHeight);
     else
         format.setLineHeight(100 + a.spacingPercent, QTextBlockFormat::ProportionalHeight);
 }

@@ -1,11 +1,56 @@
 #include "terdoc/objects.h"
 
+#include <QStringList>
 #include <QTextBlock>
 #include <QTextDocument>
 
 #include "terdoc/properties.h"
 
 namespace terdoc {
+
+namespace {
+
+// The instruction's words: a quoted text is one word, without its quotes.
+QStringList instructionWords(const QString& instruction) {
+    QStringList words;
+    QString word;
+    bool quoted = false;
+    bool started = false;
+    for (const QChar c : instruction) {
+        if (c == QLatin1Char('"')) {
+            quoted = !quoted;
+            started = true;
+        } else if (c.isSpace() && !quoted) {
+            if (started) words << word;
+            word.clear();
+            started = false;
+        } else {
+            word += c;
+            started = true;
+        }
+    }
+    if (started) words << word;
+    return words;
+}
+
+bool isButton(const QStringList& words) {
+    if (words.isEmpty()) return false;
+    const QString keyword = words.first().toUpper();
+    return keyword == QLatin1String("MACROBUTTON") || keyword == QLatin1String("GOTOBUTTON");
+}
+
+}  // namespace
+
+bool keepsOtherField(const QString& instruction, bool hasResult) {
+    const QStringList words = instructionWords(instruction);
+    return !words.isEmpty() && (!hasResult || isButton(words));
+}
+
+QString instructionDisplayText(const QString& instruction) {
+    const QStringList words = instructionWords(instruction);
+    if (!isButton(words) || words.size() < 3) return {};
+    return words.mid(2).join(QLatin1Char(' ')).left(kMaxFieldText);
+}
 
 QTextCharFormat fieldFormat(const Field& field, const QTextCharFormat& base) {
     QTextCharFormat format = base;

@@ -1,12 +1,28 @@
 #include "vars/frmPrinicpal.h"
 
+#include "vars/dlgGrupos.h"
+#include "vars/frmGrupos.h"
+#include "vars/frmRadidars.h"
 #include "vars/frmSplash.h"
+#include "vars/frmVariables.h"
 #include "vars/modGeneral.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QMenuBar>
 #include <QVBoxLayout>
+
+namespace {
+
+// Each opening starts from a fresh form, shown modally over the main window and unloaded when
+// it hides.
+template <class F>
+void Abrir(frmPrinicpal& principal) {
+    F forma(&principal);
+    forma.Show(&principal);
+}
+
+}  // namespace
 
 frmPrinicpal::frmPrinicpal(QWidget* parent) : QMainWindow(parent) {
     setWindowTitle(QStringLiteral("QNVars"));
@@ -25,17 +41,15 @@ frmPrinicpal::frmPrinicpal(QWidget* parent) : QMainWindow(parent) {
     setCentralWidget(centro);
     resize(560, 360);
 
-    // The forms that these items open are not built yet: their items stay, disabled, so that
-    // the menu keeps its shape.
     QMenu* archivo = menuBar()->addMenu(QStringLiteral("&Archivo"));
     mnuSalir = archivo->addAction(QStringLiteral("&Salir...."));
     connect(mnuSalir, &QAction::triggered, this, &QWidget::close);
     QMenu* variables = menuBar()->addMenu(QStringLiteral("&Variables"));
-    mnuAdministrar = Elemento(variables, QStringLiteral("&Administrar..."), nullptr);
-    mnuImprimir = Elemento(variables, QStringLiteral("&Imprimir..."), nullptr);
+    mnuAdministrar = Elemento(variables, QStringLiteral("&Administrar..."), Abrir<frmVariables>);
+    mnuImprimir = Elemento(variables, QStringLiteral("&Imprimir..."), Abrir<dlgGrupos>);
     QMenu* configuracion = menuBar()->addMenu(QStringLiteral("&Configuración"));
-    mnuGrupos = Elemento(configuracion, QStringLiteral("&Grupos..."), nullptr);
-    mnuRadidars = Elemento(configuracion, QStringLiteral("&Radidars..."), nullptr);
+    mnuGrupos = Elemento(configuracion, QStringLiteral("&Grupos..."), Abrir<frmGrupos>);
+    mnuRadidars = Elemento(configuracion, QStringLiteral("&Radidars..."), Abrir<frmRadidars>);
 }
 
 QAction* frmPrinicpal::Elemento(QMenu* menu, const QString& texto,

@@ -1,19 +1,11 @@
 #include "vars/frmSelVar.h"
 
+#include "vars/listas.h"
 #include "vars/modGeneral.h"
-
-#include "data/devars.h"
-#include "oleaut/convert.h"
 
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
-
-namespace {
-
-constexpr long kTodosLosGrupos = -1;
-
-}  // namespace
 
 frmSelVar::frmSelVar(QWidget* owner)
     : forms::Form(owner),
@@ -52,41 +44,16 @@ void frmSelVar::Form_Load() {
 }
 
 void frmSelVar::CargarGruposFiltro() {
-    ado::Recordset rs;
     try {
-        rs = deVars().Open(QStringLiteral("VAR_GRUPO"));
-        rs.SetSort(QStringLiteral("var_nombre"));
-        for (; !rs.adoEOF(); rs.MoveNext())
-            cbGrupos->AddItem(Trim(oleaut::toBstr(rs.Fields(QStringLiteral("var_nombre")).Value())),
-                              oleaut::toI4(rs.Fields(QStringLiteral("var_grupo")).Value()));
-        rs.Close();
+        AgregarGruposAlFiltro(*cbGrupos);
     } catch (...) {
         MostrarError(QStringLiteral("No se pudo Cargar Grupos"));
-        CerrarSiAbierto(rs);
     }
 }
 
 void frmSelVar::CargarVariables(long nPreferida) {
-    ado::Recordset rs;
-    try {
-        const long nGrupo = cbGrupos->ItemData(cbGrupos->ListIndex());
-        rs = nGrupo >= 0 ? deVars().Open(QStringLiteral("VarsXGrupo"),
-                                         {oleaut::Variant(std::int32_t(nGrupo))})
-                         : deVars().Open(QStringLiteral("VAR_VARIABLE"));
-        lbVariables->Clear();
-        for (; !rs.adoEOF(); rs.MoveNext()) {
-            const long nClave = oleaut::toI4(rs.Fields(QStringLiteral("var_variable")).Value());
-            const int i = lbVariables->AddItem(
-                Trim(oleaut::toBstr(rs.Fields(QStringLiteral("var_nombre")).Value())), nClave);
-            if (nClave == nPreferida) lbVariables->SetListIndex(i);
-        }
-        rs.Close();
-    } catch (...) {
-        MostrarError(QStringLiteral("No se pudo Cargar Variables"));
-        CerrarSiAbierto(rs);
-    }
-    if (lbVariables->ListIndex() < 0 && lbVariables->ListCount() > 0) lbVariables->SetListIndex(0);
-    cmdAceptar->setEnabled(lbVariables->ListIndex() >= 0);
+    // Every variable in the order the database gives them: the picker asks for no order.
+    cmdAceptar->setEnabled(CargarListaVariables(*lbVariables, *cbGrupos, false, nPreferida));
 }
 
 void frmSelVar::cbGrupos_Click() {

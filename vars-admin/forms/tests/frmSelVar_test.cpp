@@ -14,12 +14,9 @@ namespace {
 using varstest::Entradas;
 using varstest::Mostrar;
 
-QString Escogida(const forms::ListBox& lista) {
-    return lista.ListIndex() < 0 ? QString() : lista.List(lista.ListIndex());
-}
+using varstest::Escogida;
 void Filtrar(frmSelVar& f, const QString& grupo) {
-    for (int i = 0; i < f.cbGrupos->ListCount(); ++i)
-        if (f.cbGrupos->List(i) == grupo) f.cbGrupos->SetListIndex(i);
+    varstest::Escoger(*f.cbGrupos, grupo);
 }
 
 class Selector : public varstest::BaseVars {

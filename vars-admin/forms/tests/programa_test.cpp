@@ -137,6 +137,29 @@ TEST_F(Programa, UnaConexionFallidaSeInformaConElTextoDelControlador) {
     EXPECT_EQ(textos[3], textos[1]);
 }
 
+TEST_F(Programa, CadaElementoDelMenuAbreSuFormaSobreLaVentanaPrincipal) {
+    ConfigurarDeVars(CadenaConexionVars(QStringLiteral("NoExiste")));
+    responder.answerMessagesAlways(forms::vbNo);  // the forms' loads fail without the database
+    frmPrinicpal principal;
+    const std::pair<QAction*, const char*> kElementos[] = {
+        {principal.mnuAdministrar, "frmVariables"},
+        {principal.mnuImprimir, "dlgGrupos"},
+        {principal.mnuGrupos, "frmGrupos"},
+        {principal.mnuRadidars, "frmRadidars"},
+    };
+    for (const auto& [elemento, forma] : kElementos) {
+        ASSERT_TRUE(elemento->isEnabled()) << forma;
+        responder.answerDialog([&](QDialog& d) {
+            EXPECT_EQ(d.parentWidget(), &principal);
+            EXPECT_TRUE(d.isModal());
+            return framework::IDCANCEL;
+        });
+        elemento->trigger();
+        EXPECT_EQ(responder.dialogClasses().back(), QString::fromLatin1(forma));
+    }
+    EXPECT_EQ(responder.dialogClasses().size(), 4);
+}
+
 TEST(Arranque, ElOrigenDeDatosVieneDeLaLineaDeOrdenesOLaConfiguracion) {
     const QString programa = QStringLiteral("QNVars");
     EXPECT_EQ(OrigenDatos({programa}), QStringLiteral("QNVars"));

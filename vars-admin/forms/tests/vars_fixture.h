@@ -25,6 +25,22 @@ inline QStringList Entradas(const forms::ListBox& lista) {
     return out;
 }
 
+// The selected entry's text, empty when none is selected.
+inline QString Escogida(const forms::ListBox& lista) {
+    return lista.ListIndex() < 0 ? QString() : lista.List(lista.ListIndex());
+}
+// Chooses the entry with that text, as a click on it does.
+inline void Escoger(forms::ComboBox& combo, const QString& texto) {
+    for (int i = 0; i < combo.ListCount(); ++i)
+        if (combo.List(i) == texto) return combo.SetListIndex(i);
+    ADD_FAILURE() << "no hay " << texto.toStdString();
+}
+inline void Escoger(forms::ListBox& lista, const QString& texto) {
+    for (int i = 0; i < lista.ListCount(); ++i)
+        if (lista.List(i) == texto) return lista.SetListIndex(i);
+    ADD_FAILURE() << "no hay " << texto.toStdString();
+}
+
 // A form shown through the interaction service, filled by `llenar` as the user would.
 template <class F>
 void Mostrar(testsupport::ScriptedResponder& responder, F& form,
@@ -96,11 +112,18 @@ protected:
     testsupport::ScriptedResponder responder;
 };
 
-// Registers the Script Control as the installation does, for the tests that run scripts.
-inline bool RegistrarScriptControl() {
+// Registers an in-process server as the installation does: the Script Control for the tests
+// that run scripts, the formatting library for those that apply formats.
+inline bool Registrar(const char* pszServidor) {
     QProcess regsvr;
-    regsvr.start(QStringLiteral(REGSVR_PATH), {QStringLiteral(SCRIPT_SERVER_PATH)});
+    regsvr.start(QStringLiteral(REGSVR_PATH), {QString::fromLocal8Bit(pszServidor)});
     return regsvr.waitForFinished(20000) && regsvr.exitCode() == 0;
+}
+inline bool RegistrarScriptControl() {
+    return Registrar(SCRIPT_SERVER_PATH);
+}
+inline bool RegistrarRadidar() {
+    return Registrar(RADIDAR_LIBRARY_PATH);
 }
 
 }  // namespace varstest

@@ -5,12 +5,24 @@
 #include "framework/app.h"
 #include "framework/doctemplate.h"
 #include "framework/frame.h"
+#include "tools/tesauro.h"
 
 #include <QString>
 
 #include <functional>
 
 class CQNEditorCommandLineInfo;
+class QPrinter;
+
+// What the "Nuevo" dialog chose: a document type (kind 1, 2, ...: its position in the list of
+// document templates) or a template file (kind 0, with its path), and whether a document type
+// is to make a template.
+struct CEleccionNuevo {
+    int nTipo = 1;
+    QString strRuta;
+    QString strTexto;
+    BOOL bPlantilla = FALSE;
+};
 
 // The classes the start-up creates, given by the program: the frame, document and view layers
 // sit above this one.
@@ -25,6 +37,19 @@ struct CClasesEditor {
     // Starts serving the automation class (the automation start's flag given); the document
     // layer's, above this one.
     std::function<void(bool bArranqueAutomatizado)> servidorAutomatizacion;
+
+    // The dialogs and the layers above this one that the application's commands use. A hook
+    // left empty leaves out that part of its command.
+    std::function<bool(CEleccionNuevo&)> nuevo;    // the "Nuevo" dialog; true on OK
+    std::function<void()> opciones;                // the Options dialog
+    std::function<void()> sugerencias;             // the tip of the day
+    std::function<void(const QString&)> acercaDe;  // the About box, with the control's version
+    // Resolves a template file into a new document (the template engine).
+    std::function<BOOL(framework::CDocument*, const QString&)> resolverPlantilla;
+    // Sets a new document's template flag.
+    std::function<void(framework::CDocument*, bool)> ponerPlantilla;
+    // Hands the printer now chosen to a view's control; the two flags say what changed.
+    std::function<void(framework::CView*, QPrinter&, bool papel, bool orientacion)> impresoraVista;
 };
 
 class CQNEditorApp : public framework::CWinApp {
@@ -39,6 +64,23 @@ public:
     // to quit (the quit is passed on).
     void EsperarProcesandoMensajes(DWORD milisegundos);
 
+    // The application's own commands come before the framework's handlers of the same ones.
+    BOOL OnCmdMsg(UINT nID, int nCode, framework::CCmdUI* pCmdUI) override;
+
+    // Shell commands run one at a time: one that arrives while another runs waits its turn.
+    BOOL OnDDECommand(const QString& command) override;
+
+    // The application's File and Help commands.
+    void OnArchivoNuevo();
+    void OnNuevoConPlantilla();
+    void OnAbrirEn(const QString& carpeta);
+    void OnConfigurarImpresora();
+    // The template File New uses: the first, or with new documents in RTF the first whose
+    // extension ends in "RTF" (the last when none does).
+    framework::CDocTemplate* PlantillaNuevo() const;
+    // The template whose extension is `extension` without regard to case, the last when none is.
+    framework::CDocTemplate* PlantillaDeExtension(const QString& extension) const;
+
     // The class-name hook of the main frame's creation.
     static void PonerClaseVentana(framework::CREATESTRUCT& cs);
 
@@ -46,6 +88,7 @@ public:
     QString m_strDirDocs;
     QString m_strDirInicial;
     QString m_strDirAplicacion;
+    CTesauro m_tesauro;
 
     static const char* const kClaseVentana;  // "TALVEN-QNEditor"
     static const char* const kNombreBus;     // "QNEditor.Documento"
@@ -68,6 +111,10 @@ protected:
     virtual void ActualizarRegistroAutomatizacion();                            // 22
     virtual void CargarTesauro(const QString& ruta);                            // 28
     virtual void RevocarServidor();                                             // exit
+    // Runs one shell command; the queue calls it.
+    virtual BOOL EjecutarComandoDDE(const QString& comando);
+    // Makes the new document `doc` resolve the template file `ruta`.
+    virtual BOOL ResolverPlantilla(framework::CDocument* doc, const QString& ruta);
     void UnregisterShellFileTypes() override;
 
     // The start-up's own steps, in the order they run.
@@ -90,6 +137,15 @@ protected:
     CClasesEditor m_clases;
     bool m_bClaseRegistrada = false;
     bool m_bArranqueAutomatizado = false;
+
+private:
+    struct CMapaComandos : framework::CCmdTarget {
+        using CCmdTarget::MapCommand;
+    };
+    void MapearComandos();
+    CMapaComandos m_comandos;
+    QStringList m_colaDDE;
+    bool m_bEjecutandoDDE = false;
 };
 
 CQNEditorApp* ObtenerApp();

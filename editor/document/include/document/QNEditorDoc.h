@@ -5,6 +5,7 @@
 // of the document (mail, protection, properties, status panes).
 
 #include "document/automatizacion.h"
+#include "document/documento_firmado.h"
 #include "framework/archive.h"
 #include "oleaut/variant.h"
 #include "shell/archivos.h"
@@ -34,7 +35,7 @@ enum : UINT {
     ID_PROPIEDADES = 32825,
 };
 
-class CQNEditorDoc : public CDocumentoVista {
+class CQNEditorDoc : public CDocumentoFirmado {
 public:
     CQNEditorDoc();
     ~CQNEditorDoc() override;
@@ -52,7 +53,6 @@ public:
     // ---- The document as the view sees it.
     void AutoGuardar() override;
     QString GetFirma() const override { return m_strFirma; }
-    BOOL ValidarFirmaDigital(QString& strDetalle) override;
     int GetEstadoFirma() const override { return m_nEstadoFirma; }
     void SetEstadoFirma(int nEstado) override { m_nEstadoFirma = nEstado; }
     BOOL EsSoloLectura() const override { return m_bSoloLectura; }
@@ -74,6 +74,9 @@ public:
     virtual int ArchivoEnUso(const QString& strRuta);
     BOOL BloquearArchivo(const QString& strRuta);
     void DesbloquearArchivo();
+    // Opens the template file at `strRuta` and makes it a new untitled document, resolved by
+    // the template engine; FALSE when the file cannot be opened.
+    BOOL ResolverPlantilla(const QString& strRuta);
     // The metadata into the control's document information and back.
     BOOL GuardarInfoRTF();
     void LeerInfoRTF();
@@ -151,6 +154,7 @@ private:
     QString RutaAutoGuardado() const;
 
     void MapearComandos();
+    void MapearComandosPlantilla();
     void OnEnviarCorreo(BOOL bComoRTF);
     void OnProteger();
     void OnPropiedades();

@@ -19,9 +19,14 @@
 #include <QPoint>
 #include <QString>
 
+#include <functional>
+
+class CBuscarDlg;
 class CDocumentoVista;
 class CMainFrame;
+class CReemplazarDlg;
 class QPainter;
+class QPrinter;
 
 namespace framework {
 class CArchive;
@@ -126,6 +131,103 @@ public:
     // Leaves the page layout for the normal view and keeps the choice in "Vista".
     void OnVistaNormal();
 
+    // ---- Settings applied to every open view.
+    // Spell checking while typing switched on or off (the control's command toggles it).
+    void AplicarOrtografia(BOOL bActivar);
+    // The system's window colour as the page background, without repaint.
+    void AplicarColoresSistema();
+    // The printer chosen in the printer setup: its paper and orientation where they changed,
+    // then the printer itself.
+    void PonerImpresora(const QPrinter& impresora, BOOL bCambioPapel, BOOL bCambioOrientacion);
+
+    // ---- Editing commands.
+    // Pastes the clipboard: a picture (fitted to the page) when it holds one and no text,
+    // otherwise the control's own paste. A single selected character is kept beside the paste.
+    void OnPegar();
+    // Selects the whole body; the page header and footer stay out.
+    void OnSeleccionarTodo();
+    void OnIrA();
+    void OnConfigurarPagina();
+    // Prints on the current printer without the print dialog.
+    void OnImprimir();
+    // Switches the editing of the page header and footer on or off, with the main window's
+    // header and footer bar. The template engine leaves their editing through it.
+    void OnEncabezadoPie();
+    // The zoom box of the main window chose a percentage.
+    void OnZoom();
+    void OnCambiarMayusculasMinusculas();
+    void OnOrtografia();
+    void OnAtajoCtrlAltT();
+    // The rule "editable": enabled unless the document is read-only.
+    void OnUpdateEdicion(framework::CCmdUI* pCmdUI);
+    BOOL EsSoloLectura() const;
+
+    // ---- Table commands.
+    void OnTabla();
+    void OnColumnasDerecha();
+    void OnFilasParteInferior();
+    void OnConvertirTextoEnTabla();
+    // The caret is in a table: the control's command 701 is enabled.
+    BOOL EnTabla() const;
+
+    // ---- Character and paragraph formatting commands.
+    // Switches a character style (a control command) on the selection, or on the word around
+    // the caret when nothing is selected; the caret stays where it was.
+    void AplicarEstilo(int nComandoTe);
+    void OnParrafo();
+    void OnVinetas();
+    void OnUpdateVinetas(framework::CCmdUI* pCmdUI);
+    void OnBordes();
+    void OnResaltar();
+    void OnColorTexto();
+    // The font-name box of the main window: its update while the focus is in this view, text
+    // typed in it, a choice in its list and the box losing the focus, which applies the font.
+    void OnUpdateFuentes(framework::CCmdUI* pCmdUI);
+    void OnFuentesCambio();
+    void OnFuentes();
+    void OnFuentesEnter();
+    // The font-size box of the main window.
+    void OnUpdateTamanoFuente(framework::CCmdUI* pCmdUI);
+    void OnTamanoFuente();
+    // Connects the main window's three boxes to the active view's commands, once per window.
+    static void ConectarCombos(CMainFrame* pMarco);
+    // ---- Insert, view and hyperlink commands.
+    void OnImagen();
+    void OnNotaPie();
+    void OnMarcador();
+    void OnSimbolo();
+    void OnHipervinculo();
+    // Runs the footnote view and then the endnote view of the control.
+    void OnNotasPie();
+    // Goes to the page layout and keeps the choice in "Vista".
+    void OnVistaDisenoImpresion();
+    // The window is shown or hidden: shown, it starts the live spelling check when the
+    // settings ask for it.
+    void OnShowWindow(BOOL bShow, UINT nStatus);
+
+    // ---- PDF and HTML export; the document itself is left as it was.
+    void OnDocumentoPdf();
+    void OnDocumentoHtml();
+    // Writes the document as HTML to `strRuta`; FALSE when the control cannot write its HTML. A
+    // target that cannot be written raises framework::CFileException, the old file intact.
+    BOOL GuardarComoHtml(const QString& strRuta);
+
+    // ---- Review of tracked changes.
+    void OnResaltarCambios();
+    void OnBuscarSiguiente();
+    void OnBuscarAnterior();
+    void OnAceptarCambio();
+    void OnRechazarCambio();
+    void OnAceptarTodos();
+    void OnRechazarTodos();
+    // ---- Find and replace, calculator, synonyms, autocomplete list.
+    void RegistrarComandosHerramientas();
+    void OnBuscar();
+    void OnReemplazar();
+    void OnCalculadora();
+    void OnSinonimos();
+    void OnAutocompletar();
+
     // ---- Status-bar panes.
     void OnUpdateIndicadorSobrescribir(framework::CCmdUI* pCmdUI);
     void OnUpdateIndicadorPagina(framework::CCmdUI* pCmdUI);
@@ -138,7 +240,9 @@ public:
     ter::HGLOBAL m_hContenido = nullptr;
     DWORD m_nLongContenido = 0;
     BOOL m_bSobrescribir = FALSE;
-    // The find and find-and-replace dialogs come with the find commands.
+    // The find and find-and-replace dialogs, made on first use and hidden when closed.
+    CBuscarDlg* m_dlgBuscar = nullptr;
+    CReemplazarDlg* m_dlgReemplazar = nullptr;
     // Answers given to prompts during an elaboration, keyed by the prompt's text.
     QHash<QString, QString> m_mapRespuestas;
 
@@ -151,13 +255,35 @@ protected:
                                            ter::LPARAM lParam);
 
     void timerEvent(QTimerEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The command maps of each concern, filled by the constructor.
+    void RegistrarComandosInsertar();
+    void RegistrarComandosVista();
+    void RegistrarHipervinculos();
+    void RegistrarExportar();
+    void RegistrarComandosRevision();
+    // Opens the document behind a link in the editor; FALSE when the file is not there.
+    BOOL AbrirEnEditor(const QString& strDestino);
+    // Hands a link's target to the program associated with it, or to the web browser.
+    BOOL AbrirConPrograma(const QString& strDestino);
+
     void Crear();
     void DobleClic(QPoint pt);
     void EnviarTecla(int nTeclaQt, const QString& strTexto);
     CMainFrame* MarcoPrincipal() const;
+    void RegistrarComandosEdicion();
+    void RegistrarComandosTabla();
+    void RegistrarComandosFormato();
+    // Maps a command that runs control command `nComandoTe`, with its update handler.
+    enum class ReglaTe { Habilitado, Marcado, EditableYHabilitado };
+    void MapComandoTe(UINT nID, int nComandoTe, ReglaTe regla);
+    // Maps a command whose update handler is the rule "editable".
+    void MapEditable(UINT nID, std::function<void()> handler);
+    void MapEnTabla(UINT nID, std::function<void()> handler);
+    void InsertarTrasCelda(BOOL bColumna);
     DWORD TomarContenidoParaEscribir();
     void PonerTextoTe(int nNumeroTe, UINT nCadena);
     void PonerTextosTe();

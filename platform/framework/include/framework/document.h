@@ -60,10 +60,11 @@ protected:
     // Shows the framework's message for a failed load or save.
     virtual void ReportSaveLoadException(const QString& path, bool saving, UINT defaultMessage);
 
-private:
-    friend class CDocTemplate;
     QString m_strPathName;
     QString m_strTitle;
+
+private:
+    friend class CDocTemplate;
     BOOL m_bModified = FALSE;
     CDocTemplate* m_pDocTemplate = nullptr;
     std::vector<CView*> m_viewList;

@@ -68,6 +68,9 @@ public:
     QString GetPaneText(int index) const;
     void SetPaneText(int index, const QString& text);
     BOOL IsPaneEnabled(int index) const;
+    // The widget that shows pane `index`; null for pane 0 and outside the panes. A program that
+    // draws a pane itself paints over it.
+    QLabel* GetPaneWidget(int index) const;
     // Runs the panes' update handlers through `target`.
     void OnUpdateCmdUI(CCmdTarget* target);
 
@@ -90,6 +93,9 @@ public:
     // One button per identifier, 0 for a separator; the text is the command's tooltip.
     BOOL SetButtons(const UINT* ids, int count);
     QAction* ButtonForCommand(UINT id) const;
+    // Gives button `index` (separators count) the command `id`, keeping its picture and style.
+    void SetButtonInfo(int index, UINT id);
+    UINT GetItemID(int index) const;
     void OnUpdateCmdUI(CCmdTarget* target);
 
 private:
@@ -143,6 +149,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     // Applies the update handlers to the items of `menu` as it opens.
@@ -150,6 +157,7 @@ protected:
 
 private:
     QMenu* buildPopup(std::span<const MenuItem>& items, size_t& pos, int depth);
+    static bool InsideView(const QWidget* widget);
     void fillRecentFiles(QMenu* menu);
     UINT m_menuId = 0;
     UINT m_accelId = 0;

@@ -4,14 +4,20 @@
 // original bytes, bookmarks and frames.
 
 #include <QByteArray>
+#include <QFont>
 #include <QString>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrameFormat>
 #include <map>
 #include <memory>
 #include <vector>
 
 namespace terdoc {
+
+// How a section begins: on a new page, on the same page (continuous), in the next column, or on
+// the next even or odd page.
+enum class SectionBreak { Page, None, Column, Even, Odd };
 
 struct PageSetup {
     int width = 12240;  // twips
@@ -26,6 +32,7 @@ struct PageSetup {
     int firstPageNumber = 0;   // 0 = continue the numbering of the previous section
     bool titlePage = false;    // the first page has a header and footer of its own
     bool facingPages = false;  // even pages have their own header and footer (whole document)
+    SectionBreak breakKind = SectionBreak::Page;
     bool operator==(const PageSetup&) const = default;
 };
 
@@ -80,6 +87,10 @@ public:
     void clear();
     // The character format of a new document: Arial, 12 points.
     static QTextCharFormat defaultCharFormat();
+    // The default font of the control's texts. Latin text is drawn without the ligatures some
+    // fonts make of "fi", "ff" or "fl": in a PDF those are single characters of the text
+    // layer, and a search or copy of the PDF would miss the words that hold them.
+    static QFont defaultFont(const QString& face, int points);
 
     QString info(int item) const;
     void setInfo(int item, const QString& value);
@@ -118,6 +129,16 @@ private:
     std::vector<BookmarkMark> m_bookmarks;
     std::map<int, FrameGeometry> m_frames;
 };
+
+// A copy of a text with its formats, objects and pictures. QTextDocument::clone of a text that is
+// one empty paragraph gives the copy that paragraph's format as it stands, list and all, and the
+// list's object number then means nothing in the copy (a crash when the copy is laid out or
+// cloned again).
+std::unique_ptr<QTextDocument> cloneText(const QTextDocument& source);
+
+// The format of a text frame placed at `geometry` (x and y from the page's margins), as the
+// control draws it: out of the flow, with a thin border.
+QTextFrameFormat placedFrameFormat(const FrameGeometry& geometry);
 
 // The resource name under which a picture is drawn.
 QString pictureResourceName(int id);

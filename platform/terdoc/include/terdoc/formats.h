@@ -43,6 +43,7 @@ struct ParagraphAttributes {
     int spaceAfter = 0;
     int spacingPercent = 0;  // extra line spacing: 0 single, 50 one and a half, 100 double
     int exactSpacing = 0;    // exact line height in twips; 0 = none
+    int minimumSpacing = 0;  // least line height in twips when not exact; 0 = none
     unsigned borders = 0;    // kParaBorder... bits
     unsigned placement = 0;  // 0 body, kParaHeader, kParaFooter
     unsigned variant = kHeaderDefault;  // of header and footer text

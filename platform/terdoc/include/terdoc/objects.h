@@ -15,14 +15,22 @@ constexpr QChar kObjectChar = QChar(0xFFFC);
 constexpr int kMaxFieldName = 99;
 constexpr int kMaxFieldText = 2045;
 
-enum class FieldKind { Data = 0, PageNumber = 1, PageCount = 2 };
+// Other: a field of another word processor that the control does not work out, kept with its
+// instruction as its name and shown with the text it had or that its instruction shows.
+enum class FieldKind { Data = 0, PageNumber = 1, PageCount = 2, Other = 3 };
 
 struct Field {
     FieldKind kind = FieldKind::Data;
-    QString name;  // hidden; empty for page fields
+    QString name;  // hidden; empty for page fields, the instruction of other fields
     QString text;  // visible
     bool operator==(const Field&) const = default;
 };
+
+// Fields of other kinds that are kept as fields when read: buttons, whose instruction holds the
+// text they show, and any field that comes without a result.
+bool keepsOtherField(const QString& instruction, bool hasResult);
+// The text that a field's instruction shows by itself: a button's words after its target.
+QString instructionDisplayText(const QString& instruction);
 
 // The format of a field character, on top of the surrounding character format.
 QTextCharFormat fieldFormat(const Field& field, const QTextCharFormat& base);

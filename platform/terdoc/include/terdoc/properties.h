@@ -75,6 +75,12 @@ enum Property {
     // Tables: column widths on the table, border widths (top, bottom, left, right) on a cell.
     kColumnWidthsProperty,
     kCellBordersProperty,
+    // Text frames placed on the page (QTextFrame formats); twips from the page's left and top
+    // margins, and the frame's size.
+    kFrameXProperty = QTextFormat::UserProperty + 60,
+    kFrameYProperty,
+    kFrameWidthProperty,
+    kFrameHeightProperty,
     // Section set-up, on the first paragraph of each section.
     kSectionBreakProperty = QTextFormat::UserProperty + 200,
     kPageWidthProperty,
@@ -89,7 +95,9 @@ enum Property {
     kFirstPageNumberProperty,
     kTitlePageProperty,
     kFacingPagesProperty,
-    kHeaderVariantProperty,  // on header and footer paragraphs
+    kHeaderVariantProperty,     // on header and footer paragraphs
+    kSectionBreakKindProperty,  // terdoc::SectionBreak; none = a new page
+    kLineSpacingMinimumProperty,
 };
 
 // Layout units of QTextDocument are pixels at 96 dots per inch: 15 twips each.

@@ -1,4 +1,4 @@
-#include "document/ruta_abreviada.h"
+#include "app/ruta_abreviada.h"
 
 namespace {
 
