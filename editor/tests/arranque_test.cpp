@@ -90,8 +90,8 @@ TEST(Arranque, InteractivoEnSuOrden) {
     ASSERT_EQ(plantillas.size(), 2u);
     EXPECT_EQ(plantillas[0]->GetResourceID(), 129u);
     EXPECT_EQ(plantillas[1]->m_nMenuShared, 129u);
-    // File New makes the first document, in RTF as new documents are by default.
-    EXPECT_EQ(app.m_pMainWnd->windowTitle(), "QNEditor - RTFEditor1");
+    // File New makes the first document, in RTF as new documents are by default, maximized.
+    EXPECT_EQ(app.m_pMainWnd->windowTitle().toStdString(), "QNEditor - [RTFEditor1]");
     // The new document shows the documents folder in its folder pane (it has no folder of its
     // own yet) and no signature; its view shows the caret's line and column.
     app.RunIdle();
@@ -273,7 +273,7 @@ TEST(Arranque, MenuPrincipalSinDocumentoYMenuDeDocumentoConUno) {
 
 namespace {
 
-// The real registration of step 19, without the rest of the start-up.
+// The real registration of the automation server, without the rest of the start-up.
 class CAppRegistro : public CQNEditorApp {
 public:
     CAppRegistro() : CQNEditorApp(ClasesDelEditor()) {}

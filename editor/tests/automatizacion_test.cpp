@@ -8,10 +8,10 @@
 #include "com/creation.h"
 #include "oleaut/convert.h"
 #include "oleaut/dispatch.h"
-#include "testdb.h"
 #include "testsupport/environment.h"
 #include "testsupport/other_process.h"
 #include "testsupport/private_bus.h"
+#include "testsupport/testdb.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>

@@ -13,10 +13,10 @@
 #include "framework/doctemplate.h"
 #include "framework/frame.h"
 #include "framework/interaction.h"
-#include "pki.h"
 #include "resources/recursos.h"
 #include "ter/ter.h"
 #include "testsupport/environment.h"
+#include "testsupport/pki.h"
 #include "testsupport/responder.h"
 #include "tools/fecha_hora.h"
 #include "view/QNEditorView.h"
@@ -223,6 +223,31 @@ TEST_F(Integracion, LosDialogosDeArchivoEmpiezanEnLaCarpetaQueCorresponde) {
     EXPECT_TRUE(m_responder.allAnswersUsed());
 }
 
+// Save As of an untitled document proposes its own type, whatever the format of new documents.
+TEST_F(Integracion, GuardarComoProponeElTipoDelDocumento) {
+    const std::pair<int, const char*> casos[] = {{1, "Documentos QNEditor (*.dqn)"},
+                                                 {2, "Documentos RTF (*.rtf)"}};
+    for (const bool rtf : {true, false}) {
+        g_bGuardarEnRTF = rtf;
+        for (const auto& [tipo, filtro] : casos) {
+            m_responder.answerDialog([tipo = tipo](QDialog& d) {
+                auto& nuevo = dynamic_cast<CNuevoDlg&>(d);
+                nuevo.m_wndLista->setCurrentRow(tipo - 1);
+                nuevo.OnOK();
+                return IDOK;
+            });
+            m_app.OnCmdMsg(ID_ARCHIVO_NUEVO_PLANTILLA, CN_COMMAND, nullptr);
+            QString elegido;
+            m_responder.answerDialog([&elegido](QDialog& d) {
+                elegido = dynamic_cast<QFileDialog&>(d).selectedNameFilter();
+                return IDCANCEL;
+            });
+            Activo()->DoSave(QString());
+            EXPECT_EQ(elegido, QString::fromLatin1(filtro)) << rtf << tipo;
+        }
+    }
+}
+
 // The live spell check chosen in Options reaches every open view at once, both ways.
 TEST_F(Integracion, LaOrtografiaDeOpcionesSeAplicaATodasLasVistas) {
     g_bRevisarOrtografia = false;
@@ -322,7 +347,7 @@ TEST_F(Integracion, LosAceleradoresGananAlControlConElFocoEnLaPagina) {
 }
 
 // A documents folder too long for its pane is shortened as the document's own folder is, with
-// a document open and without one.
+// a document open and without one; the view's panes go blank with the last document.
 TEST(IntegracionPanel, LaCarpetaLargaSeAbreviaEnElPanel) {
     testsupport::TempEnvironment entorno;
     testsupport::ScriptedResponder responder;
@@ -337,11 +362,15 @@ TEST(IntegracionPanel, LaCarpetaLargaSeAbreviaEnElPanel) {
     const int panel = barra->CommandToIndex(ID_INDICATOR_CARPETA);
     const QString esperado = TextoRutaAbreviada(CCarpetas::DirDocs());
     ASSERT_TRUE(esperado.contains("/..."));
+    const int lineaColumna = barra->CommandToIndex(ID_INDICATOR_LINCOL);
     for (const bool conDocumento : {true, false}) {
         if (!conDocumento) app.m_pMainWnd->GetActiveDocument()->OnCloseDocument();
         QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         app.RunIdle();
-        EXPECT_EQ(barra->GetPaneText(panel), esperado) << conDocumento;
+        EXPECT_EQ(barra->GetPaneWidget(panel)->text(), esperado) << conDocumento;
+        // The caret's pane has no text while no document is open.
+        EXPECT_EQ(barra->GetPaneWidget(lineaColumna)->text().isEmpty(), !conDocumento);
     }
     responder.answerMessagesAlways(IDNO);
     app.ExitInstance();

@@ -30,7 +30,7 @@ QString Cola(const QString& strRuta) {
 }  // namespace
 
 QString TextoRutaAbreviada(const QString& strRuta) {
-    if (strRuta.size() < kLargoEntero) return strRuta.toLower();
-    return (strRuta.left(FinCabeza(strRuta)) + kSeparador + QStringLiteral("...") + Cola(strRuta))
-        .toLower();
+    // The case stays: on this file system it tells two folders apart.
+    if (strRuta.size() < kLargoEntero) return strRuta;
+    return strRuta.left(FinCabeza(strRuta)) + kSeparador + QStringLiteral("...") + Cola(strRuta);
 }

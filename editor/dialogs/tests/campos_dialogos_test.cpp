@@ -9,10 +9,10 @@
 #include "framework/interaction.h"
 #include "framework/resources.h"
 #include "resources/recursos.h"
-#include "testdb.h"
 #include "testsupport/responder.h"
+#include "testsupport/testdb.h"
 
-#include "controles_prueba.h"
+#include "testsupport/controles_prueba.h"
 
 #include <gtest/gtest.h>
 #include <QCheckBox>

@@ -350,7 +350,7 @@ TEST_F(Ciclo, PanelesDeCarpetaYFirma) {
     v.doc.SetDirectorio("/home/Usuario/Documentos/Proyectos/2026/Informes/Trimestrales/a.dqn");
     framework::CCmdUI carpeta(ID_INDICATOR_CARPETA);
     v.doc.UpdateCommand(carpeta);
-    EXPECT_EQ(carpeta.m_text, "/home/usuario/.../2026/informes/trimestrales");
+    EXPECT_EQ(carpeta.m_text, "/home/Usuario/.../2026/Informes/Trimestrales");
     const std::pair<int, const char*> kFirmas[] = {
         {kFirmaNinguna, ""}, {kFirmaValida, "FRM"}, {kFirmaInvalida, "INV"}};
     for (const auto& [estado, texto] : kFirmas) {

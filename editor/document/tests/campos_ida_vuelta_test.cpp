@@ -5,16 +5,16 @@
 #include "dialogs/CondicionalDlg.h"
 #include "dialogs/SolicitarTextoDlg.h"
 #include "motor/resolver_plantilla.h"
-#include "respuestas_campo.h"
 #include "templates/campo.h"
 #include "templates/opciones_campo.h"
-#include "testdb.h"
 #include "testsupport/responder.h"
+#include "testsupport/respuestas_campo.h"
+#include "testsupport/testdb.h"
+#include "testsupport/vista_prueba.h"
 #include "tools/fecha_hora.h"
 #include "ventana_prueba.h"
-#include "vista_prueba.h"
 
-#include "controles_prueba.h"
+#include "testsupport/controles_prueba.h"
 
 #include <gtest/gtest.h>
 #include <QCheckBox>

@@ -53,13 +53,13 @@ TEST(RutaAbreviada, CabezaYColaDeRutasLargas) {
     const Caso kCasos[] = {
         // 54 and 55 characters: whole
         {"/home/u/Documentos/Informes/Carta-Enero-2026-Final.dqn",
-         "/home/u/documentos/informes/carta-enero-2026-final.dqn"},
+         "/home/u/Documentos/Informes/Carta-Enero-2026-Final.dqn"},
         {"/home/u/Documentos/Informes/Carta-Enero-2026-Final1.dqn",
-         "/home/u/documentos/informes/carta-enero-2026-final1.dqn"},
+         "/home/u/Documentos/Informes/Carta-Enero-2026-Final1.dqn"},
         // the head ends at the first separator from the tenth character, the tail at its last
         // separator within its first 21 characters
         {"/home/Usuario/Documentos/Proyectos/2026/Informes/Trimestrales/Resumen-Final.dqn",
-         "/home/usuario/.../trimestrales/resumen-final.dqn"},
+         "/home/Usuario/.../Trimestrales/Resumen-Final.dqn"},
         // separators only before the tenth character: the last of them
         {"/abcd/fgh/" + QString(50, QLatin1Char('q')), "/abcd/fgh/..."},
         // none after the sixth: five characters

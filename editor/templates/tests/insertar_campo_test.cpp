@@ -7,11 +7,11 @@
 #include "dialogs/CondicionalDlg.h"
 #include "dialogs/SolicitarTextoDlg.h"
 #include "resources/recursos.h"
-#include "respuestas_campo.h"
 #include "testsupport/responder.h"
-#include "vista_prueba.h"
+#include "testsupport/respuestas_campo.h"
+#include "testsupport/vista_prueba.h"
 
-#include "controles_prueba.h"
+#include "testsupport/controles_prueba.h"
 
 #include <gtest/gtest.h>
 #include <QCheckBox>

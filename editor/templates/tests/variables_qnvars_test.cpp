@@ -4,17 +4,17 @@
 #include "motor/resolver_plantilla.h"
 #include "motor/resolver_variable_sql.h"
 
-#include "vista_prueba.h"
+#include "testsupport/vista_prueba.h"
 
 #include "ado/recordset.h"
-#include "controles_prueba.h"
 #include "oleaut/convert.h"
 #include "oleaut/dispatch.h"
 #include "oleaut/regional.h"
 #include "shell/archivos.h"
-#include "testdb.h"
+#include "testsupport/controles_prueba.h"
 #include "testsupport/other_process.h"
 #include "testsupport/responder.h"
+#include "testsupport/testdb.h"
 
 #include <QLineEdit>
 #include <QListWidget>

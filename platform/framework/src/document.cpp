@@ -163,6 +163,12 @@ BOOL CDocument::DoSave(const QString& path, BOOL bReplace) {
     if (target.isEmpty()) {
         // The dialog proposes the file itself, so that it opens in the file's folder.
         target = m_strPathName.isEmpty() ? m_strTitle : m_strPathName;
+        // An untitled document proposes its own type's extension.
+        QString extension;
+        if (m_strPathName.isEmpty() && m_pDocTemplate &&
+            m_pDocTemplate->GetDocString(extension, CDocTemplate::filterExt) &&
+            !target.endsWith(extension, Qt::CaseInsensitive))
+            target += extension;
         CDocManager* manager = AfxGetApp() ? AfxGetApp()->m_pDocManager : nullptr;
         if (!manager ||
             !manager->DoPromptFileName(target, 61454, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, FALSE,

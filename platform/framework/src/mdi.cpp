@@ -6,6 +6,7 @@
 
 #include <QCloseEvent>
 #include <QMdiArea>
+#include <QTimer>
 
 namespace framework {
 namespace {
@@ -39,6 +40,14 @@ BOOL CMDIChildWnd::Create(CMDIFrameWnd* parent, CDocument* doc, CView* view) {
     m_pView = view;
     setWidget(view);
     parent->mdiArea()->addSubWindow(this, flagsForStyle(cs.style));
+    // The area sets the main window's title as a window is maximized or restored: the frame's
+    // own title comes after it.
+    connect(this, &QMdiSubWindow::windowStateChanged, parent,
+            [this, parent](Qt::WindowStates, Qt::WindowStates estado) {
+                if (isVisible() && parent->m_area->activeSubWindow() == this)
+                    parent->m_bHijosMaximizados = estado & Qt::WindowMaximized;
+                QTimer::singleShot(0, parent, [parent] { parent->OnUpdateFrameTitle(TRUE); });
+            });
     return TRUE;
 }
 
@@ -108,6 +117,10 @@ CMDIFrameWnd::CMDIFrameWnd() : m_area(new QMdiArea(this)) {
         if (CMDIChildWnd* frame = t->CreateNewFrame(doc)) t->InitialUpdateFrame(frame, doc);
     });
     connect(m_area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) {
+        // With the last document window gone the keys go to the frame, not to whatever box of
+        // a bar comes next in the focus chain.
+        if (!w && !MDIGetActive()) m_area->setFocus();
+        if (w && m_bHijosMaximizados && !w->isMaximized()) w->showMaximized();
         auto* child = dynamic_cast<CMDIChildWnd*>(w);
         if (child && child->GetActiveView())
             child->GetActiveView()->OnActivateView(TRUE, child->GetActiveView(), nullptr);
@@ -154,7 +167,16 @@ BOOL CMDIFrameWnd::OnCmdMsg(UINT nID, int nCode, CCmdUI* pCmdUI) {
 }
 
 void CMDIFrameWnd::OnUpdateFrameTitle(BOOL bAddToTitle) {
-    CFrameWnd::OnUpdateFrameTitle(bAddToTitle);
+    // A maximized document window shows its name in brackets after the program's, as the
+    // area itself would add it: the name appears once.
+    BOOL maximized = FALSE;
+    CMDIChildWnd* active = MDIGetActive(&maximized);
+    CDocument* doc = active ? active->GetActiveDocument() : nullptr;
+    if (!maximized || !doc || !bAddToTitle || !(m_dwStyle & FWS_ADDTOTITLE)) {
+        CFrameWnd::OnUpdateFrameTitle(bAddToTitle);
+        return;
+    }
+    setWindowTitle(m_strTitle + QStringLiteral(" - [") + doc->GetTitle() + u']');
 }
 
 void CMDIFrameWnd::UpdateMenuForActive() {

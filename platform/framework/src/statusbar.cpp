@@ -70,8 +70,10 @@ void CStatusBar::OnUpdateCmdUI(CCmdTarget* target) {
     for (Pane& pane : m_panes) {
         if (pane.id == ID_SEPARATOR) continue;
         CCmdUI ui(pane.id);
-        target->UpdateCommand(ui, false);
-        if (ui.m_enabled) pane.enabled = *ui.m_enabled;
+        // A pane that nobody updates, such as the caret's line once the last document closed,
+        // shows nothing rather than what it showed last.
+        const bool handled = target->OnCmdMsg(pane.id, CN_UPDATE_COMMAND_UI, &ui);
+        pane.enabled = handled && ui.m_enabled.value_or(true);
         if (ui.m_text) pane.text = *ui.m_text;
         apply(pane);
     }

@@ -7,11 +7,11 @@
 #include "framework/document.h"
 #include "framework/frame.h"
 #include "framework/resources.h"
+#include "testsupport/pdf.h"
 #include "testsupport/responder.h"
 
 #include <gtest/gtest.h>
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -190,6 +190,43 @@ TEST_F(Enrutado, ActualizacionDeMenusConYSinManejador) {
     EXPECT_EQ(docArchivo->actions()[0]->text(), "Marcada");
 }
 
+// The document's name appears once in the main window's title: beside the program's name, or in
+// brackets while its window is maximized, also after the document is renamed.
+TEST_F(Enrutado, ElTituloNombraElDocumentoUnaSolaVez) {
+    ASSERT_NE(nuevo(), nullptr);
+    CDocument* doc = nuevo();
+    ASSERT_NE(doc, nullptr);
+    auto* hijo = dynamic_cast<CMDIChildWnd*>(doc->views().front()->GetParentFrame());
+    ASSERT_NE(hijo, nullptr);
+    auto titulo = [&] {
+        QCoreApplication::processEvents();
+        return marco->windowTitle().toStdString();
+    };
+    EXPECT_EQ(titulo(), "Prueba - Prueba2");
+    hijo->showMaximized();
+    EXPECT_EQ(titulo(), "Prueba - [Prueba2]");
+    doc->SetTitle("carta.prb");
+    EXPECT_EQ(titulo(), "Prueba - [carta.prb]");
+    hijo->showNormal();
+    EXPECT_EQ(titulo(), "Prueba - carta.prb");
+}
+
+// Closing a maximized document window brings up the next one maximized, as the windows are
+// maximized together.
+TEST_F(Enrutado, AlCerrarElMaximizadoElSiguienteQuedaMaximizado) {
+    CDocument* a = nuevo();
+    CDocument* b = nuevo();
+    ASSERT_TRUE(a && b);
+    b->views().front()->GetParentFrame()->showMaximized();
+    QCoreApplication::processEvents();
+    b->OnCloseDocument();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    BOOL maximizada = FALSE;
+    EXPECT_EQ(marco->MDIGetActive(&maximizada), a->views().front()->GetParentFrame());
+    EXPECT_TRUE(maximizada);
+}
+
 TEST_F(Enrutado, NuevosDocumentosConTituloYCierreDevuelveElMenuDelMarco) {
     CDocument* a = nuevo();
     CDocument* b = nuevo();
@@ -247,7 +284,9 @@ TEST_F(Enrutado, ImprimirDirectoDibujaLaVistaEnLaImpresora) {
     info.m_bDirect = TRUE;
     ASSERT_TRUE(vista.OnPreparePrinting(&info));
     ASSERT_TRUE(vista.PrintPages(&info));
-    EXPECT_GT(QFileInfo(dir.filePath("salida.pdf")).size(), 0);
+    const QStringList paginas = testsupport::PdfPages(dir.filePath("salida.pdf"));
+    ASSERT_EQ(paginas.size(), 1);
+    EXPECT_EQ(paginas[0].trimmed(), QStringLiteral("Página"));
 }
 
 TEST_F(Enrutado, ArchivoDanadoNoSeAbreYSeAvisa) {

@@ -1,6 +1,6 @@
 #pragma once
 // The folder pane's text for a path: short paths whole, long ones as their head, "/..." and
-// their tail, in lower case.
+// their tail.
 
 #include <QString>
 

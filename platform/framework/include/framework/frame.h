@@ -210,8 +210,12 @@ public:
     void UpdateMenuForActive();
 
 private:
+    friend class CMDIChildWnd;
     QMdiArea* m_area;
     UINT m_defaultMenu = 0;
+    // The document windows are maximized together: the one that comes up when a maximized one
+    // closes is maximized too.
+    bool m_bHijosMaximizados = false;
 };
 
 }  // namespace framework

@@ -3,7 +3,7 @@
 // paragraph by paragraph: page headers marked "E| ", page footers "P| ", fields written as
 // "{name|text}" and sensitive text between "«" and "»".
 
-#include "documento_prueba.h"
+#include "testsupport/documento_prueba.h"
 #include "view/QNEditorView.h"
 
 #include <QByteArray>

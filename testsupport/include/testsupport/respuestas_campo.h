@@ -3,7 +3,7 @@
 
 #include "dialogs/CampoDlg.h"
 
-#include "controles_prueba.h"
+#include "testsupport/controles_prueba.h"
 
 #include <gtest/gtest.h>
 #include <QCheckBox>

@@ -1,4 +1,4 @@
-#include "vista_prueba.h"
+#include "testsupport/vista_prueba.h"
 
 #include "base/cp1252.h"
 #include "resources/recursos.h"
