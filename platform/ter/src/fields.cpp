@@ -107,7 +107,7 @@ BOOL TerInsertField(HWND hwnd, const QString& name, const QString& text, BOOL re
     const int start = cursor.position();
     QTextCharFormat base = cursor.charFormat();
     base.setObjectType(QTextFormat::NoObject);
-    base.setBackground(QColor(224, 224, 224));
+    base.setBackground(fieldShade());
     cursor.insertText(QString(terdoc::kObjectChar),
                       terdoc::fieldFormat({terdoc::FieldKind::Data, name, text}, base));
     // The caret stays at the field; the caller steps over it.

@@ -41,6 +41,9 @@ std::unordered_set<const TerWindow*>& liveWindows() {
 // What a character typed next to special content must not inherit.
 QTextCharFormat plainFormat(QTextCharFormat format) {
     if (format.isImageFormat()) return QTextCharFormat();
+    // The shade belongs to the field, not to the text written beside it.
+    if (format.hasProperty(terdoc::kFieldNameProperty) && format.background() == fieldShade())
+        format.clearBackground();
     for (int property : {terdoc::kFieldKindProperty, terdoc::kFieldNameProperty,
                          terdoc::kFieldTextProperty, terdoc::kFootnoteTextProperty,
                          terdoc::kFootnoteEndnoteProperty, terdoc::kPictureIdProperty}) {

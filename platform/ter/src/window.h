@@ -35,6 +35,11 @@ class PageLayout;
 class PageView;
 class TerWindow;
 
+// The background the control gives a field's text, so that fields stand out from what is typed.
+inline QBrush fieldShade() {
+    return QBrush(QColor(224, 224, 224));
+}
+
 // The normal view's editing surface. Keys go through the control's rules first (protected text,
 // fields deleted whole, tracked changes, autocorrection).
 class TextEdit : public QTextEdit {

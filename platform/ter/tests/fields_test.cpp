@@ -54,6 +54,26 @@ TEST_F(FieldLine, TextTypedRightAfterItStaysOutsideIt) {
     EXPECT_EQ(fieldItem(21, FIELD_NAME), "");
 }
 
+// The shade marks the field alone: text typed after it, in its paragraph or in a new one begun
+// right after it, is plain.
+TEST_F(FieldLine, TextTypedAfterItTakesNoShade) {
+    const auto background = [this](long position) {
+        long line = 0;
+        int col = 0;
+        EXPECT_TRUE(TerPosToLineCol(hwnd, position, &line, &col));
+        COLORREF text = 0, back = 0;
+        EXPECT_TRUE(GetTerFontColors(hwnd, GetTerFontId(hwnd, line, col), &text, &back));
+        return back;
+    };
+    const COLORREF shade = background(2);
+    EXPECT_NE(background(21), shade);
+    ASSERT_TRUE(SetTerCursorAbsPos(hwnd, 21));
+    type("\r\n");
+    const long start = GetTerCursorAbsPos(hwnd);
+    type("Cliente");
+    EXPECT_NE(background(start), shade);
+}
+
 TEST_F(FieldLine, LineAndColumnCountTheFieldsExtent) {
     long line = -1;
     int col = -1;
