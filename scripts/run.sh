@@ -18,4 +18,8 @@ fi
 # The suite's own import converter (plain text and HTML) lies beside the executable; registering
 # it, as its installer would, lists it at start-up and in the open dialog.
 "$build/platform/converters/qnregconv" "$build/editor/libqnconvtexto.so" "Texto y HTML" "txt htm html"
+# The editor formats values through Radidar and runs variable scripts in the Script Control, both
+# created through the class registry, as the installation registers them.
+"$build/platform/com/tools/qnregsvr" "$build/radidar/libradidar.so" >/dev/null
+"$build/platform/com/tools/qnregsvr" "$build/platform/script/libqnscriptcontrol.so" >/dev/null
 exec "$build/editor/QNEditor" "$@"

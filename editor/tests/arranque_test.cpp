@@ -4,6 +4,8 @@
 #include "app/ajustes.h"
 #include "app/carpetas.h"
 #include "app/ruta_abreviada.h"
+#include "automation/editor.h"
+#include "com/class_registry.h"
 #include "editor/ClasesEditor.h"
 #include "framework/document.h"
 #include "framework/interaction.h"
@@ -275,7 +277,10 @@ namespace {
 class CAppRegistro : public CQNEditorApp {
 public:
     CAppRegistro() : CQNEditorApp(ClasesDelEditor()) {}
-    void Registrar() { CQNEditorApp::RegistrarServidor(); }
+    void Registrar() {
+        CQNEditorApp::RegistrarServidor();
+        CQNEditorApp::ActualizarRegistroAutomatizacion();
+    }
 };
 
 }  // namespace
@@ -291,4 +296,10 @@ TEST(Arranque, RegistraElIdentificadorDeAplicacionYLaBibliotecaDeTipos) {
     EXPECT_EQ(exe->queryString(QStringLiteral("AppID")).value_or(QString()), appId);
     EXPECT_TRUE(RegKey::exists(Hive::ClassesRoot,
                                QStringLiteral("TypeLib\\{07024D45-9C52-44D9-99B9-D24D99E683E7}")));
+    // The automation class, served by this executable, which the bus starts for a client.
+    const auto clase = com::findClass(automation::CLSID_Documento);
+    ASSERT_TRUE(clase);
+    EXPECT_EQ(clase->progId, QStringLiteral("QNEditor.Documento"));
+    EXPECT_TRUE(clase->localServer);
+    EXPECT_TRUE(QFileInfo::exists(com::serviceFilePath(clase->progId)));
 }

@@ -35,6 +35,9 @@ struct CClasesEditor {
     // Shows the splash (true) or stops it (false); paints it between start-up steps.
     std::function<void(bool)> intro;
     std::function<void()> refrescarIntro;
+    // Starts serving the automation class (the automation start's flag given); the document
+    // layer's, above this one.
+    std::function<void(bool bArranqueAutomatizado)> servidorAutomatizacion;
 
     // The dialogs and the layers above this one that the application's commands use. A hook
     // left empty leaves out that part of its command.
@@ -126,11 +129,16 @@ protected:
     bool ComprobarExtension(framework::CDocTemplate* plantilla);
     void RepararIcono(const QString& tipo);
 
+    // What a later start by a person gets: the main window, with an empty document when no
+    // window of the user's is open (an automation start never showed one).
+    void MostrarVentanaPrincipal();
+
     void MostrarIntro(bool mostrar);
     void RefrescarIntro();
 
     CClasesEditor m_clases;
     bool m_bClaseRegistrada = false;
+    bool m_bArranqueAutomatizado = false;
 
 private:
     struct CMapaComandos : framework::CCmdTarget {
@@ -143,6 +151,10 @@ private:
 };
 
 CQNEditorApp* ObtenerApp();
+
+// Whether a document window that the user sees, or may see, is open: the documents that
+// automation clients make stay hidden until MostrarEditor.
+bool HayVentanaDelUsuario();
 
 // While set, the next file dialog opens in the application's initial folder (the documents
 // folder in use when that is empty); confirming a file dialog clears it. Set at start.
