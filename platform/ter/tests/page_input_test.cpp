@@ -211,6 +211,30 @@ TEST_F(PageInput, DragAndShiftClickSelect) {
     EXPECT_EQ(selectedText(), "uno");
 }
 
+// A click off the text (a margin, the grey between pages) leaves no selection behind and puts
+// the caret on the nearest line, so that what is typed next goes there.
+TEST_F(PageInput, ClickOffTheTextGoesToTheNearestLine) {
+    TerWidget(hwnd)->resize(900, 700);
+    write("uno dos tres cuatro\r\nsegunda linea del texto");
+    const int secondLine = pointOf(1, 0).y();
+    struct Case {
+        QPoint point;
+        long line;
+        int col;
+    };
+    for (const Case& c : {Case{{12 + 300, 12 + 30}, 0, -1}, Case{{12 + 20, secondLine}, 1, 0},
+                          Case{{4, secondLine}, 1, 0}, Case{{12 + 113, 12 + 900}, 1, -1}}) {
+        SCOPED_TRACE(c.point.y());
+        TerSelectRange(hwnd, 0, kAbsoluteColumn, kEndOfText, kAbsoluteColumn, TRUE);
+        QTest::mouseClick(view, Qt::LeftButton, {}, c.point);
+        EXPECT_EQ(selectedText(), "");
+        EXPECT_EQ(lineCol().first, c.line);
+        if (c.col >= 0) {
+            EXPECT_EQ(lineCol().second, c.col);
+        }
+    }
+}
+
 // A double click selects the word (and still tells the host), a third click the paragraph; a
 // drag after a double click extends by words.
 TEST_F(PageInput, DoubleAndTripleClickSelectWordAndParagraph) {
