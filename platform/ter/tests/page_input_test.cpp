@@ -284,19 +284,27 @@ TEST_F(PageInput, DragPastTheEdgeScrolls) {
 
 // In a header being edited, a drag selects the header's text.
 TEST_F(PageInput, DragInTheHeader) {
-    TerWidget(hwnd)->resize(900, 700);
+    TerWidget(hwnd)->resize(1300, 700);
     write("Cuerpo");
     ASSERT_TRUE(TerEditHeaderFooter(hwnd, TRUE, TRUE));
     type("Encabezado de prueba");
-    QApplication::processEvents();
-    const QPoint from(12 + 113 + 1, 12 + 47 + 8);
-    const QPoint to(12 + 113 + 300, 12 + 47 + 8);
-    QTest::mousePress(view, Qt::LeftButton, {}, from);
-    QTest::mouseMove(view, to);
-    QTest::mouseRelease(view, Qt::LeftButton, {}, to);
-    EXPECT_EQ(selectedText(), "Encabezado de prueba");
-    QTest::mouseDClick(view, Qt::LeftButton, {}, from + QPoint(3, 0));
-    EXPECT_EQ(selectedText(), "Encabezado");
+    for (const int zoom : {100, 150}) {
+        SCOPED_TRACE(zoom);
+        ASSERT_EQ(SetTerZoom(hwnd, zoom), zoom);
+        QApplication::processEvents();
+        const double scale = zoom / 100.0;
+        const auto at = [scale](double x, double y) {
+            return QPoint(int((12 + x) * scale), int((12 + y) * scale));
+        };
+        const QPoint from = at(113 + 1, 47 + 8);
+        const QPoint to = at(113 + 300, 47 + 8);
+        QTest::mousePress(view, Qt::LeftButton, {}, from);
+        QTest::mouseMove(view, to);
+        QTest::mouseRelease(view, Qt::LeftButton, {}, to);
+        EXPECT_EQ(selectedText(), "Encabezado de prueba");
+        QTest::mouseDClick(view, Qt::LeftButton, {}, at(113 + 4, 47 + 8));
+        EXPECT_EQ(selectedText(), "Encabezado");
+    }
 }
 
 }  // namespace
