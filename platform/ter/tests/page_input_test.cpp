@@ -168,6 +168,21 @@ TEST_F(PageInput, HomeAndEndInTheHeader) {
     EXPECT_EQ(selectedText(), kLongLine.toStdString());
 }
 
+// The host focuses the control: the keys reach the view that it shows, also after a switch.
+TEST_F(PageInput, FocusGoesToTheShownView) {
+    QWidget* normal = TerWidget(hwnd)->findChild<QTextEdit*>();
+    for (const bool pageMode : {true, false, true}) {
+        SCOPED_TRACE(pageMode);
+        if (pageMode != (GetTerCommandCheck(hwnd, ID_PAGE_MODE) == kCommandChecked)) {
+            ASSERT_TRUE(TerRunCommand(hwnd, ID_PAGE_MODE));
+        }
+        TerWidget(hwnd)->setFocus();
+        EXPECT_EQ(QApplication::focusWidget(), pageMode ? view : normal);
+    }
+    ASSERT_TRUE(TerRunCommand(hwnd, ID_PAGE_MODE));  // switched while focused
+    EXPECT_EQ(QApplication::focusWidget(), normal);
+}
+
 // Tab types a tab where the caret is, in either view, and the focus stays in the text.
 TEST_F(PageInput, TabTypesATab) {
     for (const bool pageMode : {true, false}) {
