@@ -12,6 +12,7 @@
 
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextTable>
 
 #include <cstring>
 
@@ -48,19 +49,69 @@ bool marginLine(TerWindow& window, long line, Target* target, int* block) {
 
 }  // namespace
 
-QString plainSelectedText(TerWindow& window) {
-    const QTextCursor cursor = window.cursor();
+namespace {
+
+// Qt marks where each cell of a table begins and where a frame ends; as plain text a table is
+// what other programs make of one: a tab between the cells of a row, a line end after each row.
+constexpr char16_t kBeginningOfFrame = 0xFDD0;
+constexpr char16_t kEndOfFrame = 0xFDD1;
+
+QString tableMark(QTextDocument* document, int position, QChar mark) {
+    QTextCursor probe(document);
+    const bool end = mark == QChar(kEndOfFrame);
+    probe.setPosition(end ? position : position + 1);
+    const QTextTable* table = probe.currentTable();
+    if (!table) return {};
+    if (end) return QStringLiteral("\r\n");
+    const QTextTableCell cell = table->cellAt(position + 1);
+    if (cell.column() > 0) return QStringLiteral("\t");
+    return cell.row() > 0 ? QStringLiteral("\r\n") : QString();
+}
+
+// The text between the cursor's ends, read as plainSelectedText reads it.
+QString plainText(TerWindow& window, const QTextCursor& cursor) {
     QString text = cursor.selectedText();
     const int start = cursor.selectionStart();
-    // Fields read as their visible text; footnote anchors as nothing.
+    // From the end, so that what was replaced does not move what is still to come. Fields read
+    // as their visible text; footnote anchors as nothing.
     const auto& fields = window.map().fields();
-    for (auto it = fields.rbegin(); it != fields.rend(); ++it) {
-        if (it->qtStart < start || it->qtStart >= cursor.selectionEnd()) continue;
-        text.replace(it->qtStart - start, 1, it->text);
+    auto field = fields.rbegin();
+    for (int i = static_cast<int>(text.size()) - 1; i >= 0; --i) {
+        const QChar c = text.at(i);
+        if (c == QChar(kBeginningOfFrame) || c == QChar(kEndOfFrame)) {
+            text.replace(i, 1, tableMark(cursor.document(), start + i, c));
+            continue;
+        }
+        while (field != fields.rend() && field->qtStart > start + i) ++field;
+        if (field != fields.rend() && field->qtStart == start + i) text.replace(i, 1, field->text);
     }
     text.remove(terdoc::kObjectChar);
     text.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
     return text;
+}
+
+}  // namespace
+
+QString plainSelectedText(TerWindow& window) {
+    const QTextCursor cursor = window.cursor();
+    if (!cursor.hasComplexSelection() || !cursor.currentTable()) return plainText(window, cursor);
+    // A block of cells, row by row.
+    int row = 0, rows = 0, col = 0, cols = 0;
+    cursor.selectedTableCells(&row, &rows, &col, &cols);
+    const QTextTable& table = *cursor.currentTable();
+    QStringList lines;
+    for (int r = row; r < row + rows; ++r) {
+        QStringList cells;
+        for (int c = col; c < col + cols; ++c) {
+            const QTextTableCell cell = table.cellAt(r, c);
+            if (cell.row() != r || cell.column() != c) continue;  // merged into the one before
+            QTextCursor content = cell.firstCursorPosition();
+            content.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+            cells << plainText(window, content);
+        }
+        lines << cells.join(QLatin1Char('\t'));
+    }
+    return lines.join(QStringLiteral("\r\n"));
 }
 
 long GetTerCursorAbsPos(HWND hwnd) {

@@ -12,6 +12,13 @@ namespace {
 constexpr double kInside = 0.01;  // keeps a clamped point inside an area's edge
 constexpr double kProbe = 3;      // how far each probe for the next line goes, in layout pixels
 
+// Later on the pages: a later page, or lower on the same one.
+bool below(const PageSpot& a, const PageSpot& b) {
+    return a.page > b.page || (a.page == b.page && a.rect.top() > b.rect.top() + kInside);
+}
+
+}  // namespace
+
 PageRegion regionOf(Target target) {
     switch (target) {
         case Target::Header:
@@ -23,13 +30,6 @@ PageRegion regionOf(Target target) {
     }
     return PageRegion::Body;
 }
-
-// Later on the pages: a later page, or lower on the same one.
-bool below(const PageSpot& a, const PageSpot& b) {
-    return a.page > b.page || (a.page == b.page && a.rect.top() > b.rect.top() + kInside);
-}
-
-}  // namespace
 
 PageLines::PageLines(TerWindow& window, int marginPage)
     : m_window(window), m_layout(window.layout()), m_region(regionOf(window.target())) {

@@ -13,6 +13,10 @@ class PageLayout;
 class TerWindow;
 enum class PageRegion;
 
+enum class Target;
+// Where the text of a target stands on a page.
+PageRegion regionOf(Target target);
+
 struct PageSpot {
     int page = -1;  // -1: not shown on any page
     QRectF rect;

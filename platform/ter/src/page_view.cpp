@@ -249,11 +249,17 @@ void PageView::mousePressEvent(QMouseEvent* event) {
     m_goalX.reset();
     int page = 0;
     QPointF paper;
-    if (!pageAt(point, &page, &paper)) return;
     int position = 0;
-    const PageRegion region = m_owner.layout().hit(page, paper, &position);
-    if (region == PageRegion::Margin) return;
-    if (region != PageRegion::Body && !m_owner.headerFooterMode) return;
+    PageRegion region = PageRegion::Margin;
+    if (pageAt(point, &page, &paper)) region = m_owner.layout().hit(page, paper, &position);
+    if (region == PageRegion::Margin || (region != PageRegion::Body && !m_owner.headerFooterMode)) {
+        // Off the text (a margin, between the pages): the nearest line of the edited text.
+        page = nearestPage(point, &paper);
+        position = lines().positionAt(page, paper);
+        if (position < 0) return;
+        region = regionOf(m_owner.target());
+        page = m_owner.target() == Target::Body ? page : m_marginPage;
+    }
     const Target target = targetOf(region);
     const bool extend = (event->modifiers() & Qt::ShiftModifier) && m_owner.target() == target &&
                         (region == PageRegion::Body || page == m_marginPage);

@@ -13,6 +13,7 @@
 #include "framework/interaction.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QDateTime>
 #include <QKeyEvent>
@@ -103,6 +104,7 @@ TerWindow::TerWindow(QWidget* parent, DWORD windowStyle, int id)
     m_stack->setContentsMargins(0, 0, 0, 0);
     m_stack->addWidget(normal);
     m_stack->addWidget(scroll);
+    setFocusProxy(m_edit);  // the host focuses the control; the keys go to the view it shows
     // A field is one character of the document: the caret can stand before or after it, never
     // inside, so the caret needs no correcting.
     connect(m_edit, &QTextEdit::cursorPositionChanged, this, [this] {
@@ -403,8 +405,12 @@ void TerWindow::mouseNotification(WPARAM kind, const QWidget& source, QPoint sou
 
 void TerWindow::setPageMode(bool on) {
     ensureLaidOut();
+    const QWidget* focused = QApplication::focusWidget();
+    const bool hadFocus = focused && (focused == this || isAncestorOf(focused));
     m_pageMode = on;
     m_stack->setCurrentIndex(on ? 1 : 0);
+    setFocusProxy(on ? static_cast<QWidget*>(m_pageView) : m_edit);
+    if (hadFocus) setFocus();  // the view now shown takes the keys
     if (on) m_pageView->updateSize();
 }
 

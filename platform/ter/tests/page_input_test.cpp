@@ -168,6 +168,21 @@ TEST_F(PageInput, HomeAndEndInTheHeader) {
     EXPECT_EQ(selectedText(), kLongLine.toStdString());
 }
 
+// The host focuses the control: the keys reach the view that it shows, also after a switch.
+TEST_F(PageInput, FocusGoesToTheShownView) {
+    QWidget* normal = TerWidget(hwnd)->findChild<QTextEdit*>();
+    for (const bool pageMode : {true, false, true}) {
+        SCOPED_TRACE(pageMode);
+        if (pageMode != (GetTerCommandCheck(hwnd, ID_PAGE_MODE) == kCommandChecked)) {
+            ASSERT_TRUE(TerRunCommand(hwnd, ID_PAGE_MODE));
+        }
+        TerWidget(hwnd)->setFocus();
+        EXPECT_EQ(QApplication::focusWidget(), pageMode ? view : normal);
+    }
+    ASSERT_TRUE(TerRunCommand(hwnd, ID_PAGE_MODE));  // switched while focused
+    EXPECT_EQ(QApplication::focusWidget(), normal);
+}
+
 // Tab types a tab where the caret is, in either view, and the focus stays in the text.
 TEST_F(PageInput, TabTypesATab) {
     for (const bool pageMode : {true, false}) {
@@ -209,6 +224,30 @@ TEST_F(PageInput, DragAndShiftClickSelect) {
     EXPECT_EQ(selectedText(), "uno dos");
     QTest::mouseClick(view, Qt::LeftButton, Qt::ShiftModifier, pointOf(0, 3));
     EXPECT_EQ(selectedText(), "uno");
+}
+
+// A click off the text (a margin, the grey between pages) leaves no selection behind and puts
+// the caret on the nearest line, so that what is typed next goes there.
+TEST_F(PageInput, ClickOffTheTextGoesToTheNearestLine) {
+    TerWidget(hwnd)->resize(900, 700);
+    write("uno dos tres cuatro\r\nsegunda linea del texto");
+    const int secondLine = pointOf(1, 0).y();
+    struct Case {
+        QPoint point;
+        long line;
+        int col;
+    };
+    for (const Case& c : {Case{{12 + 300, 12 + 30}, 0, -1}, Case{{12 + 20, secondLine}, 1, 0},
+                          Case{{4, secondLine}, 1, 0}, Case{{12 + 113, 12 + 900}, 1, -1}}) {
+        SCOPED_TRACE(c.point.y());
+        TerSelectRange(hwnd, 0, kAbsoluteColumn, kEndOfText, kAbsoluteColumn, TRUE);
+        QTest::mouseClick(view, Qt::LeftButton, {}, c.point);
+        EXPECT_EQ(selectedText(), "");
+        EXPECT_EQ(lineCol().first, c.line);
+        if (c.col >= 0) {
+            EXPECT_EQ(lineCol().second, c.col);
+        }
+    }
 }
 
 // A double click selects the word (and still tells the host), a third click the paragraph; a
@@ -260,19 +299,27 @@ TEST_F(PageInput, DragPastTheEdgeScrolls) {
 
 // In a header being edited, a drag selects the header's text.
 TEST_F(PageInput, DragInTheHeader) {
-    TerWidget(hwnd)->resize(900, 700);
+    TerWidget(hwnd)->resize(1300, 700);
     write("Cuerpo");
     ASSERT_TRUE(TerEditHeaderFooter(hwnd, TRUE, TRUE));
     type("Encabezado de prueba");
-    QApplication::processEvents();
-    const QPoint from(12 + 113 + 1, 12 + 47 + 8);
-    const QPoint to(12 + 113 + 300, 12 + 47 + 8);
-    QTest::mousePress(view, Qt::LeftButton, {}, from);
-    QTest::mouseMove(view, to);
-    QTest::mouseRelease(view, Qt::LeftButton, {}, to);
-    EXPECT_EQ(selectedText(), "Encabezado de prueba");
-    QTest::mouseDClick(view, Qt::LeftButton, {}, from + QPoint(3, 0));
-    EXPECT_EQ(selectedText(), "Encabezado");
+    for (const int zoom : {100, 150}) {
+        SCOPED_TRACE(zoom);
+        ASSERT_EQ(SetTerZoom(hwnd, zoom), zoom);
+        QApplication::processEvents();
+        const double scale = zoom / 100.0;
+        const auto at = [scale](double x, double y) {
+            return QPoint(int((12 + x) * scale), int((12 + y) * scale));
+        };
+        const QPoint from = at(113 + 1, 47 + 8);
+        const QPoint to = at(113 + 300, 47 + 8);
+        QTest::mousePress(view, Qt::LeftButton, {}, from);
+        QTest::mouseMove(view, to);
+        QTest::mouseRelease(view, Qt::LeftButton, {}, to);
+        EXPECT_EQ(selectedText(), "Encabezado de prueba");
+        QTest::mouseDClick(view, Qt::LeftButton, {}, at(113 + 4, 47 + 8));
+        EXPECT_EQ(selectedText(), "Encabezado");
+    }
 }
 
 }  // namespace

@@ -153,6 +153,18 @@ protected:
     }
 };
 
+// A table read as plain text: a tab between the cells of a row, a line end after each row.
+TEST_F(DeleteCells, SelectedCellsReadAsTabsAndLines) {
+    TerMoveToBoundary(hwnd, 0, BOUNDARY_END, FALSE);
+    type("fin");
+    EXPECT_EQ(allText(), "00\t01\r\n10\t11\r\n20\t21\r\nfin");
+    SetTerCursorAbsPos(hwnd, 1);  // back into the table
+    selectCells(0, 0, 2, 1);
+    EXPECT_EQ(selectedText(), "00\t01\r\n10\t11\r\n20\t21");
+    selectCells(1, 1, 2, 1);
+    EXPECT_EQ(selectedText(), "11\r\n21");
+}
+
 TEST_F(DeleteCells, TakesOnlyTheSelectedCells) {
     struct Case {
         int fromRow, fromCol, toRow, toCol;
