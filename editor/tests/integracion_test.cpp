@@ -356,6 +356,13 @@ TEST_F(Integracion, LosAceleradoresGananAlControlConElFocoEnLaPagina) {
     QTest::keyClick(foco, Qt::Key_N, Qt::ControlModifier);
     const QByteArray rtf = Rtf(vista->GetTe());
     EXPECT_TRUE(rtf.contains("\\b uno dosx")) << rtf.constData();
+
+    // A read-only document: the accelerators of disabled commands do nothing.
+    Activo()->SetSoloLectura(TRUE);
+    QTest::keyClick(foco, Qt::Key_E, Qt::ControlModifier);
+    for (const Qt::Key tecla : {Qt::Key_N, Qt::Key_X})
+        QTest::keyClick(foco, tecla, Qt::ControlModifier);
+    EXPECT_EQ(Rtf(vista->GetTe()), rtf);
 }
 
 // A documents folder too long for its pane is shortened as the document's own folder is, with
