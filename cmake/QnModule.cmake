@@ -26,6 +26,8 @@ function(qn_add_library name)
   target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/include
                                      PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
+  # The headers are C++20: a program outside the suite that links a library needs it too.
+  target_compile_features(${name} PUBLIC cxx_std_20)
   qn_target_defaults(${name})
 endfunction()
 

@@ -10,10 +10,10 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   unixodbc unixodbc-dev odbcinst libsqliteodbc odbc-postgresql sqlite3
   postgresql
-  libhunspell-dev hunspell-es
+  libhunspell-dev hunspell-es mythes-es
   libssl-dev openssl
   libzip-dev zipcmp zipmerge ziptool
-  dbus dbus-x11 xvfb xauth poppler-utils imagemagick fonts-dejavu-core
+  dbus dbus-x11 xvfb xauth poppler-utils imagemagick fonts-dejavu-core xdg-utils
 )
 
 missing=()

@@ -271,7 +271,7 @@ TEST(Arranque, MenuPrincipalSinDocumentoYMenuDeDocumentoConUno) {
 
 namespace {
 
-// The real registration of step 19, without the rest of the start-up.
+// The real registration of the automation server, without the rest of the start-up.
 class CAppRegistro : public CQNEditorApp {
 public:
     CAppRegistro() : CQNEditorApp(ClasesDelEditor()) {}

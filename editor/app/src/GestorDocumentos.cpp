@@ -2,6 +2,7 @@
 #include "app/QNEditorDocTemplate.h"
 #include "app/ajustes.h"
 #include "app/carpetas.h"
+#include "framework/filedialog.h"
 #include "framework/interaction.h"
 #include "framework/resources.h"
 
@@ -18,24 +19,9 @@ constexpr UINT kFiltroTodosQNEditor = 136;
 constexpr UINT kFiltroTodos = 61452;
 constexpr int kMaxRuta = 260;
 
-// A filter as the desktop's dialog reads it: the name, then its patterns between parentheses
-// and separated by blanks (a name that already shows its patterns loses them, since the
-// dialog would take a comma inside them for part of one pattern).
-QString filtroDialogo(QString nombre, const QString& patrones) {
-    const qsizetype abre = nombre.lastIndexOf(QStringLiteral(" ("));
-    if (abre > 0 && nombre.endsWith(u')')) nombre.truncate(abre);
-    QString lista = patrones;
-    lista.replace(u';', u' ');
-    return nombre + QStringLiteral(" (") + lista + u')';
-}
-
-// "name|pattern|name|pattern..." as dialog filters.
-QStringList filtrosDeLista(const QString& lista) {
-    QStringList salida;
-    const QStringList partes = lista.split(u'|', Qt::SkipEmptyParts);
-    for (qsizetype i = 0; i + 1 < partes.size(); i += 2)
-        salida << filtroDialogo(partes[i], partes[i + 1]);
-    return salida;
+// One filter of a name and its patterns as the desktop's dialog reads it.
+QString filtroDialogo(const QString& nombre, const QString& patrones) {
+    return FileDialogFilters(nombre + u'|' + patrones + u'|').value(0);
 }
 
 CDocTemplate* plantillaDe(const CDocManager& gestor, const QString& extension) {
@@ -95,8 +81,8 @@ BOOL CGestorDocumentos::DoPromptFileName(QString& fileName, UINT nIDSTitle, DWOR
     }
     if (bOpenFileDialog) {
         for (UINT id : {kFiltroWord, kFiltroRespaldo, kFiltroTodosQNEditor})
-            filtros << filtrosDeLista(LoadString(id));
-        filtros << filtrosDeLista(FiltrosConvertidores());
+            filtros << FileDialogFilters(LoadString(id));
+        filtros << FileDialogFilters(FiltrosConvertidores());
     }
     filtros << LoadString(kFiltroTodos);
     dialogo.setNameFilters(filtros);

@@ -73,28 +73,34 @@ BOOL CQNEditorApp::InitInstance() {
     CQNEditorCommandLineInfo cmdInfo;
     ParseCommandLine(Parametros(), cmdInfo);
 
-    if (BuscarOtraInstancia(cmdInfo)) return FALSE;  // 1
-    if (!RegistrarClaseVentana()) return FALSE;      // 2
+    // A running editor takes over this start's document; this one ends.
+    if (BuscarOtraInstancia(cmdInfo)) return FALSE;
+    if (!RegistrarClaseVentana()) return FALSE;
     m_bClaseRegistrada = true;
-    if (!IniciarOLE()) {  // 3
+    if (!IniciarOLE()) {
         AfxMessageBox(LoadString(IDP_OLE_INIT_FAILED));
         return FALSE;
     }
-    if (!IniciarModuloServidor()) return FALSE;  // 4
-    SetRegistryKey(QStringLiteral("TALVEN"));    // 5
+    if (!IniciarModuloServidor()) return FALSE;
+    // Settings and the recent-file list, under the company's key.
+    SetRegistryKey(QStringLiteral("TALVEN"));
     LoadStdProfileSettings(4);
-    m_strDirAplicacion = CCarpetas::DirAplicacion();                                        // 6
-    EnumerarConvertidores();                                                                // 7
-    CCarpetas::SetDirDocs(CAjustes::LeerTexto(kConfiguracion, QStringLiteral("DirDocs")));  // 8
+    // Folders: the program's, then the converters found there, then the documents folder.
+    m_strDirAplicacion = CCarpetas::DirAplicacion();
+    EnumerarConvertidores();
+    CCarpetas::SetDirDocs(CAjustes::LeerTexto(kConfiguracion, QStringLiteral("DirDocs")));
     m_strDirDocs = CCarpetas::DirDocs();
-    IniciarOrtografia();                    // 9
-    ReiniciarParametros();                  // 10
-    LeerBanderasPrograma();                 // 11
-    m_pDocManager = new CGestorDocumentos;  // 12
-    CrearPlantillas();                      // 13
-    ConectarServidorAutomatizacion();       // 14
+    IniciarOrtografia();
+    // The one-time reset of the spelling and view settings, then the program's flags.
+    ReiniciarParametros();
+    LeerBanderasPrograma();
+    // Documents: the manager, its templates, and the automation class that serves them.
+    m_pDocManager = new CGestorDocumentos;
+    CrearPlantillas();
+    ConectarServidorAutomatizacion();
 
-    CFrameWnd* marco = m_clases.marcoPrincipal ? m_clases.marcoPrincipal() : nullptr;  // 15
+    // The main window, which accepts dropped files and the shell's commands.
+    CFrameWnd* marco = m_clases.marcoPrincipal ? m_clases.marcoPrincipal() : nullptr;
     if (!marco || !marco->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE)) {
         delete marco;
         return FALSE;
@@ -104,36 +110,41 @@ BOOL CQNEditorApp::InitInstance() {
     shell::SingleInstance::SetCommandHandler([this](const QString& c) { return OnDDECommand(c); });
     RegistrarTiposDocumento();
 
-    AplicarBitacora(cmdInfo.m_nBitacora);                                             // 16
-    Bitacora("InitInstance: TE Edit Control: %s", qUtf8Printable(VersionControl()));  // 17
-    if (cmdInfo.m_bShowSplash) MostrarIntro(true);                                    // 18
-    RegistrarServidor();                                                              // 19
+    // The log switch of the command line, the control's version in the log, the splash.
+    AplicarBitacora(cmdInfo.m_nBitacora);
+    Bitacora("InitInstance: TE Edit Control: %s", qUtf8Printable(VersionControl()));
+    if (cmdInfo.m_bShowSplash) MostrarIntro(true);
+    RegistrarServidor();
     RefrescarIntro();
-    CrearLectorAnterior();                                    // 20
-    if (cmdInfo.m_bRunEmbedded || cmdInfo.m_bRunAutomated) {  // 21
+    CrearLectorAnterior();
+    // An automation start shows no window: the client drives it.
+    if (cmdInfo.m_bRunEmbedded || cmdInfo.m_bRunAutomated) {
         MostrarIntro(false);
         return TRUE;
     }
-    if (shell::ClassRootWritable()) ActualizarRegistroAutomatizacion();  // 22
+    if (shell::ClassRootWritable()) ActualizarRegistroAutomatizacion();
     RefrescarIntro();
-    if (!ProcessShellCommand(cmdInfo)) {  // 23
+    // The command line's document or command.
+    if (!ProcessShellCommand(cmdInfo)) {
         MostrarIntro(false);
         return FALSE;
     }
     RefrescarIntro();
-    marco->setFocus();  // 24
-    if (CAjustes::EsSi(CAjustes::LeerTexto(kConfiguracion, QStringLiteral("Mostrar Sugerencias"),
-                                           kValorSi)) &&  // 25
-        cmdInfo.m_bShowSplash &&
-        cmdInfo.m_strFileName.isEmpty() && cmdInfo.m_nShellCommand != CCommandLineInfo::FileDDE)
+    marco->setFocus();
+    // The tips at an ordinary start with no document, unless the user turned them off.
+    if (CAjustes::EsSi(
+            CAjustes::LeerTexto(kConfiguracion, QStringLiteral("Mostrar Sugerencias"), kValorSi)) &&
+        cmdInfo.m_bShowSplash && cmdInfo.m_strFileName.isEmpty() &&
+        cmdInfo.m_nShellCommand != CCommandLineInfo::FileDDE)
         marco->PostCommand(kCmdSugerencias);
-    marco->showMaximized();  // 26
+    // Show the window, mend the file associations, load the thesaurus, close the splash.
+    marco->showMaximized();
     marco->update();
     marco->BringForward();
     RefrescarIntro();
-    RepararRegistroShell();                                             // 27
-    CargarTesauro(m_strDirAplicacion + QStringLiteral("Tesauro.tes"));  // 28
-    MostrarIntro(false);                                                // 29
+    RepararRegistroShell();
+    CargarTesauro(m_strDirAplicacion + QStringLiteral("Tesauro.tes"));
+    MostrarIntro(false);
     return TRUE;
 }
 
@@ -298,6 +309,5 @@ void CQNEditorApp::RegistrarServidor() {
 // The legacy reader is not built yet.
 void CQNEditorApp::CrearLectorAnterior() {}
 void CQNEditorApp::ActualizarRegistroAutomatizacion() {}
-// The thesaurus is not built yet.
-void CQNEditorApp::CargarTesauro(const QString&) {}
+void CQNEditorApp::CargarTesauro(const QString& ruta) { m_tesauro.Cargar(ruta); }
 void CQNEditorApp::RevocarServidor() {}

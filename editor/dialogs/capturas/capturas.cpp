@@ -4,47 +4,12 @@
 #include "dialogs/dato_solicitado_dlg.h"
 #include "dialogs/dato_solicitado_mult_dlg.h"
 #include "dialogs/escoger_opciones_dlg.h"
-#include "framework/interaction.h"
+#include "fotografo.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
-
-#include <cstdio>
-#include <functional>
-
-namespace {
-
-// Shows each dialog, lets `rellenar` type into it, takes its picture and cancels it.
-class CFotografo : public framework::Responder {
-public:
-    CFotografo() : m_pAnterior(framework::InteractionService::setResponder(this)) {}
-    ~CFotografo() override { framework::InteractionService::setResponder(m_pAnterior); }
-    int messageBox(const framework::MessageBoxRequest&) override { return framework::IDOK; }
-    int modalDialog(QDialog& dialogo) override {
-        dialogo.show();
-        if (m_rellenar) m_rellenar(dialogo);
-        QApplication::processEvents();
-        const bool hecho = dialogo.grab().save(m_strRuta);
-        std::printf("%s %s\n", hecho ? "escrita" : "NO ESCRITA", qPrintable(m_strRuta));
-        m_bTodas = m_bTodas && hecho;
-        dialogo.hide();
-        return framework::IDCANCEL;
-    }
-    void Siguiente(const QString& ruta, std::function<void(QDialog&)> rellenar) {
-        m_strRuta = ruta;
-        m_rellenar = std::move(rellenar);
-    }
-    bool m_bTodas = true;
-
-private:
-    framework::Responder* m_pAnterior;
-    QString m_strRuta;
-    std::function<void(QDialog&)> m_rellenar;
-};
-
-}  // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

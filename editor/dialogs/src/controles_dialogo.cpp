@@ -1,10 +1,13 @@
 #include "controles_dialogo.h"
 
+#include "base/cp1252.h"
+
 #include <QBoxLayout>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 
 void AgregarAceptarCancelar(QDialog* pDialogo, QBoxLayout* pLayout) {
@@ -26,4 +29,13 @@ QLineEdit* AgregarContrasena(QDialog* pDialogo, QBoxLayout* pLayout, const QStri
     pLayout->addWidget(etiqueta);
     pLayout->addWidget(edit);
     return edit;
+}
+
+QListWidgetItem* AgregarOrdenado(QListWidget* pLista, const QString& strTexto) {
+    int nFila = pLista->count();
+    while (nFila > 0 && cp1252::compareNoCase(pLista->item(nFila - 1)->text(), strTexto) > 0)
+        --nFila;
+    auto* pItem = new QListWidgetItem(strTexto);
+    pLista->insertItem(nFila, pItem);
+    return pItem;
 }

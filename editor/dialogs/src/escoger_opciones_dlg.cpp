@@ -2,7 +2,7 @@
 
 #include "framework/interaction.h"
 
-#include "base/cp1252.h"
+#include "controles_dialogo.h"
 #include "texto_lineas.h"
 
 #include <QListWidget>
@@ -59,9 +59,7 @@ BOOL CEscogerOpcionesDlg::OnInitDialog() {
 // The list keeps its entries in alphabetical order without regard to case; an entry goes behind
 // those that compare equal to it, so equal texts stay in the order given.
 void CEscogerOpcionesDlg::AnadirOrdenada(const QString& opcion) {
-    int fila = m_pLista->count();
-    while (fila > 0 && cp1252::compareNoCase(m_pLista->item(fila - 1)->text(), opcion) > 0) --fila;
-    m_pLista->insertItem(fila, opcion);
+    AgregarOrdenado(m_pLista, opcion);
 }
 
 void CEscogerOpcionesDlg::OnOK() {

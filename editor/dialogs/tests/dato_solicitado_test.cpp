@@ -2,7 +2,7 @@
 #include "dialogs/dato_solicitado_mult_dlg.h"
 #include "dialogs/mascara_entrada.h"
 
-#include "controles_prueba.h"
+#include "testsupport/controles_prueba.h"
 #include "testsupport/responder.h"
 
 #include <QApplication>

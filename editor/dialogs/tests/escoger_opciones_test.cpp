@@ -1,6 +1,6 @@
 #include "dialogs/escoger_opciones_dlg.h"
 
-#include "controles_prueba.h"
+#include "testsupport/controles_prueba.h"
 #include "testsupport/responder.h"
 
 #include <QApplication>

@@ -4,6 +4,7 @@
 #include "dialogs/MensajeDlg.h"
 #include "dialogs/SugerenciaDlg.h"
 #include "framework/interaction.h"
+#include "framework/resources.h"
 #include "resources/recursos.h"
 #include "testsupport/responder.h"
 
@@ -71,7 +72,7 @@ TEST_F(Sugerencia, EnOrdenYVuelveAEmpezar) {
             d.OnProxima();  // string 2011 does not exist: back to the first
         }
         EXPECT_EQ(siguiente(), despues) << guardada;
-        EXPECT_FALSE(d.m_strSugerencia.isEmpty());
+        EXPECT_EQ(d.m_strSugerencia, framework::LoadString(static_cast<UINT>(despues - 1)));
     }
 }
 

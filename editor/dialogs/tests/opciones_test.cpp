@@ -11,9 +11,9 @@
 #include "framework/interaction.h"
 #include "framework/resources.h"
 #include "resources/recursos.h"
-#include "testdb.h"
 #include "testsupport/environment.h"
 #include "testsupport/responder.h"
+#include "testsupport/testdb.h"
 
 #include <gtest/gtest.h>
 #include <QCheckBox>

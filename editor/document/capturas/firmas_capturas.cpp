@@ -8,10 +8,10 @@
 #include "frame/ChildFrm.h"
 #include "frame/MainFrm.h"
 #include "framework/interaction.h"
-#include "pki.h"
 #include "resources/recursos.h"
 #include "sign/dialogs.h"
 #include "sign/store.h"
+#include "testsupport/pki.h"
 #include "view/QNEditorView.h"
 
 #include "app/carpetas.h"

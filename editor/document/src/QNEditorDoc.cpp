@@ -48,6 +48,7 @@ const QByteArray kFirmaDocumento("QNEditor\x1A", 9);
 CQNEditorDoc::CQNEditorDoc() {
     m_tCreado = std::uint32_t(QDateTime::currentSecsSinceEpoch());
     MapearComandos();
+    MapearComandosPlantilla();
 }
 
 CQNEditorDoc::~CQNEditorDoc() {

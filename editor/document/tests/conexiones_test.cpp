@@ -1,7 +1,7 @@
 #include "document/conexiones.h"
 #include "app/ajustes.h"
 #include "oleaut/convert.h"
-#include "testdb.h"
+#include "testsupport/testdb.h"
 
 #include <QProcess>
 

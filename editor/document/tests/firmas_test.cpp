@@ -4,11 +4,11 @@
 
 #include "dialogs/FirmasDlg.h"
 #include "dialogs/MensajeDlg.h"
-#include "pki.h"
 #include "sign/dialogs.h"
 #include "sign/errors.h"
 #include "sign/signed_data.h"
 #include "sign/store.h"
+#include "testsupport/pki.h"
 #include "testsupport/responder.h"
 #include "ventana_prueba.h"
 
@@ -366,11 +366,12 @@ TEST_F(Firmas, UnaCofirmaFallidaConservaLasFirmasAnteriores) {
 
 TEST_F(Firmas, RemoverPreguntaYDejaEditarDeNuevo) {
     ASSERT_EQ(Firmar(c.signer), 0);
+    const QString strFirma = v.doc.m_strFirma;
     const QString strPregunta =
         "¿Está seguro que desea remover todas las firmas digitales asociadas al documento?";
     r.answerMessage(IDNO);
     EXPECT_EQ(v.doc.RemoverFirmaDigital(1), 1);
-    EXPECT_FALSE(v.doc.m_strFirma.isEmpty());
+    EXPECT_EQ(v.doc.m_strFirma, strFirma);
     EXPECT_TRUE(v.doc.EsSoloLectura());
 
     r.answerMessage(IDYES);

@@ -250,7 +250,7 @@ void CMainFrame::CrearCombos() {
     m_fuenteCombos.setStyleHint(QFont::SansSerif);
     m_fuenteCombos.setPixelSize(12);
 
-    // The widths leave room for the desktop's arrow and frame around the original sizes.
+    // Each width is the box's text width plus room for the desktop style's arrow and frame.
     m_wndFuentes = new CComboFuentes(m_wndBarras[kRadidar]);
     m_wndFuentes->setObjectName(QStringLiteral("ComboFuentes"));
     ReemplazarBoton(m_wndBarras[kRadidar], kBotonFuente, m_wndFuentes, 160);

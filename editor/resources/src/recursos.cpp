@@ -10,6 +10,9 @@ void RegistrarMenus();
 void RegistrarCadenasDialogos();
 void RegistrarCadenasFirmas();
 void RegistrarCadenasComandos();
+void RegistrarCadenasInsertar();
+QPixmap DibujoHipervinculo(UINT id);
+void RegistrarCadenasCampos();
 
 void RegistrarRecursos() {
     RegistrarCadenas();
@@ -18,6 +21,8 @@ void RegistrarRecursos() {
     RegistrarCadenasDialogos();
     RegistrarCadenasFirmas();
     RegistrarCadenasComandos();
+    RegistrarCadenasInsertar();
+    RegistrarCadenasCampos();
 }
 
 namespace {
@@ -45,5 +50,6 @@ QPixmap dibujarIntro() {
 QPixmap CargarBitmap(UINT id) {
     if (id == IDB_INTRO) return dibujarIntro();
     if (id == IDB_SUGERENCIA) return DibujoSugerencia();
+    if (QPixmap dibujo = DibujoHipervinculo(id); !dibujo.isNull()) return dibujo;
     return QPixmap();
 }

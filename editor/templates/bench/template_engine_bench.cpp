@@ -3,7 +3,7 @@
 
 #include "motor/resolver_plantilla.h"
 
-#include "../tests/vista_prueba.h"
+#include "testsupport/vista_prueba.h"
 
 #include <benchmark/benchmark.h>
 #include <QApplication>

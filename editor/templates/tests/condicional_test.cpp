@@ -1,9 +1,9 @@
 #include "motor/condicional.h"
 #include "motor/resolver_plantilla.h"
 
-#include "vista_prueba.h"
+#include "testsupport/vista_prueba.h"
 
-#include "controles_prueba.h"
+#include "testsupport/controles_prueba.h"
 #include "testsupport/responder.h"
 
 #include <QListWidget>

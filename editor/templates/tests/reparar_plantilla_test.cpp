@@ -1,6 +1,6 @@
 #include "motor/reparar_plantilla.h"
 
-#include "vista_prueba.h"
+#include "testsupport/vista_prueba.h"
 
 #include "framework/interaction.h"
 #include "testsupport/responder.h"

@@ -1,6 +1,6 @@
 #include "motor/resolver_plantilla.h"
 
-#include "vista_prueba.h"
+#include "testsupport/vista_prueba.h"
 
 #include "app/ajustes.h"
 #include "app/carpetas.h"
@@ -8,7 +8,7 @@
 #include "testsupport/environment.h"
 
 #include <QFile>
-#include "controles_prueba.h"
+#include "testsupport/controles_prueba.h"
 #include "testsupport/responder.h"
 #include "tools/fecha_hora.h"
 

@@ -1,8 +1,8 @@
 #include "motor/resolver_variable_sol.h"
 
-#include "vista_prueba.h"
+#include "testsupport/vista_prueba.h"
 
-#include "controles_prueba.h"
+#include "testsupport/controles_prueba.h"
 #include "testsupport/responder.h"
 
 #include <QLineEdit>

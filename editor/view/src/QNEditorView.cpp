@@ -54,6 +54,12 @@ CQNEditorView::CQNEditorView() {
     RegistrarComandosEdicion();
     RegistrarComandosTabla();
     RegistrarComandosFormato();
+    RegistrarComandosInsertar();
+    RegistrarComandosVista();
+    RegistrarHipervinculos();
+    RegistrarExportar();
+    RegistrarComandosRevision();
+    RegistrarComandosHerramientas();
     Crear();
 }
 
@@ -213,11 +219,6 @@ void CQNEditorView::MostrarMenuContextual(QPoint ptCliente) {
                                                                           : UINT{MF_GRAYED}));
     const QPoint ptPantalla = ter::TerWidget(m_hTe)->mapToGlobal(ptCliente);
     pPopup->TrackPopupMenu(TPM_LEFTALIGN | TPM_LEFTBUTTON, ptPantalla.x(), ptPantalla.y(), this);
-}
-
-BOOL CQNEditorView::SeguirHipervinculo(const QString&, const QString&) {
-    // Following a link belongs to the hyperlink commands; until they come, nothing is opened.
-    return FALSE;
 }
 
 void CQNEditorView::OnCambioTexto() {

@@ -3,19 +3,14 @@
 // as the commands read them.
 
 #include "base/windows_types.h"
+#include "framework/waitcursor.h"
 
 #include <QApplication>
 
 class CMainFrame;
 
 // The wait cursor for the life of the object.
-class CCursorEspera {
-public:
-    CCursorEspera() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~CCursorEspera() { QApplication::restoreOverrideCursor(); }
-    CCursorEspera(const CCursorEspera&) = delete;
-    CCursorEspera& operator=(const CCursorEspera&) = delete;
-};
+using CCursorEspera = framework::CWaitCursor;
 
 // The main window's drop-down choices; a view outside a main window gets the choices the main
 // window starts with.

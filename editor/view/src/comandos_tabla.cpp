@@ -71,12 +71,12 @@ void CQNEditorView::RegistrarComandosTabla() {
     MapEnTabla(ID_SELECCIONAR_CELDA, [this] { ter::TerSelectCell(m_hTe, TRUE); });
     MapEnTabla(ID_ELIMINAR_TABLA, [this] {
         ter::TerSelectTable(m_hTe, ter::kCurrentTable, TRUE);
-        ter::TerDeleteCells(m_hTe, ter::kDeleteTable, TRUE);
+        ter::TerDeleteCells(m_hTe, ter::kDeleteCells, TRUE);
     });
     MapEnTabla(ID_ELIMINAR_COLUMNAS,
                [this] { ter::TerDeleteCells(m_hTe, ter::kDeleteColumns, TRUE); });
     MapEnTabla(ID_ELIMINAR_FILAS, [this] { ter::TerDeleteCells(m_hTe, ter::kDeleteRows, TRUE); });
-    MapEnTabla(ID_ELIMINAR_CELDAS, [this] { ter::TerDeleteCells(m_hTe, ter::kDeleteTable, TRUE); });
+    MapEnTabla(ID_ELIMINAR_CELDAS, [this] { ter::TerDeleteCells(m_hTe, ter::kDeleteCells, TRUE); });
     MapEnTabla(ID_ALINEAR_ARRIBA, [this] {
         ter::SetTerCellVAlign(m_hTe, ter::kScopeSelectedCells, ter::kCellTop, TRUE);
     });

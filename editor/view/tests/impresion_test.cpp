@@ -110,7 +110,7 @@ TEST_F(ImpresionTest, CadaPaginaSaleConLaOrientacionDeSuSeccion) {
         const auto m = it.next();
         EXPECT_GT(m.captured(1).toDouble(), m.captured(2).toDouble()) << "landscape";
     }
-    EXPECT_GT(nPaginas, 0);
+    EXPECT_EQ(nPaginas, ter::TerGetPageCount(te())) << "each page of the landscape layout";
 }
 
 }  // namespace

@@ -246,7 +246,7 @@ TEST_F(MarcoComandosTest, LasTeclasAceleradorasHacenLoMismoQueElMenu) {
     QTest::keyClick(superficie(), Qt::Key_H, Qt::ControlModifier);  // Ctrl+H: indent
     ter::TerGetParaInfo4(te(), 0, &nIzquierda, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                          nullptr);
-    EXPECT_GT(nIzquierda, 0);
+    EXPECT_EQ(nIzquierda, 720);  // half an inch a step
     QTest::keyClick(superficie(), Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier);
     ter::TerGetParaInfo4(te(), 0, &nIzquierda, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                          nullptr);

@@ -3,8 +3,8 @@
 // asked to follow.
 
 #include "app/ajustes.h"
-#include "documento_prueba.h"
 #include "resources/recursos.h"
+#include "testsupport/documento_prueba.h"
 #include "view/QNEditorView.h"
 
 #include <gtest/gtest.h>

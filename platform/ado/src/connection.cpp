@@ -21,6 +21,25 @@ QString infoText(SQLHDBC dbc, SQLUSMALLINT item) {
                             std::min<SQLSMALLINT>(length / SQLSMALLINT(sizeof(SQLWCHAR)), 255));
 }
 
+// The environment and connection handles of `c`; a failure leaves neither and raises.
+void allocateHandles(ConnectionImpl& c) {
+    if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &c.env))) {
+        c.env = SQL_NULL_HENV;
+        c.raise(
+            detail::diagnostics(SQL_HANDLE_ENV, SQL_NULL_HANDLE, kErrorProvider, kSourceProvider));
+    }
+    SQLRETURN rc =
+        SQLSetEnvAttr(c.env, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
+    if (SQL_SUCCEEDED(rc)) rc = SQLAllocHandle(SQL_HANDLE_DBC, c.env, &c.dbc);
+    if (!SQL_SUCCEEDED(rc)) {
+        c.dbc = SQL_NULL_HDBC;
+        std::vector<ErrorInfo> records =
+            detail::diagnostics(SQL_HANDLE_ENV, c.env, kErrorProvider, kSourceProvider);
+        c.close();
+        c.raise(std::move(records));
+    }
+}
+
 }  // namespace
 
 ConnectionImpl::~ConnectionImpl() {
@@ -93,9 +112,7 @@ void Connection::Open(const QString& connectionString, const QString& userId,
                 QStringLiteral(
                     "No se encuentra el proveedor. Puede que no esté instalado correctamente."));
     c.errors.clear();
-    SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &c.env);
-    SQLSetEnvAttr(c.env, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
-    SQLAllocHandle(SQL_HANDLE_DBC, c.env, &c.dbc);
+    allocateHandles(c);
     std::vector<SQLWCHAR> text = detail::toWide(target.odbcString);
     SQLWCHAR out[1024];
     SQLSMALLINT outLength = 0;

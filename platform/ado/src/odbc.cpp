@@ -58,6 +58,14 @@ std::vector<ErrorInfo> diagnostics(SQLSMALLINT handleType, SQLHANDLE handle, HRE
     return records;
 }
 
+SQLHSTMT allocateStatement(ConnectionImpl& connection) {
+    SQLHSTMT handle = SQL_NULL_HSTMT;
+    if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, connection.dbc, &handle)))
+        connection.raise(
+            diagnostics(SQL_HANDLE_DBC, connection.dbc, kErrorProvider, kSourceProvider));
+    return handle;
+}
+
 bool isLongSqlType(SQLSMALLINT sqlType) {
     return sqlType == SQL_LONGVARCHAR || sqlType == SQL_WLONGVARCHAR ||
            sqlType == SQL_LONGVARBINARY;
@@ -116,9 +124,7 @@ DataTypeEnum typeForSqlType(SQLSMALLINT sqlType, SQLSMALLINT decimals) {
 Statement::Statement(std::shared_ptr<ConnectionImpl> connection)
     : m_connection(std::move(connection)) {
     m_connection->requireOpen(QStringLiteral("ADODB.Command"));
-    if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, m_connection->dbc, &m_handle)))
-        m_connection->raise(
-            diagnostics(SQL_HANDLE_DBC, m_connection->dbc, kErrorProvider, kSourceProvider));
+    m_handle = allocateStatement(*m_connection);
     m_connection->statements.push_back(this);
 }
 

@@ -27,6 +27,8 @@ QString fromWide(const SQLWCHAR* text, SQLLEN length);
 // The driver's diagnostic records of a handle, the first one first.
 std::vector<ErrorInfo> diagnostics(SQLSMALLINT handleType, SQLHANDLE handle, HRESULT code,
                                    const QString& source);
+// A statement handle on the connection; a failure raises the connection's diagnostics.
+SQLHSTMT allocateStatement(ConnectionImpl& connection);
 
 struct ColumnInfo {
     QString name;

@@ -30,8 +30,7 @@ void RecordsetImpl::findKeyColumns() {
     const auto [schema, name] = splitTable(table);
     // Catalogue names are stored folded to one case by some servers.
     for (const QString& candidate : {name, name.toLower(), name.toUpper()}) {
-        SQLHSTMT h = SQL_NULL_HSTMT;
-        if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, connection->dbc, &h))) return;
+        SQLHSTMT h = detail::allocateStatement(*connection);
         std::vector<SQLWCHAR> wideSchema = detail::toWide(schema);
         std::vector<SQLWCHAR> wideName = detail::toWide(candidate);
         if (SQL_SUCCEEDED(

@@ -2,7 +2,7 @@
 #include "ado/command.h"
 #include "ado/connection.h"
 #include "oleaut/convert.h"
-#include "servers.h"
+#include "testsupport/on_each_server.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "ado/recordset.h"
 #include "oleaut/convert.h"
-#include "servers.h"
+#include "testsupport/on_each_server.h"
 
 #include <gtest/gtest.h>
 

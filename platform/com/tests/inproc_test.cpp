@@ -113,7 +113,7 @@ TEST(RegistrationTool, RefusesWhatIsNotAServerLibrary) {
     };
     for (const Case& c : cases) {
         const ToolRun r = runTool(c.args);
-        EXPECT_NE(r.exitCode, 0) << c.message;
+        EXPECT_EQ(r.exitCode, 1) << c.message;
         EXPECT_TRUE(r.output.contains(QString::fromUtf8(c.message))) << r.output.toStdString();
     }
 }

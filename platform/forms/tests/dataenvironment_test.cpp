@@ -1,6 +1,6 @@
 #include "forms/dataenvironment.h"
 #include "oleaut/convert.h"
-#include "testdb.h"
+#include "testsupport/testdb.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 
 #include "forms/report.h"
 #include "oleaut/convert.h"
-#include "testdb.h"
 #include "testsupport/pdf.h"
 #include "testsupport/responder.h"
+#include "testsupport/testdb.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>

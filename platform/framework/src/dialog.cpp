@@ -10,6 +10,7 @@ namespace {
 
 constexpr UINT kIntRange = 61446;
 constexpr UINT kNotANumber = 61447;
+constexpr UINT kStringSize = 61456;
 
 }  // namespace
 
@@ -50,6 +51,13 @@ void DDV_MinMaxInt(CDataExchange* pDX, QLineEdit* control, int value, int minVal
     if (value >= minVal && value <= maxVal) return;
     AfxMessageBox(AfxFormatString(kIntRange, {QString::number(minVal), QString::number(maxVal)}),
                   MB_ICONEXCLAMATION);
+    pDX->Fail(control);
+}
+
+void DDV_MaxChars(CDataExchange* pDX, QWidget* control, const QString& value, int nChars) {
+    if (pDX->m_failed || !pDX->m_bSaveAndValidate) return;
+    if (value.size() <= nChars) return;
+    AfxMessageBox(AfxFormatString(kStringSize, {QString::number(nChars)}), MB_ICONEXCLAMATION);
     pDX->Fail(control);
 }
 

@@ -25,6 +25,8 @@ const StringResource kFrameworkStrings[] = {
     {61453, "Abrir"},
     {61454, "Guardar como"},
     {61455, "Acceso denegado a %1."},
+    {61704, "No se pudo ejecutar el comando."},
+    {61456, "Escriba no más de %1 caracteres."},
 };
 
 struct Tables {

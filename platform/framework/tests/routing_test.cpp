@@ -7,11 +7,11 @@
 #include "framework/document.h"
 #include "framework/frame.h"
 #include "framework/resources.h"
+#include "testsupport/pdf.h"
 #include "testsupport/responder.h"
 
 #include <gtest/gtest.h>
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -284,7 +284,9 @@ TEST_F(Enrutado, ImprimirDirectoDibujaLaVistaEnLaImpresora) {
     info.m_bDirect = TRUE;
     ASSERT_TRUE(vista.OnPreparePrinting(&info));
     ASSERT_TRUE(vista.PrintPages(&info));
-    EXPECT_GT(QFileInfo(dir.filePath("salida.pdf")).size(), 0);
+    const QStringList paginas = testsupport::PdfPages(dir.filePath("salida.pdf"));
+    ASSERT_EQ(paginas.size(), 1);
+    EXPECT_EQ(paginas[0].trimmed(), QStringLiteral("Página"));
 }
 
 TEST_F(Enrutado, ArchivoDanadoNoSeAbreYSeAvisa) {

@@ -57,7 +57,7 @@ public:
                     slot(args[0]) = args[1];
                     return Variant();
                 }
-                return slot(args[0]);  // reading a missing key adds it, as the original does
+                return slot(args[0]);  // reading a missing key adds it, holding Empty
             case kAdd:
                 need(2);
                 if (find(args[0]) >= 0) fail(kErrKeyExists);

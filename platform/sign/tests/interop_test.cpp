@@ -1,7 +1,7 @@
 // Messages made here verify with the openssl tool, and the tool's detached signatures verify
 // here, over a text's UTF-16LE bytes.
 
-#include "pki.h"
+#include "testsupport/pki.h"
 
 #include "sign/errors.h"
 #include "sign/signed_data.h"

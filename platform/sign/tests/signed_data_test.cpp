@@ -1,6 +1,6 @@
 // Signing, co-signing and verifying detached messages over a text, and what the signers show.
 
-#include "pki.h"
+#include "testsupport/pki.h"
 
 #include "sign/errors.h"
 #include "sign/signed_data.h"

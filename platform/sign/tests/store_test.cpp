@@ -1,7 +1,7 @@
 // The user's store: import, what the choice lists, signing through the choice and the password,
 // and that no key or password is left anywhere in the clear.
 
-#include "pki.h"
+#include "testsupport/pki.h"
 
 #include "sign/dialogs.h"
 #include "sign/errors.h"

@@ -29,7 +29,7 @@ TEST(Ortografia, PalabrasSugerenciasYDiccionarioDelUsuario) {
 
 TEST(Ortografia, SinDiccionarioNadaSeMarcaMal) {
     SpellSetDictionaryBase(QDir::home().filePath("no-existe"));
-    EXPECT_NE(SpellSetup(1, 2), 0);
+    EXPECT_EQ(SpellSetup(1, 2), 1);
     EXPECT_TRUE(SpellCheckWord(QStringLiteral("xqzw")));
     EXPECT_TRUE(SpellSuggest(QStringLiteral("xqzw")).isEmpty());
 }

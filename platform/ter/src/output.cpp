@@ -6,21 +6,23 @@
 
 #include "ter/ter.h"
 
-#include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QSaveFile>
 
 #include <algorithm>
 #include <memory>
 
 namespace ter {
 
+// The pages go to a file beside the target, which takes the target's place only when the job ends
+// well: a failed export leaves the file that was there.
 struct PdfJob {
-    QString file;
+    std::unique_ptr<QSaveFile> file;
     std::unique_ptr<QPdfWriter> writer;
     std::unique_ptr<QPainter> painter;
     int pages = 0;
@@ -154,12 +156,11 @@ BOOL TerPrintInProgress(HWND hwnd) {
 HPDF TerPdfBegin(const QString& file, const QString& title, const QString& author,
                  const QString& subject, const QString& keywords, const QString& creator,
                  const QString& producer, const QString&, int) {
-    QFile probe(file);
-    if (file.isEmpty() || !probe.open(QIODevice::WriteOnly | QIODevice::Truncate)) return nullptr;
-    probe.close();
+    if (file.isEmpty()) return nullptr;
     auto job = std::make_unique<PdfJob>();
-    job->file = file;
-    job->writer = std::make_unique<QPdfWriter>(file);
+    job->file = std::make_unique<QSaveFile>(file);
+    if (!job->file->open(QIODevice::WriteOnly)) return nullptr;
+    job->writer = std::make_unique<QPdfWriter>(job->file.get());
     job->writer->setResolution(1200);
     job->writer->setPageMargins(QMarginsF(0, 0, 0, 0));
     if (!title.isEmpty()) job->writer->setTitle(title);
@@ -196,8 +197,14 @@ BOOL TerPdfRender(HWND hwnd, HPDF pdf, int page) {
 BOOL TerPdfEnd(HPDF pdf) {
     if (!pdf) return FALSE;
     std::unique_ptr<PdfJob> job(pdf);
-    const bool ok = !job->painter || job->painter->end();
-    return ok && job->pages > 0;
+    const bool ended = !job->painter || job->painter->end();
+    job->painter.reset();
+    job->writer.reset();
+    if (!ended || job->pages == 0) {
+        job->file->cancelWriting();
+        return FALSE;
+    }
+    return job->file->commit();
 }
 
 }  // namespace ter

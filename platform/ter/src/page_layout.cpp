@@ -343,13 +343,77 @@ QRectF PageLayout::footerArea(int page) const {
                   bottom - top);
 }
 
-void PageLayout::drawMargin(QPainter& painter, const QTextDocument* source, bool header, int page,
-                            const ScreenMarks* marks) const {
-    if (!source || source->isEmpty()) return;
+std::unique_ptr<QTextDocument> PageLayout::marginCopy(int page, PageRegion region,
+                                                      QPointF* origin) const {
+    const QTextDocument* source = margin(page, region);
+    if (!source) return nullptr;
     const PageSetup& setup = pageSetup(page);
     auto copy =
         withPageValues(*source, twipsToPixels(setup.contentWidth()), pageNumber(page), m_pageCount);
-    const double top = header ? twipsToPixels(setup.header) : footerTop(setup, *copy);
+    const double top =
+        region == PageRegion::Header ? twipsToPixels(setup.header) : footerTop(setup, *copy);
+    *origin = QPointF(twipsToPixels(setup.left), top);
+    return copy;
+}
+
+QRectF PageLayout::bodyArea(int page) const {
+    const PageSetup& setup = pageSetup(page);
+    return QRectF(twipsToPixels(setup.left), twipsToPixels(setup.top),
+                  twipsToPixels(setup.contentWidth()), section(page).contentHeight);
+}
+
+QRectF PageLayout::marginCaretRect(int page, PageRegion region, int qtPosition) const {
+    QPointF origin;
+    const auto copy = marginCopy(page, region, &origin);
+    if (!copy) return {};
+    return lineRect(*copy, std::clamp(qtPosition, 0, copy->characterCount() - 1))
+        .translated(origin);
+}
+
+bool PageLayout::lineBounds(int page, PageRegion region, int qtPosition, int* start,
+                            int* end) const {
+    std::unique_ptr<QTextDocument> copy;
+    const QTextDocument* document = nullptr;
+    int inDocument = qtPosition;
+    const Pages* pages = nullptr;
+    if (region == PageRegion::Body) {
+        pages = &sectionOfQt(qtPosition);
+        QRectF inFrame;
+        int framePage = 0;
+        if (pages->frames.caretRect(qtPosition - pages->qtStart, &inFrame, &framePage))
+            return false;
+        document = pages->body.get();
+        inDocument = pages->frames.toLayout(qtPosition - pages->qtStart);
+    } else {
+        QPointF origin;
+        copy = marginCopy(page, region, &origin);
+        document = copy.get();
+    }
+    if (!document) return false;
+    const QTextBlock block = document->findBlock(inDocument);
+    if (!block.isValid() || !block.layout()) return false;
+    const QTextLine line = block.layout()->lineForTextPosition(inDocument - block.position());
+    if (!line.isValid()) return false;
+    int first = block.position() + line.textStart();
+    int last = first + line.textLength();
+    // A wrapped line ends before the blank it broke at, whose end is the next line's start.
+    if (line.lineNumber() + 1 < block.layout()->lineCount() && last > first &&
+        document->characterAt(last - 1).isSpace())
+        --last;
+    if (pages) {
+        first = pages->qtStart + pages->frames.toBody(first);
+        last = pages->qtStart + pages->frames.toBody(last);
+    }
+    *start = first;
+    *end = last;
+    return true;
+}
+
+void PageLayout::drawMargin(QPainter& painter, const QTextDocument* source, bool header, int page,
+                            const ScreenMarks* marks) const {
+    if (!source || source->isEmpty()) return;
+    QPointF origin;
+    const auto copy = marginCopy(page, header ? PageRegion::Header : PageRegion::Footer, &origin);
     QAbstractTextDocumentLayout::PaintContext context;
     context.palette.setColor(QPalette::Text, Qt::black);
     if (marks) {
@@ -358,7 +422,7 @@ void PageLayout::drawMargin(QPainter& painter, const QTextDocument* source, bool
             addMarks(context, *copy, &found->second, [](int position) { return position; });
     }
     painter.save();
-    painter.translate(twipsToPixels(setup.left), top);
+    painter.translate(origin);
     copy->documentLayout()->draw(&painter, context);
     painter.restore();
 }
@@ -472,14 +536,14 @@ PageRegion PageLayout::hit(int page, QPointF point, int* qtPosition) const {
     const QPointF local(point.x() - twipsToPixels(setup.left),
                         point.y() - twipsToPixels(setup.header));
     if (point.y() < top || point.y() > bottom) {
-        const bool header = point.y() < top;
-        const QTextDocument* source =
-            margin(page, header ? PageRegion::Header : PageRegion::Footer);
+        const PageRegion region = point.y() < top ? PageRegion::Header : PageRegion::Footer;
+        const QTextDocument* source = margin(page, region);
         if (!source || source->isEmpty()) return PageRegion::Margin;
-        const QPointF inMargin =
-            header ? local : QPointF(local.x(), point.y() - footerTop(setup, *source));
-        *qtPosition = source->documentLayout()->hitTest(inMargin, Qt::FuzzyHit);
-        return header ? PageRegion::Header : PageRegion::Footer;
+        // Hit where the page shows it, laid out at the page's width.
+        QPointF origin;
+        const auto copy = marginCopy(page, region, &origin);
+        *qtPosition = std::max(0, copy->documentLayout()->hitTest(point - origin, Qt::FuzzyHit));
+        return region;
     }
     const QPointF inBody(local.x(),
                          point.y() - top + (page - pages.firstPage) * pages.contentHeight);

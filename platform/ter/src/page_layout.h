@@ -82,6 +82,13 @@ public:
     // Where a point on the paper of a page falls; the body position or the header or footer
     // position under it.
     PageRegion hit(int page, QPointF paperPoint, int* qtPosition) const;
+    // The caret's rectangle in the header or footer that a page shows, in paper coordinates.
+    QRectF marginCaretRect(int page, PageRegion region, int qtPosition) const;
+    // The first and last position of the line that shows a position on the pages: of the body,
+    // or of the header or footer of `page`. False where no line shows it (a frame's text).
+    bool lineBounds(int page, PageRegion region, int qtPosition, int* start, int* end) const;
+    // The text area of a page, in paper coordinates.
+    QRectF bodyArea(int page) const;
     // The margins that hold the page header and footer of a page, in paper coordinates.
     QRectF headerArea(int page) const;
     QRectF footerArea(int page) const;
@@ -126,6 +133,8 @@ private:
     void drawMargin(QPainter& painter, const QTextDocument* source, bool header, int page,
                     const ScreenMarks* marks) const;
     double footerTop(const PageSetup& page, const QTextDocument& footer) const;
+    // A header or footer laid out as a page shows it, and where its top stands on the page.
+    std::unique_ptr<QTextDocument> marginCopy(int page, PageRegion region, QPointF* origin) const;
     QRectF bodyCaretRect(int qtPosition, int* page) const;
 
     std::vector<Pages> m_sections;  // one for each run of sections that share pages

@@ -29,6 +29,10 @@ public:
     // After a key that the text edit handled: a key that extends the selection moves the end as
     // it was asked for, not the end the cursor widened.
     void followKey(const QTextCursor& before, const QTextCursor& after, const QKeyEvent& key);
+    // The selection's anchor as it was asked for, where the cursor may have moved it.
+    int askedAnchor(const QTextCursor& cursor) const {
+        return holds(cursor) ? m_anchor : cursor.anchor();
+    }
     // Whether the selection of `cursor`, as it was asked for, covers part of a table and text
     // outside it.
     bool cutsTable(const QTextCursor& cursor) const;

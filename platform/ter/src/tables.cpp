@@ -8,6 +8,7 @@
 #include "framework/interaction.h"
 
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextTable>
 
 namespace ter {
@@ -49,6 +50,33 @@ void forCells(QTextTable& table, const CellRange& range, Change change) {
             cell.setFormat(format);
         }
     }
+}
+
+// The cells to the right of the range move left into its place, as a word processor's "shift
+// cells left" does; the grid keeps its width, so the cells freed at the end of each row stay
+// empty. Whole rows or columns go, and with them the whole table when all of it is selected.
+void deleteCells(QTextTable& table, const CellRange& range) {
+    if (range.cols == table.columns()) return table.removeRows(range.row, range.rows);
+    if (range.rows == table.rows()) return table.removeColumns(range.col, range.cols);
+    const auto contents = [&table](int row, int col) {
+        const QTextTableCell cell = table.cellAt(row, col);
+        QTextCursor cursor = cell.firstCursorPosition();
+        cursor.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+        return cursor;
+    };
+    QTextCursor edit(table.document());
+    edit.beginEditBlock();
+    for (int r = range.row; r < range.row + range.rows; ++r) {
+        for (int c = range.col; c < table.columns(); ++c) {
+            QTextCursor target = contents(r, c);
+            const int from = c + range.cols;
+            if (from < table.columns())
+                target.insertFragment(contents(r, from).selection());
+            else
+                target.removeSelectedText();
+        }
+    }
+    edit.endEditBlock();
 }
 
 bool select(TerWindow& window, int fromRow, int fromCol, int toRow, int toCol, BOOL repaint) {
@@ -228,8 +256,8 @@ BOOL TerDeleteCells(HWND hwnd, int what, BOOL repaint) {
     if (!table) return FALSE;
     const CellRange range = selectedCells(*window, *table);
     switch (what) {
-        case kDeleteTable:
-            table->removeRows(0, table->rows());
+        case kDeleteCells:
+            deleteCells(*table, range);
             break;
         case kDeleteColumns:
             table->removeColumns(range.col, range.cols);

@@ -101,7 +101,12 @@ void TextEdit::handleKey(QKeyEvent* event) {
     const bool del = event->key() == Qt::Key_Delete;
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     const QString text = event->text();
-    const bool typing = !text.isEmpty() && text.at(0).isPrint();
+    // A tab is typed like any character, so that the rules of protected text and tracked
+    // changes hold for it too.
+    const bool tab = event->key() == Qt::Key_Tab &&
+                     !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    const bool typing =
+        !text.isEmpty() && (text.at(0).isPrint() || (tab && text == QLatin1String("\t")));
     if (!backspace && !del && !enter && !typing) {
         QTextEdit::keyPressEvent(event);
         m_owner.askedSelection.followKey(cursor, textCursor(), *event);

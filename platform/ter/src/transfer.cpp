@@ -14,10 +14,10 @@
 
 #include <QBuffer>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFragment>
@@ -37,6 +37,7 @@ bool validInfoItem(int item) {
 }
 
 // Fields become their visible text and footnote anchors go: HTML has no place for either.
+// Pictures stay.
 void flattenObjects(QTextDocument& document) {
     const TextMap map(document);
     for (auto it = map.fields().rbegin(); it != map.fields().rend(); ++it) {
@@ -52,6 +53,8 @@ void flattenObjects(QTextDocument& document) {
         QTextCursor cursor(&document);
         cursor.setPosition(position);
         cursor.setPosition(position + 1, QTextCursor::KeepAnchor);
+        // Pictures share the object character; they stay, as images of the page.
+        if (cursor.charFormat().isImageFormat()) continue;
         cursor.removeSelectedText();
     }
 }
@@ -176,20 +179,29 @@ BOOL TerLoadFromMemory(HWND hwnd, HGLOBAL block, long length, const QString&, BO
 BOOL TerSaveToFile(HWND hwnd, const QString& file) {
     TerWindow* window = control(hwnd);
     if (!window || file.isEmpty() || window->saveFormat != SAVE_HTML) return FALSE;
-    // Pictures go beside the page, in a folder named after it.
+    // Pictures go beside the page, in a folder named after it. Each file, the page included, is
+    // written beside its target and takes its place only when whole: a failed save leaves the
+    // files that were there.
     const QFileInfo info(file);
     const QString folderName = info.completeBaseName() + QStringLiteral("_archivos");
     bool picturesOk = true;
     const QByteArray html = toHtml(*window, [&](int id, const QImage& image) {
         QDir(info.absolutePath()).mkpath(folderName);
         const QString name = QStringLiteral("imagen%1.png").arg(id);
-        picturesOk &= image.save(info.absolutePath() + QLatin1Char('/') + folderName +
-                                 QLatin1Char('/') + name);
+        QSaveFile picture(info.absolutePath() + QLatin1Char('/') + folderName + QLatin1Char('/') +
+                          name);
+        picturesOk = picturesOk && picture.open(QIODevice::WriteOnly) &&
+                     image.save(&picture, "PNG") && picture.commit();
         return folderName + QLatin1Char('/') + name;
     });
-    QFile out(file);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) return FALSE;
-    return out.write(html) == html.size() && out.flush() && picturesOk;
+    if (!picturesOk) return FALSE;
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly)) return FALSE;
+    if (out.write(html) != html.size()) {
+        out.cancelWriting();
+        return FALSE;
+    }
+    return out.commit();
 }
 
 int GetTerDocInfo(HWND hwnd, int item, char* buffer, int size) {

@@ -8,6 +8,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QFont>
 #include <QPainter>
+#include <QPalette>
 #include <QTextBlock>
 #include <QTextDocument>
 
@@ -67,18 +68,41 @@ void drawBreakMarks(const TerWindow& window, QPainter& painter, const QRectF& cl
     }
 }
 
-// The words underlined in the body and in each header and footer that a page shows.
+namespace {
+
+// The selection of the edited document in the colours the normal view draws it in.
+void addSelection(const TerWindow& window, ScreenMarks& marks) {
+    const QTextCursor cursor = window.cursor();
+    if (!cursor.hasSelection()) return;
+    QTextLayout::FormatRange range;
+    range.start = cursor.selectionStart();
+    range.length = cursor.selectionEnd() - range.start;
+    const QPalette& palette = window.palette();
+    range.format.setBackground(palette.brush(QPalette::Active, QPalette::Highlight));
+    range.format.setForeground(palette.brush(QPalette::Active, QPalette::HighlightedText));
+    if (window.target() == Target::Body)
+        marks.body.push_back(range);
+    else
+        marks.margins[window.document()].push_back(range);
+}
+
+}  // namespace
+
+// The words underlined in the body and in each header and footer that a page shows, and the
+// selection over them.
 ScreenMarks pageTextMarks(const TerWindow& window, const PageLayout& layout) {
     ScreenMarks marks;
-    if (!window.spellLive) return marks;
-    marks.body = misspelledWords(*window.body());
-    for (int page = 0; page < layout.pageCount(); ++page) {
-        for (const PageRegion region : {PageRegion::Header, PageRegion::Footer}) {
-            const QTextDocument* margin = layout.margin(page, region);
-            if (margin && !marks.margins.count(margin))
-                marks.margins[margin] = misspelledWords(*margin);
+    if (window.spellLive) {
+        marks.body = misspelledWords(*window.body());
+        for (int page = 0; page < layout.pageCount(); ++page) {
+            for (const PageRegion region : {PageRegion::Header, PageRegion::Footer}) {
+                const QTextDocument* margin = layout.margin(page, region);
+                if (margin && !marks.margins.count(margin))
+                    marks.margins[margin] = misspelledWords(*margin);
+            }
         }
     }
+    addSelection(window, marks);
     return marks;
 }
 

@@ -1,5 +1,6 @@
 #include "fixture.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -157,6 +158,51 @@ TEST_F(Output, PdfCarriesTheDocumentTexts) {
     for (const char* text :
          {"Título", "Ana Pérez", "Asunto &lt;1&gt;", "uno, dos", "QNEditor", "Productor"})
         EXPECT_TRUE(meta.contains(QString::fromUtf8(text))) << text << "\n" << meta.toStdString();
+}
+
+// An export writes beside its target and takes the target's place only when it is whole.
+TEST_F(Output, AFailedExportLeavesTheFileThatWasThere) {
+    const QByteArray old = "contenido anterior\r\n";
+    const auto writeOld = [&](const QString& file) {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(old);
+    };
+    const auto contents = [](const QString& file) {
+        QFile in(file);
+        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+    };
+    type("Con imagen ");
+    const QString png = dir.filePath(QStringLiteral("punto.png"));
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    ASSERT_TRUE(image.save(png));
+    ASSERT_GT(TerInsertPictureFile(hwnd, png, 1, 0, FALSE), 0);
+
+    // The pictures' folder cannot be made: a file stands in its place.
+    const QString html = dir.filePath(QStringLiteral("pagina.htm"));
+    writeOld(html);
+    writeOld(dir.filePath(QStringLiteral("pagina_archivos")));
+    SetTerSaveFormat(hwnd, SAVE_HTML);
+    EXPECT_FALSE(TerSaveToFile(hwnd, html));
+    SetTerSaveFormat(hwnd, SAVE_DEFAULT);
+    EXPECT_EQ(contents(html), old);
+
+    // The pages cannot be drawn: the job ends without pages.
+    const QString pdf = dir.filePath(QStringLiteral("informe.pdf"));
+    writeOld(pdf);
+    HPDF job = TerPdfBegin(pdf, "", "", "", "", "", "", "", 1);
+    ASSERT_NE(job, nullptr);
+    EXPECT_EQ(contents(pdf), old) << "the target is untouched while the job runs";
+    EXPECT_FALSE(TerPdfRender(nullptr, job, -1));
+    EXPECT_FALSE(TerPdfEnd(job));
+    EXPECT_EQ(contents(pdf), old);
+
+    testing::exportPdf(hwnd, pdf);
+    EXPECT_TRUE(contents(pdf).startsWith("%PDF"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 4)
+        << "no file of the writing is left behind: "
+        << QDir(dir.path()).entryList(QDir::Files).join(u' ').toStdString();
 }
 
 TEST_F(Output, PdfBeginFailsOnAnUnwritablePath) {

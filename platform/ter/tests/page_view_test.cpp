@@ -190,3 +190,41 @@ TEST_F(FrameInPageView, PointsOnAMovedFrameReachItsText) {
 
 }  // namespace
 }  // namespace ter::testing
+
+namespace ter::testing {
+namespace {
+
+// The selection shows on the pages in the palette's highlight, in the body and in a header being
+// edited, and only where it is.
+TEST_F(PageLayoutView, SelectionIsDrawnInTheHighlight) {
+    QPalette palette = TerWidget(hwnd)->palette();
+    const QColor highlight(0, 170, 0);
+    palette.setColor(QPalette::Highlight, highlight);
+    TerWidget(hwnd)->setPalette(palette);
+    QWidget* view = shownPageView();
+    const auto highlighted = [&](int top, int bottom) {
+        const QImage shot = view->grab().toImage();
+        int count = 0;
+        for (int y = 12 + top; y < 12 + bottom; ++y)
+            for (int x = 0; x < shot.width(); ++x) count += shot.pixelColor(x, y) == highlight;
+        return count;
+    };
+    struct Case {
+        bool header;
+        int top, bottom;  // the band of the page that shows it
+    };
+    for (const Case& c : {Case{false, 94, 120}, Case{true, 47, 94}}) {
+        SCOPED_TRACE(c.header ? "header" : "body");
+        if (c.header) {
+            ASSERT_TRUE(TerEditHeaderFooter(hwnd, TRUE, TRUE));
+        }
+        EXPECT_EQ(highlighted(0, 1056), 0);
+        ASSERT_TRUE(TerSelectRange(hwnd, 0, kAbsoluteColumn, 7, kAbsoluteColumn, TRUE));
+        EXPECT_GT(highlighted(c.top, c.bottom), 200);
+        EXPECT_EQ(highlighted(c.bottom, 1056) + highlighted(0, c.top), 0);
+        TerDeselect(hwnd, TRUE);
+    }
+}
+
+}  // namespace
+}  // namespace ter::testing

@@ -104,12 +104,74 @@ TEST_F(Tables, TableCommandsFollowTheCaret) {
     EXPECT_EQ(GetTerCommandEnable(hwnd, ID_IN_TABLE), kCommandEnabled);
     EXPECT_EQ(GetTerCommandEnable(hwnd, ID_SPLIT_CELL), kCommandEnabled);
     ASSERT_TRUE(TerSelectTable(hwnd, kCurrentTable, FALSE));
-    ASSERT_TRUE(TerDeleteCells(hwnd, kDeleteTable, FALSE));
+    ASSERT_TRUE(TerDeleteCells(hwnd, kDeleteCells, FALSE));
     int row = 0, col = 0;
     EXPECT_FALSE(GetTerCellPos(hwnd, &row, &col));
     EXPECT_NE(GetTerCommandEnable(hwnd, ID_IN_TABLE), kCommandEnabled);
     EXPECT_NE(GetTerCommandEnable(hwnd, ID_INSERT_ROW), kCommandEnabled);
     EXPECT_FALSE(TerInsertTableRows(hwnd, TRUE, FALSE));
+}
+
+}  // namespace
+}  // namespace ter::testing
+
+namespace ter::testing {
+namespace {
+
+// "Delete cells" takes what is selected: a cell, a block of cells, whole rows or columns, or the
+// whole table, never more.
+class DeleteCells : public Tables {
+protected:
+    void SetUp() override {
+        Tables::SetUp();
+        for (int r = 0; r < 3; ++r) {
+            for (int c = 0; c < 2; ++c) {
+                ASSERT_TRUE(TerGoToCell(hwnd, kCurrentTable, r, c, FALSE));
+                type(QString("%1%2").arg(r).arg(c));
+            }
+        }
+    }
+    void selectCells(int fromRow, int fromCol, int toRow, int toCol) {
+        ASSERT_TRUE(TerGoToCell(hwnd, kCurrentTable, fromRow, fromCol, FALSE));
+        const long start = GetTerCursorAbsPos(hwnd);
+        ASSERT_TRUE(TerGoToCell(hwnd, kCurrentTable, toRow, toCol, FALSE));
+        const long end = GetTerCursorAbsPos(hwnd) + 2;  // after the cell's two characters
+        ASSERT_TRUE(TerSelectRange(hwnd, start, kAbsoluteColumn, end, kAbsoluteColumn, FALSE));
+    }
+    // The cells' texts row by row, "|" between cells and "/" between rows.
+    std::string cells() {
+        const auto [rows, cols] = size();
+        std::string text;
+        for (int r = 0; r < rows; ++r) {
+            for (int c = 0; c < cols; ++c) {
+                TerGoToCell(hwnd, kCurrentTable, r, c, FALSE);
+                TerSelectCell(hwnd, FALSE);
+                text += selectedText() + (c + 1 < cols ? "|" : r + 1 < rows ? "/" : "");
+            }
+        }
+        return text;
+    }
+};
+
+TEST_F(DeleteCells, TakesOnlyTheSelectedCells) {
+    struct Case {
+        int fromRow, fromCol, toRow, toCol;
+        const char* left;  // "" once the table is gone
+    };
+    for (const Case& c : {Case{1, 0, 1, 0, "00|01/11|/20|21"}, Case{0, 0, 2, 0, "01/11/21"},
+                          Case{1, 0, 1, 1, "00|01/20|21"}, Case{0, 0, 1, 0, "01|/11|/20|21"},
+                          Case{0, 0, 2, 1, ""}}) {
+        SCOPED_TRACE(c.left);
+        TearDown();  // a fresh table for each case
+        SetUp();
+        if (c.fromRow == c.toRow && c.fromCol == c.toCol)
+            ASSERT_TRUE(TerGoToCell(hwnd, kCurrentTable, c.fromRow, c.fromCol, FALSE));
+        else
+            selectCells(c.fromRow, c.fromCol, c.toRow, c.toCol);
+        ASSERT_TRUE(TerDeleteCells(hwnd, kDeleteCells, FALSE));
+        const bool tableLeft = TerGoToCell(hwnd, kCurrentTable, 0, 0, FALSE);
+        EXPECT_EQ(tableLeft ? cells() : "", c.left);
+    }
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "data/devars.h"
-#include "basevars.h"
 #include "oleaut/convert.h"
-#include "servers.h"
+#include "testsupport/basevars.h"
+#include "testsupport/on_each_server.h"
 
 #include <gtest/gtest.h>
 

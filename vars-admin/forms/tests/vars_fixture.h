@@ -2,13 +2,13 @@
 // A QNVars database of the test's own, on each server, reached through the data source QNVars
 // as the program reaches it; helpers that write and read its rows directly.
 
-#include "basevars.h"
 #include "data/devars.h"
 #include "forms/controls.h"
 #include "forms/form.h"
 #include "forms/runtime.h"
 #include "oleaut/convert.h"
-#include "servers.h"
+#include "testsupport/basevars.h"
+#include "testsupport/on_each_server.h"
 #include "testsupport/responder.h"
 
 #include <QProcess>

@@ -5,6 +5,7 @@
 #include "framework/app.h"
 #include "framework/doctemplate.h"
 #include "framework/frame.h"
+#include "tools/tesauro.h"
 
 #include <QString>
 
@@ -84,6 +85,7 @@ public:
     QString m_strDirDocs;
     QString m_strDirInicial;
     QString m_strDirAplicacion;
+    CTesauro m_tesauro;
 
     static const char* const kClaseVentana;  // "TALVEN-QNEditor"
     static const char* const kNombreBus;     // "QNEditor.Documento"
@@ -92,20 +94,20 @@ protected:
     // Steps that stand on other layers; the default is what the program does. Steps whose
     // layer is not built yet do nothing here.
     virtual QStringList Parametros();  // the command line without the program's name
-    virtual bool BuscarOtraInstancia(const CQNEditorCommandLineInfo& cmdInfo);  // 1
-    virtual bool RegistrarClaseVentana();                                       // 2
-    virtual bool IniciarOLE();                                                  // 3
-    virtual bool IniciarModuloServidor();                                       // 4
-    virtual void EnumerarConvertidores();                                       // 7
-    virtual void IniciarOrtografia();                                           // 9
-    virtual void ConectarServidorAutomatizacion();                              // 14
-    virtual void RegistrarTiposDocumento();                                     // 15, 27
-    virtual QString VersionControl();                                           // 17
-    virtual void RegistrarServidor();                                           // 19
-    virtual void CrearLectorAnterior();                                         // 20
-    virtual void ActualizarRegistroAutomatizacion();                            // 22
-    virtual void CargarTesauro(const QString& ruta);                            // 28
-    virtual void RevocarServidor();                                             // exit
+    virtual bool BuscarOtraInstancia(const CQNEditorCommandLineInfo& cmdInfo);
+    virtual bool RegistrarClaseVentana();
+    virtual bool IniciarOLE();
+    virtual bool IniciarModuloServidor();
+    virtual void EnumerarConvertidores();
+    virtual void IniciarOrtografia();
+    virtual void ConectarServidorAutomatizacion();
+    virtual void RegistrarTiposDocumento();
+    virtual QString VersionControl();
+    virtual void RegistrarServidor();
+    virtual void CrearLectorAnterior();
+    virtual void ActualizarRegistroAutomatizacion();
+    virtual void CargarTesauro(const QString& ruta);
+    virtual void RevocarServidor();  // at exit
     // Runs one shell command; the queue calls it.
     virtual BOOL EjecutarComandoDDE(const QString& comando);
     // Makes the new document `doc` resolve the template file `ruta`.
@@ -113,10 +115,10 @@ protected:
     void UnregisterShellFileTypes() override;
 
     // The start-up's own steps, in the order they run.
-    void ReiniciarParametros();           // 10
-    void CrearPlantillas();               // 13
-    void AplicarBitacora(int nBitacora);  // 16
-    void RepararRegistroShell();          // 27
+    void ReiniciarParametros();
+    void CrearPlantillas();
+    void AplicarBitacora(int nBitacora);
+    void RepararRegistroShell();
     // The extension check of one template: true when its extension key names its type; a key
     // that names another type is deleted with its subkeys.
     bool ComprobarExtension(framework::CDocTemplate* plantilla);

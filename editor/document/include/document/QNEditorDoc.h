@@ -142,6 +142,7 @@ private:
     QString RutaAutoGuardado() const;
 
     void MapearComandos();
+    void MapearComandosPlantilla();
     void OnEnviarCorreo(BOOL bComoRTF);
     void OnProteger();
     void OnPropiedades();

@@ -1,10 +1,10 @@
 #pragma once
 // The splash window shown in the middle of the screen while the editor starts.
 //
-// Widgets live on the user-interface thread only, so the splash cannot run a thread of its own
-// as it did on its first platform. It is a top-level window of that thread instead, and the
-// start-up gives it a chance to paint between its steps (Refrescar); the picture is static, so
-// that keeps it on screen and painted for the whole start-up.
+// Widgets live on the user-interface thread only, so the splash has no thread of its own: it is
+// a top-level window of that thread, and the start-up gives it a chance to paint between its
+// steps (Refrescar); the picture is static, so that keeps it on screen and painted for the whole
+// start-up.
 
 #include <QWidget>
 

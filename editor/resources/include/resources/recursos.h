@@ -42,6 +42,24 @@ enum : UINT {
     ID_INDICATOR_FIRMA = 59145,
 };
 
+// Commands of the insert, hyperlink, export and review menus.
+enum : UINT {
+    ID_IMAGEN = 32840,
+    ID_NOTA_PIE = 32841,
+    ID_DOCUMENTO_PDF = 32855,
+    ID_DOCUMENTO_HTML = 32856,
+    ID_HIPERVINCULO = 32862,
+    ID_MARCADOR = 32863,
+    ID_RESALTAR_CAMBIOS = 32864,
+    ID_BUSCAR_SIGUIENTE = 32865,
+    ID_BUSCAR_ANTERIOR = 32866,
+    ID_ACEPTAR_CAMBIO = 32867,
+    ID_RECHAZAR_CAMBIO = 32868,
+    ID_ACEPTAR_TODOS = 32871,
+    ID_RECHAZAR_TODOS = 32872,
+    ID_SIMBOLO = 32897,
+};
+
 // Puts the tables into the framework's resources; safe to call more than once.
 void RegistrarRecursos();
 

@@ -21,8 +21,10 @@
 
 #include <functional>
 
+class CBuscarDlg;
 class CDocumentoVista;
 class CMainFrame;
+class CReemplazarDlg;
 class QPainter;
 class QPrinter;
 
@@ -189,6 +191,42 @@ public:
     void OnTamanoFuente();
     // Connects the main window's three boxes to the active view's commands, once per window.
     static void ConectarCombos(CMainFrame* pMarco);
+    // ---- Insert, view and hyperlink commands.
+    void OnImagen();
+    void OnNotaPie();
+    void OnMarcador();
+    void OnSimbolo();
+    void OnHipervinculo();
+    // Runs the footnote view and then the endnote view of the control.
+    void OnNotasPie();
+    // Goes to the page layout and keeps the choice in "Vista".
+    void OnVistaDisenoImpresion();
+    // The window is shown or hidden: shown, it starts the live spelling check when the
+    // settings ask for it.
+    void OnShowWindow(BOOL bShow, UINT nStatus);
+
+    // ---- PDF and HTML export; the document itself is left as it was.
+    void OnDocumentoPdf();
+    void OnDocumentoHtml();
+    // Writes the document as HTML to `strRuta`; FALSE when the control cannot write its HTML. A
+    // target that cannot be written raises framework::CFileException, the old file intact.
+    BOOL GuardarComoHtml(const QString& strRuta);
+
+    // ---- Review of tracked changes.
+    void OnResaltarCambios();
+    void OnBuscarSiguiente();
+    void OnBuscarAnterior();
+    void OnAceptarCambio();
+    void OnRechazarCambio();
+    void OnAceptarTodos();
+    void OnRechazarTodos();
+    // ---- Find and replace, calculator, synonyms, autocomplete list.
+    void RegistrarComandosHerramientas();
+    void OnBuscar();
+    void OnReemplazar();
+    void OnCalculadora();
+    void OnSinonimos();
+    void OnAutocompletar();
 
     // ---- Status-bar panes.
     void OnUpdateIndicadorSobrescribir(framework::CCmdUI* pCmdUI);
@@ -202,7 +240,9 @@ public:
     ter::HGLOBAL m_hContenido = nullptr;
     DWORD m_nLongContenido = 0;
     BOOL m_bSobrescribir = FALSE;
-    // The find and find-and-replace dialogs come with the find commands.
+    // The find and find-and-replace dialogs, made on first use and hidden when closed.
+    CBuscarDlg* m_dlgBuscar = nullptr;
+    CReemplazarDlg* m_dlgReemplazar = nullptr;
     // Answers given to prompts during an elaboration, keyed by the prompt's text.
     QHash<QString, QString> m_mapRespuestas;
 
@@ -215,9 +255,21 @@ protected:
                                            ter::LPARAM lParam);
 
     void timerEvent(QTimerEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The command maps of each concern, filled by the constructor.
+    void RegistrarComandosInsertar();
+    void RegistrarComandosVista();
+    void RegistrarHipervinculos();
+    void RegistrarExportar();
+    void RegistrarComandosRevision();
+    // Opens the document behind a link in the editor; FALSE when the file is not there.
+    BOOL AbrirEnEditor(const QString& strDestino);
+    // Hands a link's target to the program associated with it, or to the web browser.
+    BOOL AbrirConPrograma(const QString& strDestino);
+
     void Crear();
     void DobleClic(QPoint pt);
     void EnviarTecla(int nTeclaQt, const QString& strTexto);

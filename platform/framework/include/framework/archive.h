@@ -40,6 +40,24 @@ public:
     QString m_strFileName;
 };
 
+// A file that cannot be created, opened, read or written outside an archive.
+class CFileException : public std::exception {
+public:
+    // The framework's causes, with its numbers.
+    enum Cause {
+        none = 0,
+        genericException = 1,
+        fileNotFound = 2,
+        accessDenied = 5,
+    };
+    CFileException(Cause cause, QString fileName)
+        : m_cause(cause), m_strFileName(std::move(fileName)) {}
+    const char* what() const noexcept override { return "CFileException"; }
+
+    Cause m_cause;
+    QString m_strFileName;
+};
+
 [[noreturn]] void AfxThrowArchiveException(CArchiveException::Cause cause,
                                            const QString& tag = QString());
 

@@ -25,6 +25,9 @@ void DDX_Text(CDataExchange* pDX, QLineEdit* control, int& value);
 void DDX_Text(CDataExchange* pDX, QLineEdit* control, QString& value);
 // Checked only while saving; outside the range shows the range message and fails the exchange.
 void DDV_MinMaxInt(CDataExchange* pDX, QLineEdit* control, int value, int minVal, int maxVal);
+// Checked only while saving; a text longer than `nChars` shows the too-long message and fails
+// the exchange with the focus on the control.
+void DDV_MaxChars(CDataExchange* pDX, QWidget* control, const QString& value, int nChars);
 
 class CDialog : public QDialog {
 public:

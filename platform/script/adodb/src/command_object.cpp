@@ -57,7 +57,7 @@ DispatchPtr CommandObject::CreateParameter(Variant name, Variant type, Variant d
 }
 
 DispatchPtr CommandObject::Execute(Variant& recordsAffected, Variant parameters, Variant options) {
-    // Values given here are used for this run only, as ADO does.
+    // Values given here are used for this run only: the command's parameters keep theirs.
     std::vector<Variant> values;
     if (parameters.isArray())
         values = parameters.array().elements();

@@ -1,8 +1,7 @@
 #pragma once
 // The failures of the certificate and signed-message component, as automation errors
 // (oleaut::AutomationError) carrying these codes. Besides the component's own two codes, the
-// failures surface as the system's cryptography codes, as the component on the original platform
-// passed them on.
+// failures carry the system's cryptography code unchanged, so that callers can test for it.
 
 #include "oleaut/error.h"
 

@@ -107,7 +107,9 @@ inline constexpr UINT kCellCentre = 0x1000;
 inline constexpr UINT kCellBottom = 0x2000;
 inline constexpr int kScopeSelectedCells = 1;
 inline constexpr int kScopeWholeTable = 4;
-inline constexpr int kDeleteTable = 1;
+// TerDeleteCells: the selected cells (the whole table when all of it is selected), the columns
+// or the rows of the selection.
+inline constexpr int kDeleteCells = 1;
 inline constexpr int kDeleteColumns = 2;
 inline constexpr int kDeleteRows = 3;
 

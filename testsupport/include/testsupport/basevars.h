@@ -1,8 +1,8 @@
 #pragma once
 // The QNVars tables in a test's own database, reached through the data source QNVars as the
-// program reaches them.
+// program reaches them. The scripts are those of shared_qnvars, which the test links.
 
-#include "testdb.h"
+#include "testsupport/testdb.h"
 
 namespace varstest {
 

@@ -1,6 +1,7 @@
 #pragma once
-// A document for the view's tests: every flag and text the view asks for, kept in plain members
-// that the test sets and reads. Other modules' tests may copy its shape.
+// A document for the tests of the view and of what works on it (the template engine): every flag
+// and text the view asks for, kept in plain members that the test sets and reads. Only tests that
+// link the editor's view may include it.
 
 #include "view/documento_vista.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The fixture that runs a test on each server.
 
-#include "testdb.h"
+#include "testsupport/testdb.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "testdb.h"
+#include "testsupport/testdb.h"
 
 #include "ado/recordset.h"
 

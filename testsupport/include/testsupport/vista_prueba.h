@@ -3,7 +3,7 @@
 // paragraph by paragraph: page headers marked "E| ", page footers "P| ", fields written as
 // "{name|text}" and sensitive text between "«" and "»".
 
-#include "documento_prueba.h"
+#include "testsupport/documento_prueba.h"
 #include "view/QNEditorView.h"
 
 #include <QByteArray>
@@ -26,6 +26,9 @@ inline void PrintTo(const QStringList& l, std::ostream* os) {
 QByteArray Rtf(const QByteArray& cuerpo);
 // A field as the templates hold it.
 QByteArray Campo(const QString& nombre, const QString& texto);
+
+// The paragraphs of a control's document as VistaPrueba::Contenido gives them.
+QStringList ContenidoDe(ter::HWND te);
 
 class VistaPrueba {
 public:

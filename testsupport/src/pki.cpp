@@ -1,4 +1,4 @@
-#include "pki.h"
+#include "testsupport/pki.h"
 
 #include "sign/dialogs.h"
 #include "sign/errors.h"

@@ -1,4 +1,4 @@
-#include "vista_prueba.h"
+#include "testsupport/vista_prueba.h"
 
 #include "base/cp1252.h"
 #include "resources/recursos.h"
@@ -88,8 +88,12 @@ QString Parrafo(const QTextBlock& bloque) {
 }  // namespace
 
 QStringList VistaPrueba::Contenido() const {
+    return ContenidoDe(te());
+}
+
+QStringList ContenidoDe(ter::HWND te) {
     terdoc::Document documento;
-    rtf::read(GuardarRtf(te()), documento);
+    rtf::read(GuardarRtf(te), documento);
     QStringList parrafos;
     for (QTextBlock b = documento.text().begin(); b.isValid(); b = b.next()) {
         const QString texto = Parrafo(b);

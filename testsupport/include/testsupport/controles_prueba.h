@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QListWidget>
 #include <QPushButton>
 #include <QResizeEvent>
 
@@ -18,6 +19,14 @@ inline QPushButton* Boton(QDialog& d, const QString& texto) {
 inline int Pulsar(QDialog& d, const QString& texto) {
     Boton(d, texto)->click();
     return d.result();
+}
+
+// Makes the one item with that text the current one of a list, as a click on it does.
+inline bool Elegir(QListWidget* lista, const QString& texto) {
+    const auto items = lista->findItems(texto, Qt::MatchExactly);
+    if (items.size() != 1) return false;
+    lista->setCurrentItem(items.front());
+    return true;
 }
 
 // A dialog that is not shown gets its resize event only when shown: the tests send it.
