@@ -5,6 +5,7 @@
 #include "app/ajustes.h"
 #include "app/carpetas.h"
 #include "app/ruta_abreviada.h"
+#include "dialogs/FirmasDlg.h"
 #include "dialogs/MensajeDlg.h"
 #include "dialogs/NuevoDlg.h"
 #include "dialogs/OpcionesDlg.h"
@@ -304,6 +305,17 @@ TEST_F(Integracion, ElPanelDeFirmaMuestraElEstadoDelDocumentoAbierto) {
         EXPECT_TRUE(doc->EsSoloLectura());
         EXPECT_EQ(encabezado, valida ? QString() : QString::fromUtf8("Firma digital inválida"));
         EXPECT_TRUE(m_responder.allAnswersUsed());
+        // A double click on the pane checks the signatures again: the signers, or the failure.
+        bool mostrado = false;
+        m_responder.answerDialog([&mostrado, valida = valida](QDialog& d) {
+            mostrado = valida ? dynamic_cast<CFirmasDlg*>(&d) != nullptr
+                              : dynamic_cast<CMensajeDlg*>(&d) != nullptr;
+            return IDOK;
+        });
+        QTest::mouseDClick(barra->GetPaneWidget(panel), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(mostrado) << valida;
+        m_responder.answerMessagesAlways(IDOK);
         doc->m_strFirma.clear();  // so that the next round may write the file
         doc->SetSoloLectura(FALSE);
         doc->OnCloseDocument();
@@ -344,6 +356,13 @@ TEST_F(Integracion, LosAceleradoresGananAlControlConElFocoEnLaPagina) {
     QTest::keyClick(foco, Qt::Key_N, Qt::ControlModifier);
     const QByteArray rtf = Rtf(vista->GetTe());
     EXPECT_TRUE(rtf.contains("\\b uno dosx")) << rtf.constData();
+
+    // A read-only document: the accelerators of disabled commands do nothing.
+    Activo()->SetSoloLectura(TRUE);
+    QTest::keyClick(foco, Qt::Key_E, Qt::ControlModifier);
+    for (const Qt::Key tecla : {Qt::Key_N, Qt::Key_X})
+        QTest::keyClick(foco, tecla, Qt::ControlModifier);
+    EXPECT_EQ(Rtf(vista->GetTe()), rtf);
 }
 
 // A documents folder too long for its pane is shortened as the document's own folder is, with
