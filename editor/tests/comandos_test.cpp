@@ -4,6 +4,7 @@
 #include "app/QNEditorDocTemplate.h"
 #include "app/ajustes.h"
 #include "app/carpetas.h"
+#include "app_prueba.h"
 #include "editor/ClasesEditor.h"
 #include "framework/doctemplate.h"
 #include "framework/document.h"
@@ -23,9 +24,9 @@ using namespace framework;
 
 namespace {
 
-class CAppComandos : public CQNEditorApp {
+class CAppComandos : public CAppDePrueba {
 public:
-    CAppComandos() : CQNEditorApp(clases(this)) {}
+    CAppComandos() : CAppDePrueba(clases(this)) {}
 
     QStringList m_resueltas;
     std::vector<std::pair<bool, bool>> m_plantillas;  // (asked, flag) per new document
@@ -35,9 +36,7 @@ public:
 
 private:
     static CClasesEditor clases(CAppComandos* app) {
-        CClasesEditor c = ClasesDelEditor();
-        c.intro = nullptr;
-        c.refrescarIntro = nullptr;
+        CClasesEditor c = ClasesSinIntro();
         c.resolverPlantilla = [app](CDocument* doc, const QString& ruta) {
             app->m_resueltas << QFileInfo(ruta).fileName();
             doc->SetModifiedFlag(TRUE);  // as the resolution leaves it
@@ -49,10 +48,6 @@ private:
         c.nuevo = [app](CEleccionNuevo& e) { return app->m_nuevo && app->m_nuevo(e); };
         return c;
     }
-    QStringList Parametros() override { return {QStringLiteral("/nologo")}; }
-    bool BuscarOtraInstancia(const CQNEditorCommandLineInfo&) override { return false; }
-    void RegistrarServidor() override {}
-    void ActualizarRegistroAutomatizacion() override {}
     BOOL EjecutarComandoDDE(const QString& comando) override {
         m_ddeEjecutados << comando;
         return m_dde ? m_dde(comando) : TRUE;

@@ -4,6 +4,7 @@
 #include "app/QNEditor.h"
 #include "app/ajustes.h"
 #include "app/carpetas.h"
+#include "app_prueba.h"
 #include "base/cp1252.h"
 #include "converters/convertidores.h"
 #include "editor/ClasesEditor.h"
@@ -22,23 +23,6 @@
 using namespace framework;
 
 namespace {
-
-class CAppImportar : public CQNEditorApp {
-public:
-    CAppImportar() : CQNEditorApp(clases()) {}
-
-private:
-    static CClasesEditor clases() {
-        CClasesEditor c = ClasesDelEditor();
-        c.intro = nullptr;
-        c.refrescarIntro = nullptr;
-        return c;
-    }
-    QStringList Parametros() override { return {QStringLiteral("/nologo")}; }
-    bool BuscarOtraInstancia(const CQNEditorCommandLineInfo&) override { return false; }
-    void RegistrarServidor() override {}
-    void ActualizarRegistroAutomatizacion() override {}
-};
 
 void Registrar(const QString& subclave, const QString& nombre, const QString& ext,
                const QString& ruta) {
@@ -99,7 +83,7 @@ protected:
 
     testsupport::TempEnvironment m_entorno;
     testsupport::ScriptedResponder m_responder;
-    CAppImportar m_app;
+    CAppDePrueba m_app;
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "app/ajustes.h"
 #include "app/carpetas.h"
 #include "app/ruta_abreviada.h"
+#include "app_prueba.h"
 #include "dialogs/FirmasDlg.h"
 #include "dialogs/MensajeDlg.h"
 #include "dialogs/NuevoDlg.h"
@@ -36,23 +37,6 @@
 using namespace framework;
 
 namespace {
-
-class CAppIntegrada : public CQNEditorApp {
-public:
-    CAppIntegrada() : CQNEditorApp(clases()) {}
-
-private:
-    static CClasesEditor clases() {
-        CClasesEditor c = ClasesDelEditor();
-        c.intro = nullptr;
-        c.refrescarIntro = nullptr;
-        return c;
-    }
-    QStringList Parametros() override { return {QStringLiteral("/nologo")}; }
-    bool BuscarOtraInstancia(const CQNEditorCommandLineInfo&) override { return false; }
-    void RegistrarServidor() override {}
-    void ActualizarRegistroAutomatizacion() override {}
-};
 
 QByteArray Rtf(ter::HWND te) {
     ter::SetTerSaveFormat(te, ter::SAVE_RTF);
@@ -102,7 +86,7 @@ protected:
     }
     testsupport::TempEnvironment m_entorno;
     testsupport::ScriptedResponder m_responder;
-    CAppIntegrada m_app;
+    CAppDePrueba m_app;
 };
 
 TEST_F(Integracion, ArchivoNuevoResuelveNormalDqnCuandoEsta) {
@@ -375,7 +359,7 @@ TEST(IntegracionPanel, LaCarpetaLargaSeAbreviaEnElPanel) {
     ASSERT_GE(larga.size(), 56);
     CAjustes::EscribirTexto(kSeccionConfiguracion, QStringLiteral("Mostrar Sugerencias"), kValorNo);
     CAjustes::EscribirTexto(kSeccionConfiguracion, QStringLiteral("DirDocs"), larga);
-    CAppIntegrada app;
+    CAppDePrueba app;
     ASSERT_TRUE(app.InitInstance());
     CStatusBar* barra = app.m_pMainWnd->GetStatusBar();
     const int panel = barra->CommandToIndex(ID_INDICATOR_CARPETA);
