@@ -171,8 +171,8 @@ void PageLayout::layOutSection(const QTextDocument& body, int end, Pages& pages)
         if (!qobject_cast<const QTextTable*>(frame)) pages.framed = true;
     const PageSetup& setup = pages.page;
     const QSizeF content(std::max(1.0, twipsToPixels(setup.contentWidth())), pages.contentHeight);
-    pages.frames.place(source, QPointF(twipsToPixels(setup.left), twipsToPixels(setup.top)),
-                       content);
+    pages.frames.place(
+        source, QPointF(twipsToPixels(setup.marginLeft), twipsToPixels(setup.marginTop)), content);
     pages.frames.flowRound(
         source, pages.body, [content](QTextDocument& copy) { copy.setPageSize(content); },
         [&pages](int position) {
@@ -280,8 +280,8 @@ void PageLayout::drawNotes(QPainter& painter, int page) const {
     // Drawn through the painter's transform in layout units, whatever the device.
     if (painter.device())
         font.setPointSizeF(font.pointSizeF() * 96.0 / painter.device()->logicalDpiY());
-    const double left = twipsToPixels(pages.page.left);
-    double y = twipsToPixels(pages.page.top) + pages.contentHeight + 4;
+    const double left = twipsToPixels(pages.page.marginLeft);
+    double y = twipsToPixels(pages.page.marginTop) + pages.contentHeight + 4;
     bool first = true;
     painter.save();
     painter.setFont(font);
@@ -320,26 +320,26 @@ double PageLayout::widestPaper() const {
 }
 
 double PageLayout::footerTop(const PageSetup& page, const QTextDocument& footer) const {
-    return twipsToPixels(page.height - page.footer) - footer.size().height();
+    return twipsToPixels(page.height - page.footerDistance) - footer.size().height();
 }
 
 QRectF PageLayout::headerArea(int page) const {
     const PageSetup& setup = pageSetup(page);
     const QTextDocument* header = margin(page, PageRegion::Header);
-    const double top = twipsToPixels(setup.header);
+    const double top = twipsToPixels(setup.headerDistance);
     const double height = header ? header->size().height() : 0;
-    const double bottom = std::max(twipsToPixels(setup.top), top + height);
-    return QRectF(twipsToPixels(setup.left), top, twipsToPixels(setup.contentWidth()),
+    const double bottom = std::max(twipsToPixels(setup.marginTop), top + height);
+    return QRectF(twipsToPixels(setup.marginLeft), top, twipsToPixels(setup.contentWidth()),
                   bottom - top);
 }
 
 QRectF PageLayout::footerArea(int page) const {
     const PageSetup& setup = pageSetup(page);
     const QTextDocument* footer = margin(page, PageRegion::Footer);
-    const double bottom = twipsToPixels(setup.height - setup.footer);
-    const double top = std::min(twipsToPixels(setup.height - setup.bottom),
+    const double bottom = twipsToPixels(setup.height - setup.footerDistance);
+    const double top = std::min(twipsToPixels(setup.height - setup.marginBottom),
                                 footer ? footerTop(setup, *footer) : bottom);
-    return QRectF(twipsToPixels(setup.left), top, twipsToPixels(setup.contentWidth()),
+    return QRectF(twipsToPixels(setup.marginLeft), top, twipsToPixels(setup.contentWidth()),
                   bottom - top);
 }
 
@@ -349,7 +349,7 @@ void PageLayout::drawMargin(QPainter& painter, const QTextDocument* source, bool
     const PageSetup& setup = pageSetup(page);
     auto copy =
         withPageValues(*source, twipsToPixels(setup.contentWidth()), pageNumber(page), m_pageCount);
-    const double top = header ? twipsToPixels(setup.header) : footerTop(setup, *copy);
+    const double top = header ? twipsToPixels(setup.headerDistance) : footerTop(setup, *copy);
     QAbstractTextDocumentLayout::PaintContext context;
     context.palette.setColor(QPalette::Text, Qt::black);
     if (marks) {
@@ -358,7 +358,7 @@ void PageLayout::drawMargin(QPainter& painter, const QTextDocument* source, bool
             addMarks(context, *copy, &found->second, [](int position) { return position; });
     }
     painter.save();
-    painter.translate(twipsToPixels(setup.left), top);
+    painter.translate(twipsToPixels(setup.marginLeft), top);
     copy->documentLayout()->draw(&painter, context);
     painter.restore();
 }
@@ -376,7 +376,8 @@ void PageLayout::drawPage(QPainter& painter, int page, const ScreenMarks* marks)
     const double width = twipsToPixels(pages.page.contentWidth());
     const double offset = (page - pages.firstPage) * pages.contentHeight;
     painter.save();
-    painter.translate(twipsToPixels(pages.page.left), twipsToPixels(pages.page.top) - offset);
+    painter.translate(twipsToPixels(pages.page.marginLeft),
+                      twipsToPixels(pages.page.marginTop) - offset);
     const QRectF clip(0, offset, width, pages.contentHeight);
     painter.setClipRect(clip);
     QAbstractTextDocumentLayout::PaintContext context;
@@ -455,8 +456,8 @@ QRectF PageLayout::bodyCaretRect(int qtPosition, int* page) const {
     if (box.isNull()) return {};
     const int inSection = pageOfBox(box, pages.contentHeight, pages.pageCount);
     *page = pages.firstPage + inSection;
-    return box.translated(twipsToPixels(pages.page.left),
-                          twipsToPixels(pages.page.top) - inSection * pages.contentHeight);
+    return box.translated(twipsToPixels(pages.page.marginLeft),
+                          twipsToPixels(pages.page.marginTop) - inSection * pages.contentHeight);
 }
 
 PageRegion PageLayout::hit(int page, QPointF point, int* qtPosition) const {
@@ -467,10 +468,10 @@ PageRegion PageLayout::hit(int page, QPointF point, int* qtPosition) const {
         return PageRegion::Body;
     }
     const PageSetup& setup = pages.page;
-    const double top = twipsToPixels(setup.top);
-    const double bottom = twipsToPixels(setup.height - setup.bottom);
-    const QPointF local(point.x() - twipsToPixels(setup.left),
-                        point.y() - twipsToPixels(setup.header));
+    const double top = twipsToPixels(setup.marginTop);
+    const double bottom = twipsToPixels(setup.height - setup.marginBottom);
+    const QPointF local(point.x() - twipsToPixels(setup.marginLeft),
+                        point.y() - twipsToPixels(setup.headerDistance));
     if (point.y() < top || point.y() > bottom) {
         const bool header = point.y() < top;
         const QTextDocument* source =
