@@ -18,7 +18,7 @@ TEST_F(Objects, PicturesFromFilesWithTheirSize) {
     const QString file = dir.filePath("azul.png");
     ASSERT_TRUE(image.save(file));
     const int picture = TerInsertPictureFile(hwnd, file, 1, 0, FALSE);
-    ASSERT_GT(picture, 0);
+    ASSERT_EQ(picture, 1);
     RECT rect{};
     ASSERT_TRUE(GetTerPictureInfo(hwnd, picture, &rect));
     EXPECT_EQ(rect.right - rect.left, 200);
