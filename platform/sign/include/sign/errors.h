@@ -1,8 +1,7 @@
 #pragma once
 // The failures of the certificate and signed-message component, as automation errors
-// (oleaut::AutomationError) carrying these codes. Besides the component's own two codes, the
-// failures surface as the system's cryptography codes, as the component on the original platform
-// passed them on.
+// (oleaut::AutomationError) carrying these codes: the component's own two codes, and otherwise
+// the cryptography code of the system call that failed, passed on unchanged.
 
 #include "oleaut/error.h"
 

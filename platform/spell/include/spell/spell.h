@@ -6,8 +6,8 @@
 #include <QString>
 #include <QStringList>
 
-// Loads the Spanish dictionary. The two values choose the language and the dialect of the
-// original checker; Spanish is the only one here, so they are accepted as they come.
+// Loads the Spanish dictionary. The two values name a language and a dialect; the Spanish
+// dictionary is the only one installed, so any values load it.
 int SpellSetup(int language, int dialect);
 // Adds a character (a Windows-1252 code, such as 0xE1 for "á") that words may contain.
 int SpellAddWordChar(int code);
