@@ -254,7 +254,7 @@ void CHipervinculoLugarPage::OnInitPage() {
     const int nMarcadores = ter::GetTerBookmark(hTer, -1);
     for (int i = 0; i < nMarcadores; ++i) {
         char szNombre[kBufferMarcador] = {};
-        if (!ter::GetTerBookmark(hTer, i, szNombre)) continue;
+        if (!ter::GetTerBookmark(hTer, i, szNombre, kBufferMarcador)) continue;
         const QString strNombre = cp1252::decode(QByteArray(szNombre));
         if (strNombre.compare(kMarcaInicio, Qt::CaseInsensitive) == 0) m_bHayInicio = TRUE;
         if (strNombre.startsWith(u'_')) continue;

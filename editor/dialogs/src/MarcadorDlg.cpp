@@ -54,7 +54,7 @@ BOOL CMarcadorDlg::OnInitDialog() {
     m_wndLista->clear();
     for (int i = 0; i < cuantos; ++i) {
         char nombre[kBufferNombre] = {};
-        if (!ter::GetTerBookmark(m_hWndTer, i, nombre)) continue;
+        if (!ter::GetTerBookmark(m_hWndTer, i, nombre, kBufferNombre)) continue;
         const QString texto = cp1252::decode(QByteArray(nombre));
         // Bookmarks of the program's own ("_top" of the hyperlinks) are not the user's.
         if (texto.startsWith(u'_')) continue;

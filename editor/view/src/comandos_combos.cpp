@@ -25,7 +25,8 @@ constexpr const char* kConectado = "qn_conectado_a_vistas";
 bool FuenteEntrada(ter::HWND hTe, QString& strNombre, int& nPuntos) {
     char szNombre[64] = {};
     nPuntos = 0;
-    if (!ter::GetFontInfo(hTe, ter::GetTerInputFontId(hTe), szNombre, &nPuntos, nullptr))
+    if (!ter::GetFontInfo(hTe, ter::GetTerInputFontId(hTe), szNombre, &nPuntos, nullptr,
+                          sizeof szNombre))
         return false;
     strNombre = cp1252::decode(QByteArray(szNombre, static_cast<int>(std::strlen(szNombre))));
     return true;

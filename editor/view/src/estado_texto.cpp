@@ -9,7 +9,8 @@ CEstadoTexto::CEstadoTexto(ter::HWND hWnd) : m_hWnd(hWnd) {}
 
 void CEstadoTexto::GuardarRadidar() {
     const int nFuente = ter::GetTerFontId(m_hWnd, -1, 0);
-    m_bRadidarGuardado = ter::GetFontInfo(m_hWnd, nFuente, m_szFuente, &m_nPuntos, &m_nEstilo);
+    m_bRadidarGuardado =
+        ter::GetFontInfo(m_hWnd, nFuente, m_szFuente, &m_nPuntos, &m_nEstilo, sizeof m_szFuente);
     if (m_bRadidarGuardado)
         m_bColoresGuardados = ter::GetTerFontColors(m_hWnd, nFuente, &m_crTexto, &m_crFondo);
 }

@@ -175,7 +175,7 @@ TEST_F(ComandosTest, IrAUnaPaginaMasAllaDelFinalVaALaUltima) {
     long l = 0;
     int c = 0;
     ter::GetTerCursorPos(te(), &l, &c);
-    EXPECT_EQ(ter::GetTerLinePage(te(), l), 2) << "pages count from 0";
+    EXPECT_EQ(ter::GetTerLinePage(te(), l), 3) << "pages count from 1";
 }
 
 TEST_F(ComandosTest, CambiarMayusculasAplicaLaEleccion) {

@@ -319,6 +319,7 @@ HGLOBAL GetTerSelectedText(HWND hwnd, long* length) {
     const QByteArray bytes = cp1252::encode(plainSelectedText(*window));
     HGLOBAL block = GlobalAlloc(static_cast<std::size_t>(bytes.size()) + 1);
     char* data = static_cast<char*>(GlobalLock(block));
+    if (!data) return GlobalFree(block);
     std::memcpy(data, bytes.constData(), static_cast<std::size_t>(bytes.size()));
     data[bytes.size()] = '\0';
     GlobalUnlock(block);

@@ -1,5 +1,6 @@
 // Character formatting: style bits, font, size, colours and the font-id table.
 
+#include "buffers.h"
 #include "operations.h"
 #include "runs.h"
 #include "window.h"
@@ -10,8 +11,6 @@
 
 #include <QTextBlock>
 #include <QTextDocument>
-
-#include <cstring>
 
 namespace ter {
 
@@ -152,18 +151,13 @@ int GetTerFontId(HWND hwnd, long line, int col) {
     return fontIdOf(*window, resolved(*window->document(), probe.charFormat()));
 }
 
-BOOL GetFontInfo(HWND hwnd, int fontId, char* face, int* points, UINT* style) {
+BOOL GetFontInfo(HWND hwnd, int fontId, char* face, int* points, UINT* style, int faceSize) {
     TerWindow* window = control(hwnd);
-    if (!window) return FALSE;
+    if (!window || (face && faceSize < 1)) return FALSE;
     if (fontId == kCurrentFont) fontId = GetTerInputFontId(hwnd);
     if (fontId < 0 || fontId >= static_cast<int>(window->fontTable.size())) return FALSE;
     const QTextCharFormat& format = window->fontTable[static_cast<std::size_t>(fontId)];
-    if (face) {
-        const QStringList families = format.fontFamilies().toStringList();
-        const QByteArray bytes = cp1252::encode(families.value(0)).left(31);
-        std::memcpy(face, bytes.constData(), static_cast<std::size_t>(bytes.size()));
-        face[bytes.size()] = '\0';
-    }
+    if (face) copyToBuffer(format.fontFamilies().toStringList().value(0), face, faceSize);
     if (points) *points = static_cast<int>(format.fontPointSize() + 0.5);
     if (style) *style = styleBitsOf(format);
     return TRUE;

@@ -203,9 +203,10 @@ bool acceptAll(TerWindow& w) {
 bool rejectAll(TerWindow& w) {
     return resolveAllChanges(w, false);
 }
-// Commands whose effect belongs to the host (printing, preview) or that only report a state.
-bool nothing(TerWindow&) {
-    return true;
+// A command that only reports a state through its enabled rule: running it does nothing, and
+// says so.
+bool stateOnly(TerWindow&) {
+    return false;
 }
 
 struct Command {
@@ -226,13 +227,13 @@ const Command kCommands[] = {
     {ID_COPY, hasSelection, never, copy},
     {ID_PASTE, canPasteHere, never, pasteRich},
     {ID_PASTE_SPECIAL, canPasteHere, never, pasteSpecial},
-    {ID_INSERT_PICTURE, editable, never, nothing},
+    {ID_INSERT_PICTURE, editable, never, insertPictureAsked},
     {ID_EMBEDDED_OBJECTS, always, optionOn<ID_EMBEDDED_OBJECTS>, toggleOption<ID_EMBEDDED_OBJECTS>},
     {ID_FILE_COMMANDS, always, optionOn<ID_FILE_COMMANDS>, toggleOption<ID_FILE_COMMANDS>},
     {ID_UNDO, canUndo, never, undo},
     {ID_REDO, canRedo, never, redo},
-    {ID_PRINT, always, never, nothing},
-    {ID_PRINT_PREVIEW, always, never, nothing},
+    {ID_PRINT, always, never, printPages},
+    {ID_PRINT_PREVIEW, always, never, previewPages},
     {ID_BOLD, editable, styleOn<kStyleBold>, toggleStyle<kStyleBold>},
     {ID_UNDERLINE, editable, styleOn<kStyleUnderline>, toggleStyle<kStyleUnderline>},
     {ID_ITALIC, editable, styleOn<kStyleItalic>, toggleStyle<kStyleItalic>},
@@ -254,7 +255,7 @@ const Command kCommands[] = {
     {ID_INSERT_COLUMN, editableInTable, never, insertColumnLeft},
     {ID_SPLIT_CELL, editableInTable, never, splitCell},
     {ID_MERGE_CELLS, editableInTable, never, mergeCells},
-    {ID_IN_TABLE, inTable, never, nothing},
+    {ID_IN_TABLE, inTable, never, stateOnly},
     {ID_PAGE_NUMBER, editable, never, pageNumber},
     {ID_PAGE_COUNT, editable, never, pageCount},
     {ID_FOOTNOTE_VIEW, always, footnotesShown, toggleFootnotes},

@@ -12,8 +12,7 @@ namespace ter {
 
 void takeFromModel(TerWindow& window) {
     QTextDocument& body = *window.body();
-    window.page = fromModel(terdoc::pageSetupOf(body.begin().blockFormat()));
-    if (window.page.firstPageNumber == 0) window.page.firstPageNumber = 1;
+    window.page = terdoc::pageSetupOf(body.begin().blockFormat());
     takeHeadersFooters(window);
     // The control keeps bookmarks as places that follow the text.
     window.bookmarks.clear();
@@ -31,7 +30,7 @@ void putIntoModel(TerWindow& window) {
     QTextCursor first(body.begin());
     first.beginEditBlock();  // one undo step
     QTextBlockFormat format = body.begin().blockFormat();
-    terdoc::PageSetup setup = toModel(window.page);
+    PageSetup setup = window.page;
     if (setup.firstPageNumber == 1) setup.firstPageNumber = 0;  // the first section's usual start
     terdoc::setPageSetup(format, setup);
     first.setBlockFormat(format);

@@ -178,13 +178,13 @@ BOOL TerInsertLink(HWND hwnd, const QString& text, const QString& target, int, B
     return TRUE;
 }
 
-int GetTerBookmark(HWND hwnd, int index, char* name) {
+int GetTerBookmark(HWND hwnd, int index, char* name, int size) {
     TerWindow* window = control(hwnd);
     if (!window) return 0;
     const int count = static_cast<int>(window->bookmarks.size());
     if (index < 0) return count;
-    if (index >= count) return 0;
-    copyToBuffer(window->bookmarks[static_cast<std::size_t>(index)].name, name, 256);
+    if (index >= count || (name && size < 1)) return 0;
+    copyToBuffer(window->bookmarks[static_cast<std::size_t>(index)].name, name, size);
     return 1;
 }
 

@@ -37,6 +37,13 @@ bool mergeCells(TerWindow& window);
 // Fields that show the page number (1) or the number of pages (2).
 bool insertPageField(TerWindow& window, int kind);
 
+// Pictures: asks for a file and inserts the picture at the caret; false when none was inserted.
+bool insertPictureAsked(TerWindow& window);
+
+// Output through the host's printer set-up: false when nothing was printed or shown.
+bool printPages(TerWindow& window);
+bool previewPages(TerWindow& window);
+
 // Clipboard.
 bool canPaste();
 bool paste(TerWindow& window, bool plainText);

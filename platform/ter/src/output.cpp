@@ -1,15 +1,18 @@
 // Output of the pages: printing through Qt Print Support and PDF through QPdfWriter, both from
 // the same page layout as the screen.
 
+#include "operations.h"
 #include "page_layout.h"
 #include "window.h"
 
+#include "framework/interaction.h"
 #include "ter/ter.h"
 
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QSaveFile>
@@ -124,17 +127,15 @@ BOOL TerPrintPage(HWND hwnd, HDC dc, const RECT& rect, int page, BOOL) {
     return TRUE;
 }
 
-BOOL TerPrint(HWND hwnd, BOOL) {
-    TerWindow* window = control(hwnd);
-    if (!window) return FALSE;
-    QPrinter printer(QPrinter::HighResolution);
-    if (!window->printerDevice.isEmpty()) printer.setPrinterName(window->printerDevice);
-    if (!printer.isValid() || printer.outputFormat() != QPrinter::NativeFormat) return FALSE;
+namespace {
+
+// Every page on the printer, each on its own paper; false when the printer would not start.
+bool printOn(TerWindow& window, QPrinter& printer) {
     printer.setFullPage(true);
-    PageLayout& layout = window->layout();
+    PageLayout& layout = window.layout();
     printer.setPageLayout(pageLayoutOf(layout.pageSetup(0)));
     QPainter painter;
-    window->printing = true;
+    window.printing = true;
     const bool begun = painter.begin(&printer);
     if (begun) {
         drawPages(layout, painter, printer.resolution(), 0, layout.pageCount() - 1,
@@ -144,8 +145,32 @@ BOOL TerPrint(HWND hwnd, BOOL) {
                   });
         painter.end();
     }
-    window->printing = false;
+    window.printing = false;
     return begun;
+}
+
+}  // namespace
+
+BOOL TerPrint(HWND hwnd, BOOL) {
+    TerWindow* window = control(hwnd);
+    return window && printPages(*window);
+}
+
+bool printPages(TerWindow& window) {
+    QPrinter printer(QPrinter::HighResolution);
+    if (!window.printerDevice.isEmpty()) printer.setPrinterName(window.printerDevice);
+    if (!printer.isValid() || printer.outputFormat() != QPrinter::NativeFormat) return false;
+    return printOn(window, printer);
+}
+
+bool previewPages(TerWindow& window) {
+    QPrinter printer(QPrinter::HighResolution);
+    if (!window.printerDevice.isEmpty()) printer.setPrinterName(window.printerDevice);
+    QPrintPreviewDialog preview(&printer, &window);
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &window,
+                     [&window](QPrinter* shown) { printOn(window, *shown); });
+    framework::InteractionService::runModal(preview);
+    return true;
 }
 
 BOOL TerPrintInProgress(HWND hwnd) {

@@ -109,7 +109,7 @@ BOOL GetTerSectionPageSize(HWND hwnd, int section, int* width, int* height, int*
     const PageSetup page = sectionsOf(*window)[s].page;
     if (width) *width = page.width;
     if (height) *height = page.height;
-    if (orientation) *orientation = page.orientation;
+    if (orientation) *orientation = orientationOf(page);
     return TRUE;
 }
 
@@ -119,12 +119,12 @@ BOOL GetTerMargins(HWND hwnd, int section, int* left, int* right, int* top, int*
     const int s = window ? resolveSection(*window, section) : -1;
     if (s < 0) return FALSE;
     const PageSetup page = sectionsOf(*window)[s].page;
-    if (left) *left = page.left;
-    if (right) *right = page.right;
-    if (top) *top = page.top;
-    if (bottom) *bottom = page.bottom;
-    if (header) *header = page.header;
-    if (footer) *footer = page.footer;
+    if (left) *left = page.marginLeft;
+    if (right) *right = page.marginRight;
+    if (top) *top = page.marginTop;
+    if (bottom) *bottom = page.marginBottom;
+    if (header) *header = page.headerDistance;
+    if (footer) *footer = page.footerDistance;
     return TRUE;
 }
 
@@ -165,12 +165,12 @@ BOOL SetTerMargins(HWND hwnd, int section, int left, int right, int top, int bot
         if (left < 0 || right < 0 || top < 0 || bottom < 0 || header < 0 || footer < 0 ||
             left + right >= page.width - 720 || top + bottom >= page.height - 720)
             return false;
-        page.left = left;
-        page.right = right;
-        page.top = top;
-        page.bottom = bottom;
-        page.header = header;
-        page.footer = footer;
+        page.marginLeft = left;
+        page.marginRight = right;
+        page.marginTop = top;
+        page.marginBottom = bottom;
+        page.headerDistance = header;
+        page.footerDistance = footer;
         return true;
     });
 }
@@ -179,12 +179,11 @@ BOOL SetTerPaperSize(HWND hwnd, int paper, int section, BOOL repaint) {
     int width = 0, height = 0;
     if (!TerPaperSize(paper, &width, &height)) return FALSE;
     return changeSections(hwnd, section, repaint, [&](PageSetup& page) {
-        if (page.left + page.right >= std::min(width, height) - 720 ||
-            page.top + page.bottom >= std::min(width, height) - 720)
+        if (page.marginLeft + page.marginRight >= std::min(width, height) - 720 ||
+            page.marginTop + page.marginBottom >= std::min(width, height) - 720)
             return false;
-        const bool landscape = page.orientation == DMORIENT_LANDSCAPE;
-        page.width = landscape ? height : width;
-        page.height = landscape ? width : height;
+        page.width = page.landscape ? height : width;
+        page.height = page.landscape ? width : height;
         return true;
     });
 }
@@ -193,8 +192,9 @@ BOOL SetTerPaperSize(HWND hwnd, int paper, int section, BOOL repaint) {
 BOOL SetTerOrientation(HWND hwnd, int orientation, BOOL repaint) {
     if (orientation != DMORIENT_PORTRAIT && orientation != DMORIENT_LANDSCAPE) return FALSE;
     return changeSections(hwnd, -1, repaint, [&](PageSetup& page) {
-        if (page.orientation != orientation) std::swap(page.width, page.height);
-        page.orientation = orientation;
+        const bool landscape = orientation == DMORIENT_LANDSCAPE;
+        if (page.landscape != landscape) std::swap(page.width, page.height);
+        page.landscape = landscape;
         return true;
     });
 }
@@ -203,7 +203,7 @@ int GetTerPageOrientation(HWND hwnd, int page) {
     TerWindow* window = control(hwnd);
     if (!window) return 0;
     PageLayout& layout = window->layout();
-    return layout.pageSetup(std::clamp(page, 0, layout.pageCount() - 1)).orientation;
+    return orientationOf(layout.pageSetup(std::clamp(page, 0, layout.pageCount() - 1)));
 }
 
 BOOL GetTerPageNumbering(HWND hwnd, int section, int* format, int* restart, int* firstPage) {
@@ -212,8 +212,7 @@ BOOL GetTerPageNumbering(HWND hwnd, int section, int* format, int* restart, int*
     if (s < 0) return FALSE;
     const Section here = sectionsOf(*window)[s];
     if (format) *format = 0;
-    if (restart)
-        *restart = s == 0 ? here.page.firstPageNumber != 1 : here.page.firstPageNumber != 0;
+    if (restart) *restart = s == 0 ? here.page.firstPageNumber > 1 : here.page.firstPageNumber != 0;
     // A section that goes on from the one before reports the number its first page shows.
     PageLayout& layout = window->layout();
     if (firstPage)

@@ -171,8 +171,8 @@ void PageLayout::layOutSection(const QTextDocument& body, int end, Pages& pages)
         if (!qobject_cast<const QTextTable*>(frame)) pages.framed = true;
     const PageSetup& setup = pages.page;
     const QSizeF content(std::max(1.0, twipsToPixels(setup.contentWidth())), pages.contentHeight);
-    pages.frames.place(source, QPointF(twipsToPixels(setup.left), twipsToPixels(setup.top)),
-                       content);
+    pages.frames.place(
+        source, QPointF(twipsToPixels(setup.marginLeft), twipsToPixels(setup.marginTop)), content);
     pages.frames.flowRound(
         source, pages.body, [content](QTextDocument& copy) { copy.setPageSize(content); },
         [&pages](int position) {
@@ -280,8 +280,8 @@ void PageLayout::drawNotes(QPainter& painter, int page) const {
     // Drawn through the painter's transform in layout units, whatever the device.
     if (painter.device())
         font.setPointSizeF(font.pointSizeF() * 96.0 / painter.device()->logicalDpiY());
-    const double left = twipsToPixels(pages.page.left);
-    double y = twipsToPixels(pages.page.top) + pages.contentHeight + 4;
+    const double left = twipsToPixels(pages.page.marginLeft);
+    double y = twipsToPixels(pages.page.marginTop) + pages.contentHeight + 4;
     bool first = true;
     painter.save();
     painter.setFont(font);
@@ -320,26 +320,26 @@ double PageLayout::widestPaper() const {
 }
 
 double PageLayout::footerTop(const PageSetup& page, const QTextDocument& footer) const {
-    return twipsToPixels(page.height - page.footer) - footer.size().height();
+    return twipsToPixels(page.height - page.footerDistance) - footer.size().height();
 }
 
 QRectF PageLayout::headerArea(int page) const {
     const PageSetup& setup = pageSetup(page);
     const QTextDocument* header = margin(page, PageRegion::Header);
-    const double top = twipsToPixels(setup.header);
+    const double top = twipsToPixels(setup.headerDistance);
     const double height = header ? header->size().height() : 0;
-    const double bottom = std::max(twipsToPixels(setup.top), top + height);
-    return QRectF(twipsToPixels(setup.left), top, twipsToPixels(setup.contentWidth()),
+    const double bottom = std::max(twipsToPixels(setup.marginTop), top + height);
+    return QRectF(twipsToPixels(setup.marginLeft), top, twipsToPixels(setup.contentWidth()),
                   bottom - top);
 }
 
 QRectF PageLayout::footerArea(int page) const {
     const PageSetup& setup = pageSetup(page);
     const QTextDocument* footer = margin(page, PageRegion::Footer);
-    const double bottom = twipsToPixels(setup.height - setup.footer);
-    const double top = std::min(twipsToPixels(setup.height - setup.bottom),
+    const double bottom = twipsToPixels(setup.height - setup.footerDistance);
+    const double top = std::min(twipsToPixels(setup.height - setup.marginBottom),
                                 footer ? footerTop(setup, *footer) : bottom);
-    return QRectF(twipsToPixels(setup.left), top, twipsToPixels(setup.contentWidth()),
+    return QRectF(twipsToPixels(setup.marginLeft), top, twipsToPixels(setup.contentWidth()),
                   bottom - top);
 }
 
@@ -351,14 +351,14 @@ std::unique_ptr<QTextDocument> PageLayout::marginCopy(int page, PageRegion regio
     auto copy =
         withPageValues(*source, twipsToPixels(setup.contentWidth()), pageNumber(page), m_pageCount);
     const double top =
-        region == PageRegion::Header ? twipsToPixels(setup.header) : footerTop(setup, *copy);
-    *origin = QPointF(twipsToPixels(setup.left), top);
+        region == PageRegion::Header ? twipsToPixels(setup.headerDistance) : footerTop(setup, *copy);
+    *origin = QPointF(twipsToPixels(setup.marginLeft), top);
     return copy;
 }
 
 QRectF PageLayout::bodyArea(int page) const {
     const PageSetup& setup = pageSetup(page);
-    return QRectF(twipsToPixels(setup.left), twipsToPixels(setup.top),
+    return QRectF(twipsToPixels(setup.marginLeft), twipsToPixels(setup.marginTop),
                   twipsToPixels(setup.contentWidth()), section(page).contentHeight);
 }
 
@@ -440,7 +440,8 @@ void PageLayout::drawPage(QPainter& painter, int page, const ScreenMarks* marks)
     const double width = twipsToPixels(pages.page.contentWidth());
     const double offset = (page - pages.firstPage) * pages.contentHeight;
     painter.save();
-    painter.translate(twipsToPixels(pages.page.left), twipsToPixels(pages.page.top) - offset);
+    painter.translate(twipsToPixels(pages.page.marginLeft),
+                      twipsToPixels(pages.page.marginTop) - offset);
     const QRectF clip(0, offset, width, pages.contentHeight);
     painter.setClipRect(clip);
     QAbstractTextDocumentLayout::PaintContext context;
@@ -519,8 +520,8 @@ QRectF PageLayout::bodyCaretRect(int qtPosition, int* page) const {
     if (box.isNull()) return {};
     const int inSection = pageOfBox(box, pages.contentHeight, pages.pageCount);
     *page = pages.firstPage + inSection;
-    return box.translated(twipsToPixels(pages.page.left),
-                          twipsToPixels(pages.page.top) - inSection * pages.contentHeight);
+    return box.translated(twipsToPixels(pages.page.marginLeft),
+                          twipsToPixels(pages.page.marginTop) - inSection * pages.contentHeight);
 }
 
 PageRegion PageLayout::hit(int page, QPointF point, int* qtPosition) const {
@@ -531,10 +532,10 @@ PageRegion PageLayout::hit(int page, QPointF point, int* qtPosition) const {
         return PageRegion::Body;
     }
     const PageSetup& setup = pages.page;
-    const double top = twipsToPixels(setup.top);
-    const double bottom = twipsToPixels(setup.height - setup.bottom);
-    const QPointF local(point.x() - twipsToPixels(setup.left),
-                        point.y() - twipsToPixels(setup.header));
+    const double top = twipsToPixels(setup.marginTop);
+    const double bottom = twipsToPixels(setup.height - setup.marginBottom);
+    const QPointF local(point.x() - twipsToPixels(setup.marginLeft),
+                        point.y() - twipsToPixels(setup.headerDistance));
     if (point.y() < top || point.y() > bottom) {
         const PageRegion region = point.y() < top ? PageRegion::Header : PageRegion::Footer;
         const QTextDocument* source = margin(page, region);

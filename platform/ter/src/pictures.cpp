@@ -5,6 +5,9 @@
 #include "page_view.h"
 #include "window.h"
 
+#include "framework/filedialog.h"
+#include "framework/interaction.h"
+#include "operations.h"
 #include "ter/ter.h"
 #include "terdoc/objects.h"
 
@@ -148,6 +151,16 @@ int TerInsertPictureFile(HWND hwnd, const QString& file, BOOL, int, BOOL repaint
     if (!in.open(QIODevice::ReadOnly)) return 0;
     const QByteArray format = QImageReader::imageFormat(file);
     return insertImage(*window, in.readAll(), format, repaint);
+}
+
+bool insertPictureAsked(TerWindow& window) {
+    framework::CFileDialog dialog(
+        TRUE, QString(), QString(), 0,
+        QStringLiteral("Imágenes (*.png;*.jpg;*.jpeg;*.bmp;*.gif)|*.png;*.jpg;*.jpeg;*.bmp;*.gif|"
+                       "Todos (*.*)|*.*||"),
+        &window);
+    if (dialog.DoModal() != framework::IDOK) return false;
+    return TerInsertPictureFile(&window, dialog.GetPathName(), TRUE, 0, FALSE) != 0;
 }
 
 int TerPastePicture(HWND hwnd, int clipboardFormat, int, int, int, BOOL repaint) {

@@ -30,48 +30,12 @@ void setBlockFormatIfChanged(QTextBlock block, const QTextBlockFormat& format) {
 
 }  // namespace
 
-terdoc::PageSetup toModel(const PageSetup& page) {
-    terdoc::PageSetup setup;
-    setup.width = page.width;
-    setup.height = page.height;
-    setup.landscape = page.orientation == DMORIENT_LANDSCAPE;
-    setup.marginLeft = page.left;
-    setup.marginRight = page.right;
-    setup.marginTop = page.top;
-    setup.marginBottom = page.bottom;
-    setup.headerDistance = page.header;
-    setup.footerDistance = page.footer;
-    setup.firstPageNumber = page.firstPageNumber;
-    setup.titlePage = page.titlePage;
-    setup.facingPages = page.facingPages;
-    setup.breakKind = page.breakKind;
-    return setup;
-}
-
-PageSetup fromModel(const terdoc::PageSetup& setup) {
-    PageSetup page;
-    page.width = setup.width;
-    page.height = setup.height;
-    page.orientation = setup.landscape ? DMORIENT_LANDSCAPE : DMORIENT_PORTRAIT;
-    page.left = setup.marginLeft;
-    page.right = setup.marginRight;
-    page.top = setup.marginTop;
-    page.bottom = setup.marginBottom;
-    page.header = setup.headerDistance;
-    page.footer = setup.footerDistance;
-    page.firstPageNumber = setup.firstPageNumber;
-    page.titlePage = setup.titlePage;
-    page.facingPages = setup.facingPages;
-    page.breakKind = setup.breakKind;
-    return page;
-}
-
 std::vector<Section> sectionsOf(const TerWindow& window) {
     std::vector<Section> sections{{0, 0, window.page}};
     const QTextDocument& body = *window.body();
     for (QTextBlock block = body.begin().next(); block.isValid(); block = block.next()) {
         if (!beginsSection(block)) continue;
-        PageSetup page = fromModel(terdoc::pageSetupOf(block.blockFormat()));
+        PageSetup page = terdoc::pageSetupOf(block.blockFormat());
         page.facingPages = window.page.facingPages;  // a setting of the whole document
         sections.push_back({idOf(block), block.blockNumber(), page});
     }
@@ -104,13 +68,12 @@ int resolveSection(TerWindow& window, int section) {
 void setSectionPage(TerWindow& window, int section, const PageSetup& page) {
     if (section == 0) {
         window.page = page;
-        if (window.page.firstPageNumber == 0) window.page.firstPageNumber = 1;
         return;
     }
     const std::vector<Section> sections = sectionsOf(window);
     QTextBlock block = window.body()->findBlockByNumber(sections.at(section).firstBlock);
     QTextBlockFormat format = block.blockFormat();
-    terdoc::setPageSetup(format, toModel(page));
+    terdoc::setPageSetup(format, page);
     setBlockFormatIfChanged(block, format);
 }
 

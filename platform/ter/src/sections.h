@@ -37,9 +37,6 @@ int currentSection(TerWindow& window);
 int resolveSection(TerWindow& window, int section);
 void setSectionPage(TerWindow& window, int section, const PageSetup& page);
 
-terdoc::PageSetup toModel(const PageSetup& page);
-PageSetup fromModel(const terdoc::PageSetup& setup);
-
 // A section begins at `block` with this id and set-up.
 void markSectionStart(QTextBlock block, int id, const terdoc::PageSetup& setup);
 // Before a write: the model's section break on exactly the paragraphs that begin a section.

@@ -2,6 +2,11 @@
 
 #include "testsupport/responder.h"
 
+#include <QFileDialog>
+#include <QImage>
+#include <QPrintPreviewWidget>
+#include <QTemporaryDir>
+
 #include <set>
 
 namespace ter::testing {
@@ -108,6 +113,62 @@ TEST_F(Commands, PasteSpecialAsksForTheFormat) {
     responder.answerDialog([](QDialog&) { return framework::IDCANCEL; });
     EXPECT_FALSE(TerRunCommand(hwnd, ID_PASTE_SPECIAL));
     EXPECT_EQ(allText(), "abc");
+}
+
+// The picture command asks for the file; a cancelled or unreadable choice inserts nothing and
+// says so.
+TEST_F(Commands, InsertPictureAsksForTheFile) {
+    QTemporaryDir dir;
+    QImage image(40, 20, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    const QString file = dir.filePath("rojo.png");
+    ASSERT_TRUE(image.save(file));
+    testsupport::ScriptedResponder responder;
+    const auto choose = [&](const QString& chosen) {
+        responder.answerDialog([chosen](QDialog& dialog) {
+            if (chosen.isEmpty()) return framework::IDCANCEL;
+            static_cast<QFileDialog&>(dialog).selectFile(chosen);
+            return framework::IDOK;
+        });
+    };
+    choose(QString());
+    EXPECT_FALSE(TerRunCommand(hwnd, ID_INSERT_PICTURE));
+    choose(dir.filePath("no.png"));
+    EXPECT_FALSE(TerRunCommand(hwnd, ID_INSERT_PICTURE));
+    EXPECT_EQ(GetTerTextLength(hwnd), 0);
+    choose(file);
+    EXPECT_TRUE(TerRunCommand(hwnd, ID_INSERT_PICTURE));
+    EXPECT_EQ(GetTerTextLength(hwnd), 1);
+    EXPECT_TRUE(saveRtf(hwnd).contains("\\pict"));
+    EXPECT_TRUE(responder.allAnswersUsed());
+}
+
+// Printing and preview draw the pages or fail; the in-table command only reports a state.
+TEST_F(Commands, OutputCommandsDoTheirWorkOrFail) {
+    type("uno");
+    ASSERT_TRUE(TerRunCommand(hwnd, ID_PAGE_BREAK));
+    type("dos");
+    ASSERT_TRUE(SetTerPrinter(hwnd, "impresora-que-no-existe", "", ""));
+    EXPECT_FALSE(TerRunCommand(hwnd, ID_PRINT));
+    EXPECT_FALSE(TerPrint(hwnd, TRUE));
+
+    testsupport::ScriptedResponder responder;
+    int previewPages = -1;
+    responder.answerDialog([&](QDialog& dialog) {
+        auto* preview = dialog.findChild<QPrintPreviewWidget*>();
+        if (preview) {
+            preview->updatePreview();
+            previewPages = preview->pageCount();
+        }
+        return framework::IDCANCEL;
+    });
+    EXPECT_TRUE(TerRunCommand(hwnd, ID_PRINT_PREVIEW));
+    EXPECT_EQ(responder.dialogClasses(), QStringList{"QPrintPreviewDialog"});
+    EXPECT_EQ(previewPages, 2);
+
+    ASSERT_EQ(TerInsertTable(hwnd, 2, 2, FALSE), 1);
+    EXPECT_EQ(GetTerCommandEnable(hwnd, ID_IN_TABLE), kCommandEnabled);
+    EXPECT_FALSE(TerRunCommand(hwnd, ID_IN_TABLE));
 }
 
 TEST_F(Commands, PageFieldsAndPageBreak) {

@@ -52,11 +52,18 @@ inline QString exportPdf(HWND hwnd, const QString& file) {
     return file;
 }
 
-// What a command-line tool (pdfinfo, pdftotext) prints.
+// What a command-line tool (pdfinfo, pdftotext) prints. A tool that cannot start, does not end
+// or ends in error fails the test: its empty output would otherwise compare equal to another.
 inline QString runTool(const QString& program, const QStringList& arguments) {
     QProcess process;
     process.start(program, arguments);
-    process.waitForFinished(10000);
+    const bool finished = process.waitForFinished(10000);
+    if (!finished || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        ADD_FAILURE() << program.toStdString() << ' ' << arguments.join(' ').toStdString()
+                      << " failed: " << process.errorString().toStdString() << ' '
+                      << QString::fromUtf8(process.readAllStandardError()).toStdString();
+        return {};
+    }
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 

@@ -3,6 +3,9 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include <cstring>
+#include <string>
+
 namespace ter::testing {
 namespace {
 
@@ -15,7 +18,7 @@ TEST_F(Objects, PicturesFromFilesWithTheirSize) {
     const QString file = dir.filePath("azul.png");
     ASSERT_TRUE(image.save(file));
     const int picture = TerInsertPictureFile(hwnd, file, 1, 0, FALSE);
-    ASSERT_GT(picture, 0);
+    ASSERT_EQ(picture, 1);
     RECT rect{};
     ASSERT_TRUE(GetTerPictureInfo(hwnd, picture, &rect));
     EXPECT_EQ(rect.right - rect.left, 200);
@@ -33,6 +36,44 @@ TEST_F(Objects, PicturesFromFilesWithTheirSize) {
     EXPECT_FALSE(GetTerPictureInfo(hwnd, picture + 1, &rect));
     EXPECT_EQ(TerInsertPictureFile(hwnd, dir.filePath("no.png"), 1, 0, FALSE), 0);
     EXPECT_EQ(GetTerTextLength(hwnd), 1);
+}
+
+// Names fill the caller's buffer only as far as the size it gives, cut and terminated; a buffer
+// of no size is refused and left as it was.
+TEST_F(Objects, NamesStayWithinTheCallersBuffer) {
+    type("texto");
+    TerSelectRange(hwnd, 0, kAbsoluteColumn, kEndOfText, kAbsoluteColumn, FALSE);
+    ASSERT_TRUE(SetTerFont(hwnd, "Courier New", FALSE));
+    const int font = GetTerFontId(hwnd, 0, 1);
+    ASSERT_TRUE(TerInsertBookmark(hwnd, 0, 0, QString(300, QLatin1Char('m'))));
+    struct Case {
+        int size;
+        bool filled;
+        const char* face;
+        std::size_t nameLength;
+    };
+    const Case cases[] = {
+        {kTerBookmarkNameSize, true, "Courier New", 255},
+        {5, true, "Cour", 4},
+        {1, true, "", 0},
+        {0, false, "", 0},
+    };
+    for (const Case& c : cases) {
+        std::string face(300, '#');
+        std::string name(300, '#');
+        EXPECT_EQ(GetFontInfo(hwnd, font, face.data(), nullptr, nullptr, c.size), c.filled)
+            << c.size;
+        EXPECT_EQ(GetTerBookmark(hwnd, 0, name.data(), c.size), c.filled ? 1 : 0) << c.size;
+        const std::size_t used = static_cast<std::size_t>(c.filled ? c.size : 0);
+        EXPECT_EQ(face.find_first_not_of('#', used), std::string::npos) << c.size;
+        EXPECT_EQ(name.find_first_not_of('#', used), std::string::npos) << c.size;
+        if (!c.filled) continue;
+        EXPECT_STREQ(face.c_str(), c.face) << c.size;
+        EXPECT_EQ(std::strlen(name.c_str()), c.nameLength) << c.size;
+    }
+    char face[kTerFaceNameSize];
+    ASSERT_TRUE(GetFontInfo(hwnd, font, face, nullptr, nullptr));
+    EXPECT_STREQ(face, "Courier New");
 }
 
 TEST_F(Objects, BookmarksByNameFollowTheText) {

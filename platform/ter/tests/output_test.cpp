@@ -1,5 +1,7 @@
 #include "fixture.h"
 
+#include <gtest/gtest-spi.h>
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -27,6 +29,12 @@ protected:
     }
     QTemporaryDir dir;
 };
+
+// A tool run that fails is the test's failure, never an empty output that compares equal.
+TEST(ToolRuns, AFailedRunFailsTheTest) {
+    EXPECT_NONFATAL_FAILURE(runTool("pdftotext", {"/no/existe.pdf", "-"}), "pdftotext");
+    EXPECT_NONFATAL_FAILURE(runTool("herramienta-que-no-existe", {}), "herramienta-que-no-existe");
+}
 
 TEST_F(Output, PdfPagesEqualThePageCountAndTextIsSearchable) {
     fill(120);

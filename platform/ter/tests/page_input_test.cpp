@@ -145,9 +145,11 @@ TEST_F(PageInput, PageKeysMoveByTheViewsHeight) {
     key(Qt::Key_PageDown, Qt::ShiftModifier);
     EXPECT_GT(lineCol().first, afterOne);
     EXPECT_FALSE(selectedText().empty());
+    // Two pages up come back to the first view: where in it depends on where the page breaks.
     key(Qt::Key_PageUp);
     key(Qt::Key_PageUp);
-    EXPECT_LT(lineCol().first, 3);
+    EXPECT_LT(lineCol().first, afterOne);
+    EXPECT_EQ(verticalBar()->value(), 0);
     key(Qt::Key_End, Qt::ControlModifier);
     EXPECT_EQ(caret(), GetTerTextLength(hwnd));
     EXPECT_GT(verticalBar()->value(), kSecondPageTop);

@@ -2,6 +2,10 @@
 // the header and footer that each of its pages shows.
 #include "fixture.h"
 
+#include "terdoc/document.h"
+
+#include <gmock/gmock.h>
+
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -169,6 +173,28 @@ TEST_F(Sections, SplittingTheFirstParagraphOfASectionMakesNoNewSection) {
     load(rtf);
     EXPECT_EQ(GetTerDocValue(hwnd, DOC_UNITS), 2);
     EXPECT_EQ(allText(), "Uno\r\nDos\r\nNuevo\r\nTres\r\nCuatro\r\n");
+}
+
+// A control that has not read a document and a document without page properties have the same
+// page set-up, so paragraphs that the model reads alike lay out alike.
+TEST_F(Sections, OnePageSetUpWhetherReadOrNot) {
+    for (const bool read : {false, true}) {
+        if (read) {
+            ASSERT_TRUE(loadRtf(hwnd, "{\\rtf1\\ansi x\\par}"));
+        }
+        int margins[6] = {};
+        ASSERT_TRUE(GetTerMargins(hwnd, 0, &margins[0], &margins[1], &margins[2], &margins[3],
+                                  &margins[4], &margins[5]));
+        const terdoc::PageSetup model;
+        EXPECT_THAT(margins, ::testing::ElementsAre(model.marginLeft, model.marginRight,
+                                                    model.marginTop, model.marginBottom,
+                                                    model.headerDistance, model.footerDistance))
+            << read;
+        int format = -1, restart = -1, first = -1;
+        ASSERT_TRUE(GetTerPageNumbering(hwnd, 0, &format, &restart, &first));
+        EXPECT_EQ(restart, 0) << read;
+        EXPECT_EQ(first, 1) << read;
+    }
 }
 
 TEST_F(Sections, MarginsOfAllSectionsOrOfTheCurrentOne) {

@@ -60,7 +60,7 @@ protected:
         const QString file = dir.filePath("azul.png");
         ASSERT_TRUE(blue.save(file));
         picture = TerInsertPictureFile(hwnd, file, 1, 0, FALSE);
-        ASSERT_GT(picture, 0);
+        ASSERT_EQ(picture, 1);
     }
     // The view the user sees: the normal view's viewport or the page view.
     QWidget* shownView() {

@@ -1,7 +1,7 @@
 #pragma once
 // The failures of the certificate and signed-message component, as automation errors
-// (oleaut::AutomationError) carrying these codes. Besides the component's own two codes, the
-// failures carry the system's cryptography code unchanged, so that callers can test for it.
+// (oleaut::AutomationError) carrying these codes: the component's own two codes, and otherwise
+// the cryptography code of the system call that failed, passed on unchanged.
 
 #include "oleaut/error.h"
 

@@ -6,8 +6,8 @@
 #include <QString>
 #include <QStringList>
 
-// Loads the Spanish dictionary. The two values choose a language and a dialect; Spanish is the
-// only language there is, so any values are accepted and load it.
+// Loads the Spanish dictionary. The two values name a language and a dialect; the Spanish
+// dictionary is the only one installed, so any values load it.
 int SpellSetup(int language, int dialect);
 // Adds a character (a Windows-1252 code, such as 0xE1 for "á") that words may contain.
 int SpellAddWordChar(int code);

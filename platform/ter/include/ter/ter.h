@@ -101,6 +101,8 @@ BOOL GetTerSelection(HWND hwnd, long* line1, int* col1, long* line2, int* col2);
 BOOL TerSelectRange(HWND hwnd, long line1, int col1, long line2, int col2, BOOL repaint);
 BOOL TerDeselect(HWND hwnd, BOOL repaint);
 BOOL TerDeleteSelection(HWND hwnd, BOOL repaint);
+// The selection as NUL-terminated 8-bit text in a block the caller frees; length counts the NUL.
+// Null (length 0) without a selection or when the block cannot be had.
 HGLOBAL GetTerSelectedText(HWND hwnd, long* length);
 BOOL TerInsertText(HWND hwnd, const QString& text, BOOL repaint);
 long GetTerTextLength(HWND hwnd);
@@ -116,7 +118,11 @@ BOOL SetTerTextColor(HWND hwnd, COLORREF colour, BOOL repaint);
 BOOL SetTerBkColor(HWND hwnd, COLORREF colour, BOOL repaint);
 int GetTerInputFontId(HWND hwnd);
 int GetTerFontId(HWND hwnd, long line, int col);
-BOOL GetFontInfo(HWND hwnd, int fontId, char* face, int* points, UINT* style);
+// A font's face name, NUL included, fills at most faceSize bytes (a longer name is cut); a
+// buffer smaller than one byte is refused.
+inline constexpr int kTerFaceNameSize = 32;
+BOOL GetFontInfo(HWND hwnd, int fontId, char* face, int* points, UINT* style,
+                 int faceSize = kTerFaceNameSize);
 BOOL GetTerFontColors(HWND hwnd, int fontId, COLORREF* text, COLORREF* background);
 BOOL TerChangeCase(HWND hwnd, BOOL upper, BOOL repaint);
 
@@ -176,7 +182,10 @@ BOOL SetTerLinkAddress(HWND hwnd, const QString& target);
 BOOL SetTerLinkText(HWND hwnd, const QString& text, BOOL repaint);
 BOOL TerInsertLink(HWND hwnd, const QString& text, const QString& target, int reserved,
                    BOOL repaint);
-int GetTerBookmark(HWND hwnd, int index, char* name = nullptr);  // index -1: the count
+// index -1: the count. A bookmark's name, NUL included, fills at most size bytes (a longer name
+// is cut); a name buffer smaller than one byte is refused.
+inline constexpr int kTerBookmarkNameSize = 256;
+int GetTerBookmark(HWND hwnd, int index, char* name = nullptr, int size = kTerBookmarkNameSize);
 BOOL TerInsertBookmark(HWND hwnd, long line, int col, const QString& name);
 BOOL TerInsertBookmarkAtCursor(HWND hwnd, const QString& name);
 BOOL TerDeleteBookmark(HWND hwnd, const QString& name);

@@ -34,6 +34,17 @@ struct PageSetup {
     bool facingPages = false;  // even pages have their own header and footer (whole document)
     SectionBreak breakKind = SectionBreak::Page;
     bool operator==(const PageSetup&) const = default;
+
+    int contentWidth() const { return width - marginLeft - marginRight; }
+    int contentHeight() const { return height - marginTop - marginBottom; }
+    // A section that begins on the page where the one before ends: a continuous break on the
+    // same paper and margins (with one column, a column break is a new page).
+    bool continues(const PageSetup& before) const {
+        return breakKind == SectionBreak::None && width == before.width &&
+               height == before.height && landscape == before.landscape &&
+               marginLeft == before.marginLeft && marginRight == before.marginRight &&
+               marginTop == before.marginTop && marginBottom == before.marginBottom;
+    }
 };
 
 struct Section {
