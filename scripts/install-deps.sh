@@ -13,7 +13,8 @@ PACKAGES=(
   libhunspell-dev hunspell-es
   libssl-dev openssl
   libzip-dev zipcmp zipmerge ziptool
-  dbus dbus-x11 xvfb xauth poppler-utils imagemagick fonts-dejavu-core xdg-utils
+  dbus dbus-x11 python3-dbus python3-gi xvfb xauth poppler-utils imagemagick fonts-dejavu-core
+  xdg-utils
 )
 
 missing=()

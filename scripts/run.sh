@@ -15,4 +15,8 @@ if [ "${1:-}" = QNVars ]; then
   "$build/platform/com/tools/qnregsvr" "$build/radidar/libradidar.so" >/dev/null
   exec "$build/vars-admin/app/QNVars" "$@"
 fi
+# The editor formats values through Radidar and runs variable scripts in the Script Control, both
+# created through the class registry, as the installation registers them.
+"$build/platform/com/tools/qnregsvr" "$build/radidar/libradidar.so" >/dev/null
+"$build/platform/com/tools/qnregsvr" "$build/platform/script/libqnscriptcontrol.so" >/dev/null
 exec "$build/editor/QNEditor" "$@"

@@ -4,6 +4,7 @@
 #include "dialogs/OpcionesDlg.h"
 #include "dialogs/SugerenciaDlg.h"
 #include "document/QNEditorDoc.h"
+#include "document/servidor_automatizacion.h"
 #include "frame/ChildFrm.h"
 #include "frame/Intro.h"
 #include "frame/MainFrm.h"
@@ -81,5 +82,13 @@ CClasesEditor ClasesDelEditor() {
         if (auto* documento = dynamic_cast<CQNEditorDoc*>(doc)) documento->SetPlantilla(plantilla);
     };
     ConectarVistas(clases);
+    auto servidor = std::make_shared<std::unique_ptr<CServidorAutomatizacion>>();
+    clases.servidorAutomatizacion = [servidor](bool bArranqueAutomatizado) {
+        CQNEditorApp* pApp = ObtenerApp();
+        if (!pApp || !pApp->m_pDocManager || pApp->m_pDocManager->templates().empty()) return;
+        *servidor = std::make_unique<CServidorAutomatizacion>(
+            pApp->m_pDocManager->templates().front().get(), bArranqueAutomatizado);
+        (*servidor)->Iniciar();
+    };
     return clases;
 }

@@ -1,5 +1,7 @@
 #include "testsupport/other_process.h"
 
+#include <QProcess>
+
 #include <QFile>
 
 #include <fcntl.h>
@@ -100,6 +102,14 @@ PrivateFileSystem::~PrivateFileSystem() {
 bool PrivateFileSystem::makeReadOnly() {
     return m_mounted && ::mount(nullptr, QFile::encodeName(m_path).constData(), nullptr,
                                 MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+}
+
+int RunProgram(const QString& program, const QStringList& arguments) {
+    QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.start(program, arguments);
+    if (!p.waitForFinished(10000)) return -1;
+    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
 }
 
 }  // namespace testsupport

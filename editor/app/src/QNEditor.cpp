@@ -7,9 +7,12 @@
 #include "app/carpetas.h"
 #include "app/ruta_abreviada.h"
 #include "automation/editor.h"
+#include "com/class_registry.h"
 #include "com/guid.h"
 #include "com/type_library.h"
+#include "framework/doctemplate.h"
 #include "framework/document.h"
+#include "framework/frame.h"
 #include "framework/interaction.h"
 #include "framework/resources.h"
 #include "registry/registry.h"
@@ -72,6 +75,7 @@ BOOL CQNEditorApp::InitInstance() {
     // hand the first the document it was asked to open.
     CQNEditorCommandLineInfo cmdInfo;
     ParseCommandLine(Parametros(), cmdInfo);
+    m_bArranqueAutomatizado = cmdInfo.m_bRunAutomated || cmdInfo.m_bRunEmbedded;
 
     if (BuscarOtraInstancia(cmdInfo)) return FALSE;  // 1
     if (!RegistrarClaseVentana()) return FALSE;      // 2
@@ -225,9 +229,7 @@ void CQNEditorApp::RefrescarIntro() {
 bool CQNEditorApp::BuscarOtraInstancia(const CQNEditorCommandLineInfo& cmdInfo) {
     const QString nombre = QString::fromLatin1(kNombreBus);
     if (shell::SingleInstance::Claim(nombre)) {
-        shell::SingleInstance::SetActivateHandler([this] {
-            if (m_pMainWnd) m_pMainWnd->BringForward();
-        });
+        shell::SingleInstance::SetActivateHandler([this] { MostrarVentanaPrincipal(); });
         return false;
     }
     // Without a session bus there is nothing to find: this start goes on alone.
@@ -239,6 +241,28 @@ bool CQNEditorApp::BuscarOtraInstancia(const CQNEditorCommandLineInfo& cmdInfo) 
         comando = QStringLiteral("[open(\"%1\")]").arg(cmdInfo.m_strFileName);
     shell::SingleInstance::ActivateRunning(nombre, comando);
     return true;
+}
+
+bool HayVentanaDelUsuario() {
+    CWinApp* pApp = AfxGetApp();
+    if (!pApp || !pApp->m_pDocManager) return false;
+    for (const auto& plantilla : pApp->m_pDocManager->templates())
+        for (CDocument* pDoc : plantilla->documents())
+            for (CView* pVista : pDoc->views())
+                if (CMDIChildWnd* pMarco = pVista->GetParentFrame(); pMarco && !pMarco->isHidden())
+                    return true;
+    return false;
+}
+
+void CQNEditorApp::MostrarVentanaPrincipal() {
+    if (!m_pMainWnd) return;
+    if (!m_pMainWnd->isVisible()) {
+        // Documents that automation clients made stay hidden; the person gets a document of
+        // their own, as a first start would have given them.
+        if (!HayVentanaDelUsuario()) OnFileNew();
+        m_pMainWnd->showMaximized();
+    }
+    m_pMainWnd->BringForward();
 }
 
 QStringList CQNEditorApp::Parametros() {
@@ -268,8 +292,9 @@ void CQNEditorApp::IniciarOrtografia() {
     SpellOpenUserDict(CCarpetas::RutaDiccionario().toUtf8().constData(), buffer);
 }
 
-// The automation class and its factory are the automation layer's.
-void CQNEditorApp::ConectarServidorAutomatizacion() {}
+void CQNEditorApp::ConectarServidorAutomatizacion() {
+    if (m_clases.servidorAutomatizacion) m_clases.servidorAutomatizacion(m_bArranqueAutomatizado);
+}
 
 void CQNEditorApp::RegistrarTiposDocumento() {
     shell::RegisterShellFileTypes(shell::DocumentTypesOf(*m_pDocManager), m_pszExeName, true, true);
@@ -297,7 +322,13 @@ void CQNEditorApp::RegistrarServidor() {
 }
 // The legacy reader is not built yet.
 void CQNEditorApp::CrearLectorAnterior() {}
-void CQNEditorApp::ActualizarRegistroAutomatizacion() {}
+// The class and its D-Bus service, so that a client's creation starts the editor when none runs.
+void CQNEditorApp::ActualizarRegistroAutomatizacion() {
+    com::registerLocalClass({automation::CLSID_Documento, QStringLiteral("Documento"),
+                             QString::fromLatin1(automation::kProgIdDocumento),
+                             QCoreApplication::applicationFilePath(), automation::APPID_QNEditor,
+                             automation::LIBID_QNEditor});
+}
 // The thesaurus is not built yet.
 void CQNEditorApp::CargarTesauro(const QString&) {}
 void CQNEditorApp::RevocarServidor() {}

@@ -107,9 +107,13 @@ BOOL CQNEditorDoc::LeerFormatoAnterior(framework::CArchive&, WORD, QString&, QSt
     return FALSE;
 }
 
-void CQNEditorDoc::AlGuardarDocumento(const QString&) {}
+void CQNEditorDoc::AlGuardarDocumento(const QString& strRuta) {
+    if (m_ptrNotif) NotificarEventoAlGuardar(strRuta);
+}
 
-void CQNEditorDoc::AlCerrarDocumento() {}
+void CQNEditorDoc::AlCerrarDocumento() {
+    if (m_ptrNotif) NotificarEventoAlCerrar();
+}
 
 void CQNEditorDoc::PublicarComando(UINT nID) {
     if (framework::CWinApp* pApp = framework::AfxGetApp(); pApp && pApp->m_pMainWnd)

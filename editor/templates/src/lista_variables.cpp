@@ -3,6 +3,16 @@
 #include "base/cp1252.h"
 #include "templates/blancos.h"
 
+namespace {
+
+QString Plegado(const QString& nombre) {
+    QString plegado = nombre;
+    for (QChar& c : plegado) c = cp1252::toLower(c);
+    return plegado;
+}
+
+}  // namespace
+
 CListaVariables::~CListaVariables() {
     Limpiar();
 }
@@ -15,6 +25,7 @@ void CListaVariables::PonerValor(const QString& nombre, const QString& valor) {
     }
     m_pares.push_back(
         std::make_unique<CParVariable>(valorGuardado, campos::QuitarBlancosFinales(nombre)));
+    m_indice.insert(Plegado(m_pares.back()->m_strNombre), m_pares.back().get());
 }
 
 QString CListaVariables::ObtenerValor(const QString& nombre) const {
@@ -26,12 +37,10 @@ CParVariable* CListaVariables::Buscar(const QString& nombre) const {
     // Stored names carry no trailing blanks; a key with some is looked up without them, so that a
     // store under "A " replaces the value of "A" instead of adding a second pair that no lookup
     // would ever reach.
-    const QString clave = campos::QuitarBlancosFinales(nombre);
-    for (const auto& par : m_pares)
-        if (cp1252::compareNoCase(par->m_strNombre, clave) == 0) return par.get();
-    return nullptr;
+    return m_indice.value(Plegado(campos::QuitarBlancosFinales(nombre)), nullptr);
 }
 
 void CListaVariables::Limpiar() {
+    m_indice.clear();
     m_pares.clear();
 }

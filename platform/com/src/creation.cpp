@@ -47,14 +47,33 @@ const Library& load(const QString& path) {
     return loaded.emplace(path, lib).first->second;
 }
 
-oleaut::DispatchPtr createInproc(const QString& path, const CLSID& clsid, const IID& iid) {
+std::shared_ptr<IClassFactory> inprocFactory(const QString& path, const CLSID& clsid,
+                                             const IID& iid) {
     const Library& lib = load(path);
     std::shared_ptr<IClassFactory> factory;
     const HRESULT h = lib.getClassObject(clsid, iid, factory);
     if (oleaut::FAILED(h) || !factory)
         throw AutomationError(oleaut::FAILED(h) ? h : oleaut::E_FAIL);
-    return factory->CreateInstance(iid);
+    return factory;
 }
+
+oleaut::DispatchPtr createInproc(const QString& path, const CLSID& clsid, const IID& iid) {
+    return inprocFactory(path, clsid, iid)->CreateInstance(iid);
+}
+
+// A local server's factory: each object comes from the server that owns the name then.
+class LocalFactory : public IClassFactory {
+public:
+    explicit LocalFactory(QString progId) : m_progId(std::move(progId)) {}
+    oleaut::DispatchPtr CreateInstance(const IID& iid) override {
+        if (iid != IID_IDispatch && iid != IID_IUnknown)
+            throw AutomationError(oleaut::E_NOINTERFACE);
+        return detail::createLocalObject(m_progId);
+    }
+
+private:
+    QString m_progId;
+};
 
 }  // namespace
 
@@ -85,6 +104,14 @@ oleaut::DispatchPtr CoCreateInstance(const CLSID& clsid, const IID& iid) {
             throw AutomationError(oleaut::E_NOINTERFACE);
     }
     return detail::createLocalObject(where->progId);
+}
+
+std::shared_ptr<IClassFactory> CoGetClassObject(const CLSID& clsid) {
+    const auto where = findClass(clsid);
+    if (!where) throw AutomationError(oleaut::REGDB_E_CLASSNOTREG);
+    if (!where->inprocLibrary.isEmpty())
+        return inprocFactory(where->inprocLibrary, clsid, IID_IDispatch);
+    return std::make_shared<LocalFactory>(where->progId);
 }
 
 oleaut::DispatchPtr CreateObject(const QString& progId) {

@@ -2,6 +2,7 @@
 // called by dispatch identifier and through its method table, unloaded when it allows it, and
 // no longer creatable once unregistered.
 
+#include "com/class_factory.h"
 #include "com/class_registry.h"
 #include "com/creation.h"
 #include "com/type_library.h"
@@ -90,6 +91,24 @@ TEST_F(InprocTest, TheLibraryIsUnloadedOnlyWhenNoObjectOfItsIsAlive) {
     // Loaded again on the next creation.
     oleaut::DispatchPtr again = com::CreateObject(QString::fromLatin1(comtest::kProgIdEco));
     EXPECT_EQ(again->Invoke(0x60030001, oleaut::DISPATCH_METHOD, {}), Variant(1));
+}
+
+TEST_F(InprocTest, AClassFactoryMakesNewObjectsAndKeepsItsLibraryLoaded) {
+    std::shared_ptr<com::IClassFactory> factory = com::CoGetClassObject(comtest::CLSID_Eco);
+    oleaut::DispatchPtr first = factory->CreateInstance(com::IID_IDispatch);
+    oleaut::DispatchPtr second = factory->CreateInstance(com::IID_IDispatch);
+    EXPECT_NE(first, second);
+    first.reset();
+    second.reset();
+    com::CoFreeUnusedLibraries();
+    EXPECT_EQ(com::loadedLibraryCount(), 1);  // the factory still stands on it
+    factory.reset();
+    com::CoFreeUnusedLibraries();
+    EXPECT_EQ(com::loadedLibraryCount(), 0);
+    EXPECT_EQ(creationError([] {
+                  com::CoGetClassObject(com::guid("{5D0C6B2A-0000-4000-8000-000000000001}"));
+              }),
+              oleaut::REGDB_E_CLASSNOTREG);
 }
 
 TEST_F(InprocTest, AfterUnregistrationTheClassCannotBeCreated) {

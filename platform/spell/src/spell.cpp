@@ -14,6 +14,9 @@ namespace {
 
 struct Checker {
     QString base = QStringLiteral("/usr/share/hunspell/es_ES");
+    // The dictionary is read on first use: an editor started for automation may never check a
+    // word, and reading it is most of the start-up's time.
+    QString aff, dic;
     std::unique_ptr<Hunspell> hunspell;
     QSet<QChar> wordChars;
     QString userDict;
@@ -27,6 +30,16 @@ Checker& checker() {
 
 std::string utf8(const QString& s) {
     return s.toStdString();
+}
+
+Hunspell* engine() {
+    Checker& c = checker();
+    if (!c.hunspell && !c.aff.isEmpty()) {
+        c.hunspell = std::make_unique<Hunspell>(QFile::encodeName(c.aff).constData(),
+                                                QFile::encodeName(c.dic).constData());
+        for (const QString& word : c.userWords) c.hunspell->add(utf8(word));
+    }
+    return c.hunspell.get();
 }
 
 void loadUserWords() {
@@ -53,8 +66,9 @@ int SpellSetup(int, int) {
     const QString aff = c.base + QStringLiteral(".aff");
     const QString dic = c.base + QStringLiteral(".dic");
     if (!QFile::exists(aff) || !QFile::exists(dic)) return 1;
-    c.hunspell = std::make_unique<Hunspell>(QFile::encodeName(aff).constData(),
-                                            QFile::encodeName(dic).constData());
+    c.hunspell.reset();
+    c.aff = aff;
+    c.dic = dic;
     return 0;
 }
 
@@ -68,6 +82,8 @@ int SpellOpenUserDict(const char* path, char*) {
     Checker& c = checker();
     if (!path) {
         c.hunspell.reset();
+        c.aff.clear();
+        c.dic.clear();
         c.userDict.clear();
         c.userWords.clear();
         return 0;
@@ -83,14 +99,15 @@ int SpellOpenUserDict(const char* path, char*) {
 bool SpellCheckWord(const QString& word) {
     Checker& c = checker();
     if (word.isEmpty() || c.userWords.contains(word)) return true;
-    return !c.hunspell || c.hunspell->spell(utf8(word));
+    Hunspell* h = engine();
+    return !h || h->spell(utf8(word));
 }
 
 QStringList SpellSuggest(const QString& word) {
     QStringList out;
-    Checker& c = checker();
-    if (!c.hunspell || word.isEmpty()) return out;
-    for (const std::string& s : c.hunspell->suggest(utf8(word))) out << QString::fromStdString(s);
+    Hunspell* h = word.isEmpty() ? nullptr : engine();
+    if (!h) return out;
+    for (const std::string& s : h->suggest(utf8(word))) out << QString::fromStdString(s);
     return out;
 }
 

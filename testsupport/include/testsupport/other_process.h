@@ -3,6 +3,7 @@
 // with other rights. The child runs plain system calls only.
 
 #include <QString>
+#include <QStringList>
 
 #include <sys/types.h>
 
@@ -55,5 +56,9 @@ private:
     QString m_path;
     bool m_mounted = false;
 };
+
+// Runs a program to its end (10 s at most), as an installation step would (qnregsvr
+// registering a server); its exit code, or -1 when it did not end normally.
+int RunProgram(const QString& program, const QStringList& arguments);
 
 }  // namespace testsupport

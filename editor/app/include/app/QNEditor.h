@@ -46,6 +46,9 @@ struct CClasesEditor {
     std::function<void(framework::CDocument*, bool)> ponerPlantilla;
     // Hands the printer now chosen to a view's control; the two flags say what changed.
     std::function<void(framework::CView*, QPrinter&, bool papel, bool orientacion)> impresoraVista;
+    // Starts serving the automation class (the automation start's flag given); the document
+    // layer's, above this one.
+    std::function<void(bool bArranqueAutomatizado)> servidorAutomatizacion;
 };
 
 class CQNEditorApp : public framework::CWinApp {
@@ -122,11 +125,16 @@ protected:
     bool ComprobarExtension(framework::CDocTemplate* plantilla);
     void RepararIcono(const QString& tipo);
 
+    // What a later start by a person gets: the main window, with an empty document when no
+    // window of the user's is open (an automation start never showed one).
+    void MostrarVentanaPrincipal();
+
     void MostrarIntro(bool mostrar);
     void RefrescarIntro();
 
     CClasesEditor m_clases;
     bool m_bClaseRegistrada = false;
+    bool m_bArranqueAutomatizado = false;
 
 private:
     struct CMapaComandos : framework::CCmdTarget {
@@ -139,6 +147,10 @@ private:
 };
 
 CQNEditorApp* ObtenerApp();
+
+// Whether a document window that the user sees, or may see, is open: the documents that
+// automation clients make stay hidden until MostrarEditor.
+bool HayVentanaDelUsuario();
 
 // While set, the next file dialog opens in the application's initial folder (the documents
 // folder in use when that is empty); confirming a file dialog clears it. Set at start.

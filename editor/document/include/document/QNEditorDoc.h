@@ -4,6 +4,7 @@
 // read-only files, the password check, the ".bkqn" backup, the periodic copy) and the commands
 // of the document (mail, protection, properties, status panes).
 
+#include "document/automatizacion.h"
 #include "document/documento_firmado.h"
 #include "framework/archive.h"
 #include "oleaut/variant.h"
@@ -61,7 +62,7 @@ public:
     QString GetTitulo() const override { return m_strTitulo; }
     int DetectarTamanoPapel(int nAncho, int nAlto) const override;
     QString GetConexion() const override { return m_strConexion; }
-    oleaut::DispatchPtr GetObjetoAutomatizacion() override { return nullptr; }
+    oleaut::DispatchPtr GetObjetoAutomatizacion() override;
 
     // ---- The document's own operations.
     CQNEditorView* GetVista() const;
@@ -79,6 +80,14 @@ public:
     // The metadata into the control's document information and back.
     BOOL GuardarInfoRTF();
     void LeerInfoRTF();
+
+    // ---- Automation.
+    // The object made for a client's creation: when the client lets its last reference go,
+    // the document closes.
+    oleaut::DispatchPtr CrearObjetoCliente();
+    // The client's notifications, called only while a notification object is held.
+    void NotificarEventoAlGuardar(const QString& strRuta);
+    void NotificarEventoAlCerrar();
 
     // ---- Members.
     oleaut::DispatchPtr m_ptrNotif;  // the automation client's notification object
@@ -127,6 +136,9 @@ protected:
     virtual void PublicarComando(UINT nID);
 
 private:
+    friend class CDocumentoAutomatizacion;
+    CEnlaceAutomatizacion m_enlaceAutomatizacion;
+
     enum class Formato { Nativo, RTF, DOCX, Externo };
     Formato ElegirFormato(const QString& strArchivo) const;
     void SerializarNativo(framework::CArchive& ar);

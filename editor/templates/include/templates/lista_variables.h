@@ -3,6 +3,7 @@
 // every value the template engine resolves. Names are compared without regard to case over the
 // whole Windows-1252 range; a name keeps the spelling in which it was first stored.
 
+#include <QHash>
 #include <QString>
 #include <memory>
 #include <vector>
@@ -35,4 +36,7 @@ public:
 
 private:
     std::vector<std::unique_ptr<CParVariable>> m_pares;  // in the order names were first stored
+    // The pairs by their name folded to lower case: an elaboration looks up every value, so a
+    // search through the whole list would make it grow with the square of its variables.
+    QHash<QString, CParVariable*> m_indice;
 };

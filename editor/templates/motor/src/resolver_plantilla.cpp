@@ -3,6 +3,7 @@
 #include "campo_te.h"
 #include "motor/condicional.h"
 #include "motor/resolver_variable_qnvar.h"
+#include "motor/sesion_variables.h"
 
 #include "app/ajustes.h"
 #include "app/bitacora.h"
@@ -146,6 +147,7 @@ void Terminar(CQNEditorView& vista, const EstadoInicial& inicial) {
 }  // namespace
 
 void ResolverPlantilla(CQNEditorView& vista) {
+    const CSesionVariables sesion(vista);
     const EstadoInicial inicial = Comenzar(vista);
     const Recorrido recorrido = PrimeraPasada(vista);
     if (recorrido.completo && recorrido.diferido) SegundaPasada(vista);

@@ -16,6 +16,8 @@
 
 namespace com {
 
+class IClassFactory;
+
 // The class of a program identifier; CO_E_CLASSSTRING when none is registered.
 HRESULT CLSIDFromProgID(const QString& progId, CLSID& clsid);
 // The program identifier of a class, empty when it has none.
@@ -34,6 +36,10 @@ std::shared_ptr<I> CoCreateInstance(const CLSID& clsid, const IID& iid) {
     if (!object) throw oleaut::AutomationError(oleaut::E_NOINTERFACE);
     return object;
 }
+
+// The class factory of a class, looked up in the registry once: a caller that makes many
+// objects of one class asks it for each new object. Throws as CoCreateInstance does.
+std::shared_ptr<IClassFactory> CoGetClassObject(const CLSID& clsid);
 
 // CreateObject of scripts: by program identifier; CO_E_CLASSSTRING when it is unknown.
 oleaut::DispatchPtr CreateObject(const QString& progId);

@@ -1,0 +1,57 @@
+#include "document/servidor_automatizacion.h"
+
+#include "app/QNEditor.h"
+#include "automation/editor.h"
+#include "com/local_server.h"
+#include "document/QNEditorDoc.h"
+#include "framework/app.h"
+#include "framework/doctemplate.h"
+#include "framework/frame.h"
+#include "oleaut/error.h"
+#include "shell/single_instance.h"
+#include "view/QNEditorView.h"
+
+#include <QTimer>
+
+namespace {
+
+oleaut::DispatchPtr NuevoDocumento(framework::CDocTemplate* pPlantilla) {
+    auto* pDoc = dynamic_cast<CQNEditorDoc*>(pPlantilla->OpenDocumentFile(QString(), FALSE));
+    if (!pDoc) throw oleaut::AutomationError(oleaut::E_FAIL);
+    // Hidden on purpose, so that showing the main window does not show it too.
+    if (CQNEditorView* pVista = pDoc->GetVista())
+        if (framework::CMDIChildWnd* pMarco = pVista->GetParentFrame()) pMarco->hide();
+    return pDoc->CrearObjetoCliente();
+}
+
+}  // namespace
+
+CServidorAutomatizacion::CServidorAutomatizacion(framework::CDocTemplate* pPlantilla,
+                                                 bool bArranqueAutomatizado)
+    : m_pPlantilla(pPlantilla), m_bArranqueAutomatizado(bArranqueAutomatizado) {}
+
+CServidorAutomatizacion::~CServidorAutomatizacion() = default;
+
+bool CServidorAutomatizacion::Iniciar() {
+    if (shell::SingleInstance::OwnedName().isEmpty()) return false;
+    framework::CDocTemplate* pPlantilla = m_pPlantilla;
+    m_pServidor = std::make_unique<com::LocalServer>(
+        shell::SingleInstance::Connection(),
+        com::LocalClassServer{QString::fromLatin1(automation::kProgIdDocumento),
+                              automation::kMiembrosDocumento,
+                              [pPlantilla] { return NuevoDocumento(pPlantilla); }});
+    connect(m_pServidor.get(), &com::LocalServer::lastObjectReleased, this,
+            [this] { QTimer::singleShot(0, this, [this] { AlLiberarUltimo(); }); });
+    return m_pServidor->start();
+}
+
+int CServidorAutomatizacion::Objetos() const {
+    return m_pServidor ? m_pServidor->objectCount() : 0;
+}
+
+void CServidorAutomatizacion::AlLiberarUltimo() {
+    if (!m_bArranqueAutomatizado || Objetos() > 0 || HayVentanaDelUsuario()) return;
+    framework::CWinApp* pApp = framework::AfxGetApp();
+    if (pApp && pApp->m_pMainWnd && pApp->m_pMainWnd->isVisible()) return;
+    framework::AfxPostQuitMessage(0);
+}

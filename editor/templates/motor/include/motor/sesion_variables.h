@@ -1,0 +1,71 @@
+#pragma once
+// The QNVars connection of the variable fields. An elaboration opens one when its first
+// variable field needs it and keeps it for the later ones, so that its time grows with its
+// fields alone; a field resolved outside an elaboration opens its own. The connection is
+// opened again when its text changed (a script may set Conexion) or after a failure.
+
+#include "ado/connection.h"
+#include "ado/recordset.h"
+#include "oleaut/dispatch.h"
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+namespace com {
+class IClassFactory;
+}
+
+class CQNEditorView;
+
+class CConexionVariables {
+public:
+    // The QNVars connection that the view's document gives now.
+    explicit CConexionVariables(CQNEditorView& vista);
+    ~CConexionVariables() { Liberar(); }
+    CConexionVariables(const CConexionVariables&) = delete;
+    CConexionVariables& operator=(const CConexionVariables&) = delete;
+
+    // Whether there is a QNVars database: an empty text means none.
+    bool HayConexion() const { return !m_strConexion.isEmpty(); }
+    // Whether it stands for the same connection text, user and password.
+    bool Igual(const CConexionVariables& otra) const;
+
+    ado::Recordset Consultar(const QString& strSQL);
+    // The format's row; the name goes as a parameter, never into the statement.
+    ado::Recordset ConsultarRadidar(const QString& strFormato);
+    void Liberar();
+
+    static constexpr char kConsultaRadidar[] = "SELECT * FROM VAR_RADIDAR WHERE var_nombre = ?";
+
+private:
+    const ado::Connection& Abierta();
+
+    QString m_strConexion, m_strUsuario, m_strClave;
+    ado::Connection m_conexion;
+    bool m_bAbierta = false;
+};
+
+// One elaboration of a view: while it lives, the view's variable fields share its connection
+// and the formatting library's class, looked up in the class registry once.
+class CSesionVariables {
+public:
+    explicit CSesionVariables(CQNEditorView& vista);
+    ~CSesionVariables();
+    CSesionVariables(const CSesionVariables&) = delete;
+    CSesionVariables& operator=(const CSesionVariables&) = delete;
+
+    // The connection of the elaboration under way in the view, brought up to the connection
+    // that the document gives now; null when no elaboration is under way.
+    static CConexionVariables* ConexionDe(CQNEditorView& vista);
+    // A new "Radidar.ToString" object for one value; null when none can be made.
+    static oleaut::DispatchPtr CrearFormato(CQNEditorView& vista);
+
+private:
+    CQNEditorView& m_vista;
+    CSesionVariables* m_pAnterior;  // an elaboration inside another one, for the same view
+    std::unique_ptr<CConexionVariables> m_pConexion;
+    // Looked up on the first formatted value; null inside when the class is not to be had.
+    std::optional<std::shared_ptr<com::IClassFactory>> m_formato;
+};
