@@ -1,0 +1,133 @@
+// The window against the real editor, started by the bus as a host application starts it, on a
+// QNVars database of SQLite: a document made from a template, reviewed, formatted, searched,
+// saved in each format and closed, with the notifications listed in order; and an editor that
+// dies in the middle.
+
+#include "ventana_prueba.h"
+
+#include "testdb.h"
+#include "testsupport/environment.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QProcess>
+#include <QPushButton>
+
+namespace {
+
+void Registrar(const char* biblioteca) {
+    QProcess p;
+    p.start(QStringLiteral(REGSVR_PATH), {QString::fromUtf8(biblioteca)});
+    ASSERT_TRUE(p.waitForFinished(10000));
+    ASSERT_EQ(p.exitCode(), 0) << biblioteca;
+}
+
+class VentanaEditor : public VentanaPrueba {
+protected:
+    QString Servidor() const override { return QStringLiteral(QNEDITOR_EXE); }
+
+    static void SetUpTestSuite() {
+        Registrar(RADIDAR_LIBRARY_PATH);
+        Registrar(SCRIPT_SERVER_PATH);
+    }
+
+    void SetUp() override {
+        VentanaPrueba::SetUp();
+        db = std::make_unique<adotest::TestDatabase>(adotest::Server::SQLite);
+        db->runScript(QStringLiteral(QNVARS_SQL_DIR "/sqlite.sql"));
+        // "Carpeta" is a value that the calling application hands in.
+        db->run({"INSERT INTO VAR_VARIABLE VALUES (1, 'Carpeta', 3, 0, NULL, NULL, NULL, NULL)"});
+        const QString machote = Temporal("Machote.rtf");
+        testsupport::writeFile(machote, R"({\rtf1\ansi\deff0{\fonttbl{\f0 Arial;}}\pard )"
+                                        R"(Carpeta {\field{\*\fldinst DATAFIELD QNV:00000001})"
+                                        R"({\fldrslt <Carpeta>}} de prueba\par})");
+        ventana->txtConexion->SetText(db->connectionString());
+        ventana->txtMachote->SetText(machote);
+    }
+
+    void TearDown() override {
+        VentanaPrueba::TearDown();
+        db.reset();
+    }
+
+    std::unique_ptr<adotest::TestDatabase> db;
+};
+
+TEST_F(VentanaEditor, UnDocumentoDeMachoteRevisadoFormateadoBuscadoGuardadoYCerrado) {
+    const QString documento = Temporal("Documento.dqn");
+    AlNotificar(QStringLiteral("Guardó"), [this] { ventana->cmdCerrarDoc->click(); });
+    ventana->cmdElaborarDocumento->click();
+    ASSERT_TRUE(respuestas.messages().empty()) << respuestas.messageTexts().join("|").toStdString();
+    EXPECT_EQ(Notificaciones(),
+              (QStringList{"Guardó: " + documento + " con 1 páginas.", "Usuario cerró el documento",
+                           "¡Terminó de resolver machote!"}));
+    ASSERT_TRUE(QFile::exists(documento));
+    EXPECT_FALSE(ventana->m_objEditor);
+
+    // An automation start ends with its last object; the next creation starts a new editor.
+    // (One made while the old one is still leaving the bus meets it gone.)
+    ASSERT_TRUE(testsupport::waitFor([] { return !ServidorCorriendo(); }));
+    ventana->lbNotif->Clear();
+    ventana->cmdRevisarDocumento->click();
+    ASSERT_TRUE(ventana->m_objEditor);
+    const struct {
+        forms::ComboBox* Principal::*lista;
+        int posicion;
+        QPushButton* Principal::*leer;
+        const char* mensaje;
+    } formatos[] = {
+        {&Principal::cbAlineamiento, 2, &Principal::cmdObtenerAlin, "Centrado"},
+        {&Principal::cbAlineamiento, 3, &Principal::cmdObtenerAlin, "Justificado"},
+        {&Principal::cbInterlineado, 1, &Principal::cmdObtenerInterlin, "Interlineado: 390"},
+        {&Principal::cbInterlineado, 2, &Principal::cmdObtenerInterlin, "Interlineado: 481"},
+    };
+    for (const auto& f : formatos) {
+        (ventana.get()->*f.lista)->SetListIndex(f.posicion);
+        respuestas.answerMessage(forms::vbOK);
+        (ventana.get()->*f.leer)->click();
+        EXPECT_EQ(respuestas.messageTexts().back(), QString::fromUtf8(f.mensaje));
+    }
+
+    ventana->txtTexto->SetText(QStringLiteral("Expediente"));
+    ventana->cmdIrAInicioDoc->click();
+    ventana->chkHacieDelante->setChecked(true);
+    const qsizetype antes = respuestas.messages().size();
+    ventana->cmdBuscar->click();
+    EXPECT_EQ(respuestas.messages().size(), antes);  // found: no box
+    ventana->txtTexto->SetText(QStringLiteral("inexistente"));
+    respuestas.answerMessage(forms::vbOK);
+    ventana->cmdBuscar->click();
+    EXPECT_EQ(respuestas.messageTexts().back(), QStringLiteral("Texto no encontrado"));
+
+    ventana->cmdGuardarComoRTF->click();
+    ventana->cmdGuardarComoHTML->click();
+    ventana->m_objEditor->Invoke(36, oleaut::DISPATCH_METHOD, {Temporal("prueba.pdf")});
+    EXPECT_TRUE(testsupport::readFile(Temporal("prueba.rtf")).contains("Expediente 632-2026"));
+    EXPECT_TRUE(testsupport::readFile(Temporal("prueba.htm")).contains("Expediente 632-2026"));
+    EXPECT_TRUE(testsupport::readFile(Temporal("prueba.pdf")).startsWith("%PDF"));
+
+    ventana->cmdCerrarDoc->click();
+    ASSERT_TRUE(testsupport::waitFor([&] { return !ventana->m_objEditor; }));
+    EXPECT_EQ(Notificaciones(),
+              (QStringList{"Guardó: " + Temporal("prueba.rtf") + " con 1 páginas.",
+                           "Usuario cerró el documento"}));
+}
+
+TEST_F(VentanaEditor, UnEditorMatadoAMitadDeLaEsperaDaUnErrorYNoCuelga) {
+    AlNotificar(QStringLiteral("Guardó"), [] { ::kill(static_cast<pid_t>(Pid()), SIGKILL); });
+    respuestas.answerMessage(forms::vbOK);
+    ventana->cmdElaborarDocumento->click();
+    ASSERT_EQ(respuestas.messageTexts().size(), 1);
+    EXPECT_TRUE(
+        respuestas.messageTexts()[0].startsWith("No se pudo completar la llamada al QNEditor."));
+    EXPECT_FALSE(Notificaciones().contains("¡Terminó de resolver machote!"));
+    EXPECT_FALSE(ventana->m_objEditor);
+
+    // The next creation starts a new editor.
+    ASSERT_TRUE(testsupport::waitFor([] { return !ServidorCorriendo(); }));
+    ventana->cmdCrearDoc->click();
+    EXPECT_TRUE(ventana->m_objEditor);
+    EXPECT_EQ(respuestas.messages().size(), 1u);
+}
+
+}  // namespace
