@@ -11,11 +11,17 @@
 #include "forms/controls.h"
 
 #include <QApplication>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QTextStream>
+#include <QThread>
 #include <QTimer>
+
+#include <csignal>
 
 namespace {
 
@@ -49,7 +55,7 @@ int main(int argc, char** argv) {
     }
     IniciarAplicacion();
     Principal ventana;
-    ventana.resize(1180, 720);
+    ventana.resize(1280, 720);
     ventana.show();
     const QString machote = QDir::temp().filePath(QStringLiteral("Machote.rtf"));
     EscribirMachote(machote);
@@ -69,11 +75,20 @@ int main(int argc, char** argv) {
         });
     ventana.cmdElaborarDocumento->click();
     ventana.cmdEncabezado->click();
-    for (int i = 0; i < 50 && ventana.lbNotif->ListCount() < 7; ++i) {
-        QApplication::processEvents(QEventLoop::AllEvents, 100);
+    // The header's document closes once the window has let it go.
+    QDeadlineTimer plazo(10000);
+    while (!ventana.lbNotif->List(ventana.lbNotif->ListCount() - 1)
+                .startsWith(QStringLiteral("Usuario")) &&
+           !plazo.hasExpired()) {
+        QApplication::processEvents();
+        QThread::msleep(10);
     }
-    QApplication::processEvents();
     const bool bien = ventana.grab().save(args[1]);
+    // The run's editor showed its window, so it stays after its last object: it ends with the
+    // run.
+    if (const uint pid = QDBusConnection::sessionBus().interface()->servicePid(
+            QString::fromLatin1(automation::kProgIdDocumento)))
+        ::kill(static_cast<pid_t>(pid), SIGTERM);
     QTextStream(stdout) << args[1] << (bien ? "" : " (no se pudo guardar)") << Qt::endl;
     return bien ? 0 : 1;
 }

@@ -12,7 +12,9 @@
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QThread>
 
 using oleaut::AutomationError;
 using oleaut::DISPATCH_METHOD;
@@ -26,6 +28,8 @@ namespace {
 struct CFolioInvalido {};
 
 constexpr std::int16_t kVerdadero = -1;
+// How long an editor that is leaving may take to leave the bus.
+constexpr int kEsperaSalidaMs = 10000;
 constexpr std::int16_t kFalso = 0;
 
 Variant Corto(int n) {
@@ -102,9 +106,28 @@ oleaut::DispatchPtr Principal::Notificacion() {
     return std::make_shared<cNotificacion>(*this, m_nObjeto);
 }
 
+// An editor started for automation leaves when its last object goes, and stops serving
+// creations a moment before it leaves the bus: a creation that meets it leaving waits until it
+// has left and asks again, so that the bus starts a new one.
+static oleaut::DispatchPtr CrearObjeto() {
+    try {
+        return com::CoCreateInstance(automation::CLSID_Documento);
+    } catch (const AutomationError& e) {
+        if (e.code() != oleaut::RPC_E_DISCONNECTED) throw;
+    }
+    const QString strNombre = QString::fromLatin1(automation::kProgIdDocumento);
+    QDeadlineTimer plazo(kEsperaSalidaMs);
+    while (QDBusConnection::sessionBus().interface()->isServiceRegistered(strNombre) &&
+           !plazo.hasExpired()) {
+        QCoreApplication::processEvents();
+        QThread::msleep(10);
+    }
+    return com::CoCreateInstance(automation::CLSID_Documento);
+}
+
 void Principal::NuevoObjeto(bool bConectar) {
     m_objEditor.reset();
-    m_objEditor = com::CoCreateInstance(automation::CLSID_Documento);
+    m_objEditor = CrearObjeto();
     ++m_nObjeto;
     if (!bConectar) return;
     Poner(Id("Conexion"), txtConexion->Text());

@@ -50,13 +50,15 @@ class CDocumentoSimulado : public oleaut::IDispatch {
 public:
     ~CDocumentoSimulado() override {
         Anotar(QStringLiteral("Liberado"));
-        // The editor closes the document of a released object, and says so.
+        // The editor closes the document of a released object, and says so while the release
+        // is being served.
         if (m_notif) {
-            auto notif = m_notif;
-            QTimer::singleShot(0, [notif] {
-                oleaut::invokeByName(*notif, QStringLiteral("AlCerrarDocumento"),
+            try {
+                oleaut::invokeByName(*m_notif, QStringLiteral("AlCerrarDocumento"),
                                      oleaut::DISPATCH_METHOD);
-            });
+            } catch (const oleaut::AutomationError& e) {
+                Anotar(QStringLiteral("Falló AlCerrarDocumento: ") + e.description());
+            }
         }
     }
 

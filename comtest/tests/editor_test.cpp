@@ -64,9 +64,8 @@ TEST_F(VentanaEditor, UnDocumentoDeMachoteRevisadoFormateadoBuscadoGuardadoYCerr
     ASSERT_TRUE(QFile::exists(documento));
     EXPECT_FALSE(ventana->m_objEditor);
 
-    // An automation start ends with its last object; the next creation starts a new editor.
-    // (One made while the old one is still leaving the bus meets it gone.)
-    ASSERT_TRUE(testsupport::waitFor([] { return !ServidorCorriendo(); }));
+    // The editor, started for automation, leaves with its last object: the next button meets
+    // it leaving or gone, and works with the next one the bus starts.
     ventana->lbNotif->Clear();
     ventana->cmdRevisarDocumento->click();
     ASSERT_TRUE(ventana->m_objEditor);
@@ -128,6 +127,23 @@ TEST_F(VentanaEditor, UnEditorMatadoAMitadDeLaEsperaDaUnErrorYNoCuelga) {
     ventana->cmdCrearDoc->click();
     EXPECT_TRUE(ventana->m_objEditor);
     EXPECT_EQ(respuestas.messages().size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// The editor's call of AlCerrarDocumento fails when it closes the document of an object that the
+// client released just before asking for a new one ("NotificarEventoAlCerrar: Falló invocación a
+// AlCerrarDocumento" in its log); a release followed by no creation is notified, and so is this
+// one by the stand-in server. Enabled once the editor notifies it.
+TEST_F(VentanaEditor, DISABLED_UnDocumentoSoltadoAvisaSuCierre) {
+    ventana->cmdCrearDoc->click();
+    ventana->cmdCrearDoc->click();
+    EXPECT_TRUE(testsupport::waitFor(
+        [&] { return Notificaciones() == QStringList{"Usuario cerró el documento"}; }));
+    ventana->cmdMostrarDoc->click();
+    EXPECT_TRUE(respuestas.messages().empty());
 }
 
 }  // namespace
