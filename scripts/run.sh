@@ -23,7 +23,7 @@ if [ "${1:-}" = QNComTest ]; then
   shift
   # The window's buttons create the editor's object through the bus, which starts the editor
   # built here, registered as its installation registers it.
-  "$build/comtest/comtest_captura" --registrar "$(pwd)/$build/editor/QNEditor"
+  "$build/comtest/comtest_captura" --registrar "$(realpath "$build/editor/QNEditor")"
   exec "$build/comtest/QNComTest" "$@"
 fi
 exec "$build/editor/QNEditor" "$@"

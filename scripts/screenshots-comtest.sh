@@ -16,6 +16,6 @@ export XDG_RUNTIME_DIR="$sandbox/runtime" ODBCINI="$sandbox/home/.odbc.ini" TMPD
 export QT_QPA_PLATFORM=offscreen LANG=es_CR.UTF-8
 scripts/crear-qnvars.sh >/dev/null
 # The bus watches only the service folders that exist when it starts: register first.
-"$build/comtest/comtest_captura" --registrar "$root/$build/editor/QNEditor"
+"$build/comtest/comtest_captura" --registrar "$(realpath "$build/editor/QNEditor")"
 mkdir -p docs/screenshots
 dbus-run-session -- "$build/comtest/comtest_captura" "$root/docs/screenshots/qncomtest-principal.png"

@@ -113,14 +113,7 @@ TEST_F(VentanaEditor, UnDocumentoDeMachoteRevisadoFormateadoBuscadoGuardadoYCerr
 }
 
 TEST_F(VentanaEditor, UnEditorMatadoAMitadDeLaEsperaDaUnErrorYNoCuelga) {
-    AlNotificar(QStringLiteral("Guardó"), [] { ::kill(static_cast<pid_t>(Pid()), SIGKILL); });
-    respuestas.answerMessage(forms::vbOK);
-    ventana->cmdElaborarDocumento->click();
-    ASSERT_EQ(respuestas.messageTexts().size(), 1);
-    EXPECT_TRUE(
-        respuestas.messageTexts()[0].startsWith("No se pudo completar la llamada al QNEditor."));
-    EXPECT_FALSE(Notificaciones().contains("¡Terminó de resolver machote!"));
-    EXPECT_FALSE(ventana->m_objEditor);
+    ElaborarConElEditorMatado();
 
     // The next creation starts a new editor.
     ASSERT_TRUE(testsupport::waitFor([] { return !ServidorCorriendo(); }));

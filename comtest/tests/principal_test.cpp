@@ -346,16 +346,7 @@ TEST_F(Ventana, UnFolioQueNoEsNumeroDetieneElBoton) {
 }
 
 TEST_F(Ventana, UnEditorQueTerminaDuranteLaEsperaDaUnErrorClaro) {
-    // The editor ends without closing the document: the wait cannot go on.
-    AlNotificar(QStringLiteral("Guardó"), [] { ::kill(static_cast<pid_t>(Pid()), SIGKILL); });
-    respuestas.answerMessage(forms::vbOK);
-    ventana->cmdElaborarDocumento->click();
-    ASSERT_EQ(respuestas.messageTexts().size(), 1);
-    EXPECT_TRUE(
-        respuestas.messageTexts()[0].startsWith("No se pudo completar la llamada al QNEditor."));
-    EXPECT_EQ(respuestas.messages()[0].type & 0xF0, unsigned(forms::vbCritical));
-    EXPECT_FALSE(Notificaciones().contains("¡Terminó de resolver machote!"));
-    EXPECT_FALSE(ventana->m_objEditor);
+    ElaborarConElEditorMatado();
 }
 
 TEST_F(Ventana, UnEditorQueYaNoEstaDaUnErrorYSeOlvida) {

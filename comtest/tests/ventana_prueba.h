@@ -14,6 +14,7 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDir>
+#include <QPushButton>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -79,6 +80,20 @@ protected:
                              *hecho = true;
                              QTimer::singleShot(0, ventana.get(), accion);
                          });
+    }
+
+    // The editor dies while "Elaborar Documento" waits for the close: the button ends with a
+    // clear error instead of waiting for ever, makes no more calls, and lets the object go.
+    void ElaborarConElEditorMatado() {
+        AlNotificar(QStringLiteral("Guardó"), [] { ::kill(static_cast<pid_t>(Pid()), SIGKILL); });
+        respuestas.answerMessage(forms::vbOK);
+        ventana->cmdElaborarDocumento->click();
+        ASSERT_EQ(respuestas.messageTexts().size(), 1);
+        EXPECT_TRUE(respuestas.messageTexts()[0].startsWith(
+            QStringLiteral("No se pudo completar la llamada al QNEditor.")));
+        EXPECT_EQ(respuestas.messages()[0].type & 0xF0, unsigned(forms::vbCritical));
+        EXPECT_FALSE(Notificaciones().contains(QStringLiteral("¡Terminó de resolver machote!")));
+        EXPECT_FALSE(ventana->m_objEditor);
     }
 
     testsupport::ScriptedResponder respuestas;
