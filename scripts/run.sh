@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and starts the editor; "scripts/run.sh QNVars" starts the
-# variables administration program instead. The other arguments go to the program.
+# variables administration program instead, "scripts/run.sh QNComTest" the automation test client. The other arguments go to the program.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -22,4 +22,11 @@ fi
 # created through the class registry, as the installation registers them.
 "$build/platform/com/tools/qnregsvr" "$build/radidar/libradidar.so" >/dev/null
 "$build/platform/com/tools/qnregsvr" "$build/platform/script/libqnscriptcontrol.so" >/dev/null
+if [ "${1:-}" = QNComTest ]; then
+  shift
+  # The window's buttons create the editor's object through the bus, which starts the editor
+  # built here, registered as its installation registers it.
+  "$build/comtest/comtest_captura" --registrar "$(realpath "$build/editor/QNEditor")"
+  exec "$build/comtest/QNComTest" "$@"
+fi
 exec "$build/editor/QNEditor" "$@"
