@@ -38,13 +38,11 @@ int fieldItem(const FieldSpan* field, int item, char* buffer, int size) {
 std::optional<int> firstField(TerWindow& window, const QTextDocument& document, long from,
                               const QString& prefix) {
     if (&document == window.document()) {
-        const std::vector<FieldSpan>& fields = window.map().fields();
-        const auto first = std::lower_bound(
-            fields.begin(), fields.end(), from,
-            [](const FieldSpan& field, long start) { return field.terStart < start; });
-        for (auto it = first; it != fields.end(); ++it)
-            if (it->kind == terdoc::FieldKind::Data && it->name.startsWith(prefix))
-                return it->qtStart;
+        const FieldSpan* found =
+            window.map().findField(from, [&prefix](terdoc::FieldKind kind, const QString& name) {
+                return kind == terdoc::FieldKind::Data && name.startsWith(prefix);
+            });
+        if (found) return found->qtStart;
         return std::nullopt;
     }
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {

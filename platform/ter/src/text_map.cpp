@@ -54,6 +54,51 @@ typename std::vector<T>::iterator splice(std::vector<T>& into, std::size_t first
     return into.begin() + static_cast<long>(first + with.size());
 }
 
+void apply(TextMapLine& line, const TextMapLineShift& shift) {
+    line.qtStart += shift.qt;
+    line.terStart += shift.ter;
+    line.firstField += shift.field;
+}
+
+void apply(FieldSpan& field, const TextMapFieldShift& shift) {
+    field.qtStart += shift.qt;
+    field.qtEnd += shift.qt;
+    field.terStart += shift.ter;
+    field.terEnd += shift.ter;
+}
+
+// Moves the entries of `entries` from `from` on by `shift`, where those from `settled` on already
+// owe `pending`: the entries between are moved now, unless there are more of them than of those
+// owing, which are then moved instead so that all from `from` on owe one move. A run of edits
+// from the start to the end leaves nothing between and moves nothing.
+template <typename T, typename Shift>
+void moveFrom(std::vector<T>& entries, std::size_t from, std::size_t& settled, Shift& pending,
+              const Shift& shift) {
+    if (settled - from <= entries.size() - settled) {
+        for (std::size_t i = from; i < settled; ++i) apply(entries[i], shift);
+        pending = pending + shift;
+    } else {
+        for (std::size_t i = settled; i < entries.size(); ++i) apply(entries[i], pending);
+        settled = from;
+        pending = shift;
+    }
+    if (settled == entries.size()) pending = {};
+}
+
+// The first index in [0, count) whose key is above value: the keys rise with the index.
+template <typename Key>
+std::size_t firstAbove(std::size_t count, long value, Key key) {
+    std::size_t low = 0, high = count;
+    while (low < high) {
+        const std::size_t middle = low + (high - low) / 2;
+        if (value < key(middle))
+            high = middle;
+        else
+            low = middle + 1;
+    }
+    return low;
+}
+
 }  // namespace
 
 TextMap::TextMap(const QTextDocument& document) : m_document(document) {
@@ -87,17 +132,68 @@ void TextMap::rebuild() {
         ter += m_lines.back().terLength + 1;
     }
     m_terLength = std::max(0L, ter - 1);  // the last paragraph mark is not text
+    m_linesSettled = m_lines.size();
+    m_lineShift = {};
+    m_fieldsSettled = m_fields.size();
+    m_fieldShift = {};
+}
+
+void TextMap::settleLines(std::size_t end) const {
+    end = std::min(end, m_lines.size());
+    for (; m_linesSettled < end; ++m_linesSettled) apply(m_lines[m_linesSettled], m_lineShift);
+    if (m_linesSettled == m_lines.size()) m_lineShift = {};
+}
+
+void TextMap::settleFields(std::size_t end) const {
+    end = std::min(end, m_fields.size());
+    for (; m_fieldsSettled < end; ++m_fieldsSettled) apply(m_fields[m_fieldsSettled], m_fieldShift);
+    if (m_fieldsSettled == m_fields.size()) m_fieldShift = {};
+}
+
+const TextMap::Line& TextMap::settledLine(int line) const {
+    const auto index = static_cast<std::size_t>(line);
+    settleLines(index + 1);
+    const Line& settled = m_lines[index];
+    settleFields(static_cast<std::size_t>(settled.firstField + settled.fieldCount));
+    return settled;
+}
+
+int TextMap::lineQtStart(std::size_t line) const {
+    return m_lines[line].qtStart + (line < m_linesSettled ? 0 : m_lineShift.qt);
+}
+
+long TextMap::lineTerStart(std::size_t line) const {
+    return m_lines[line].terStart + (line < m_linesSettled ? 0 : m_lineShift.ter);
+}
+
+int TextMap::fieldQtStart(std::size_t field) const {
+    return m_fields[field].qtStart + (field < m_fieldsSettled ? 0 : m_fieldShift.qt);
+}
+
+long TextMap::fieldTerStart(std::size_t field) const {
+    return m_fields[field].terStart + (field < m_fieldsSettled ? 0 : m_fieldShift.ter);
+}
+
+std::size_t TextMap::firstFieldIndexFrom(long from) const {
+    // The first field whose start is above from - 1.
+    return firstAbove(m_fields.size(), from - 1,
+                      [this](std::size_t i) { return fieldTerStart(i); });
+}
+
+const std::vector<FieldSpan>& TextMap::fields() const {
+    settleFields(m_fields.size());
+    return m_fields;
 }
 
 int TextMap::qtLength() const {
     if (m_lines.empty()) return 0;
-    return m_lines.back().qtStart + m_lines.back().qtLength + 1;
+    return lineQtStart(m_lines.size() - 1) + m_lines.back().qtLength + 1;
 }
 
 int TextMap::lineOfQt(int qtPosition) const {
-    auto it = std::upper_bound(m_lines.begin(), m_lines.end(), qtPosition,
-                               [](int pos, const Line& line) { return pos < line.qtStart; });
-    return it == m_lines.begin() ? 0 : static_cast<int>(it - m_lines.begin()) - 1;
+    const std::size_t above =
+        firstAbove(m_lines.size(), qtPosition, [this](std::size_t i) { return lineQtStart(i); });
+    return above == 0 ? 0 : static_cast<int>(above) - 1;
 }
 
 void TextMap::update(int position, int removed, int added) {
@@ -107,6 +203,7 @@ void TextMap::update(int position, int removed, int added) {
     // Qt may report a change of the whole document one character longer than it is.
     const int first = lineOfQt(position);
     const int last = lineOfQt(std::min(position + removed, oldTotal - 1));
+    settledLine(last);
     const QTextBlock begin = m_document.findBlock(position);
     const QTextBlock end = m_document.findBlock(std::min(position + added, newTotal - 1));
     const Line& lastLine = m_lines[static_cast<std::size_t>(last)];
@@ -133,27 +230,26 @@ void TextMap::update(int position, int removed, int added) {
     const long terShift = ter - oldTerEnd;
     const int fieldShift = static_cast<int>(fields.size()) - (oldFieldEnd - firstField);
 
-    for (auto lineAt = splice(m_lines, static_cast<std::size_t>(first),
-                              static_cast<std::size_t>(last) + 1, lines);
-         lineAt != m_lines.end(); ++lineAt) {
-        lineAt->qtStart += qtShift;
-        lineAt->terStart += terShift;
-        lineAt->firstField += fieldShift;
-    }
-    for (auto fieldAt = splice(m_fields, static_cast<std::size_t>(firstField),
-                               static_cast<std::size_t>(oldFieldEnd), fields);
-         fieldAt != m_fields.end(); ++fieldAt) {
-        fieldAt->qtStart += qtShift;
-        fieldAt->qtEnd += qtShift;
-        fieldAt->terStart += terShift;
-        fieldAt->terEnd += terShift;
-    }
-    m_terLength = std::max(0L, m_lines.back().terStart + m_lines.back().terLength);
+    const auto firstAfter = [](auto spliced, const auto& into) {
+        return static_cast<std::size_t>(spliced - into.begin());
+    };
+    const std::size_t linesAfter = firstAfter(
+        splice(m_lines, static_cast<std::size_t>(first), static_cast<std::size_t>(last) + 1, lines),
+        m_lines);
+    m_linesSettled += linesAfter - static_cast<std::size_t>(last + 1);
+    moveFrom(m_lines, linesAfter, m_linesSettled, m_lineShift, {qtShift, terShift, fieldShift});
+    const std::size_t fieldsAfter =
+        firstAfter(splice(m_fields, static_cast<std::size_t>(firstField),
+                          static_cast<std::size_t>(oldFieldEnd), fields),
+                   m_fields);
+    m_fieldsSettled += fieldsAfter - static_cast<std::size_t>(oldFieldEnd);
+    moveFrom(m_fields, fieldsAfter, m_fieldsSettled, m_fieldShift, {qtShift, terShift});
+    m_terLength = std::max(0L, lineTerStart(m_lines.size() - 1) + m_lines.back().terLength);
 }
 
 long TextMap::lineStart(int line) const {
     if (line < 0 || line >= lineCount()) return -1;
-    return m_lines[static_cast<std::size_t>(line)].terStart;
+    return lineTerStart(static_cast<std::size_t>(line));
 }
 
 long TextMap::lineLength(int line) const {
@@ -162,15 +258,14 @@ long TextMap::lineLength(int line) const {
 }
 
 int TextMap::lineOf(long terPosition) const {
-    auto it = std::upper_bound(m_lines.begin(), m_lines.end(), terPosition,
-                               [](long pos, const Line& line) { return pos < line.terStart; });
-    if (it == m_lines.begin()) return 0;
-    return static_cast<int>(it - m_lines.begin()) - 1;
+    const std::size_t above =
+        firstAbove(m_lines.size(), terPosition, [this](std::size_t i) { return lineTerStart(i); });
+    return above == 0 ? 0 : static_cast<int>(above) - 1;
 }
 
 long TextMap::toTer(int qtPosition) const {
     if (m_lines.empty() || qtPosition < 0) return 0;
-    const Line& line = m_lines[static_cast<std::size_t>(lineOfQt(qtPosition))];
+    const Line& line = settledLine(lineOfQt(qtPosition));
     const int offset = std::min(qtPosition - line.qtStart, line.qtLength + 1);
     long ter = line.terStart + offset;
     for (int i = line.firstField; i < line.firstField + line.fieldCount; ++i) {
@@ -188,7 +283,7 @@ int TextMap::toQt(long terPosition, bool* insideField) const {
     if (insideField) *insideField = false;
     if (m_lines.empty()) return 0;
     terPosition = std::clamp(terPosition, 0L, m_terLength);
-    const Line& line = m_lines[static_cast<std::size_t>(lineOf(terPosition))];
+    const Line& line = settledLine(lineOf(terPosition));
     int qt = line.qtStart + static_cast<int>(terPosition - line.terStart);
     for (int i = line.firstField; i < line.firstField + line.fieldCount; ++i) {
         const FieldSpan& field = m_fields[static_cast<std::size_t>(i)];
@@ -205,22 +300,26 @@ int TextMap::toQt(long terPosition, bool* insideField) const {
 }
 
 const FieldSpan* TextMap::fieldAt(long terPosition) const {
-    auto it = std::upper_bound(m_fields.begin(), m_fields.end(), terPosition,
-                               [](long pos, const FieldSpan& f) { return pos < f.terStart; });
-    if (it == m_fields.begin()) return nullptr;
-    const FieldSpan& field = *(it - 1);
+    const std::size_t above = firstAbove(m_fields.size(), terPosition,
+                                         [this](std::size_t i) { return fieldTerStart(i); });
+    if (above == 0) return nullptr;
+    settleFields(above);
+    const FieldSpan& field = m_fields[above - 1];
     return terPosition < field.terEnd ? &field : nullptr;
 }
 
 const FieldSpan* TextMap::fieldAtQt(int qtPosition) const {
-    auto it = std::upper_bound(m_fields.begin(), m_fields.end(), qtPosition,
-                               [](int pos, const FieldSpan& f) { return pos < f.qtStart; });
-    if (it == m_fields.begin()) return nullptr;
-    const FieldSpan& field = *(it - 1);
+    const std::size_t above =
+        firstAbove(m_fields.size(), qtPosition, [this](std::size_t i) { return fieldQtStart(i); });
+    if (above == 0) return nullptr;
+    settleFields(above);
+    const FieldSpan& field = m_fields[above - 1];
     return qtPosition < field.qtEnd ? &field : nullptr;
 }
 
 QString TextMap::terText() const {
+    settleLines(m_lines.size());
+    settleFields(m_fields.size());
     QString out;
     out.reserve(static_cast<int>(m_terLength) + 1);
     for (const Line& line : m_lines) {
