@@ -43,15 +43,19 @@ VistaPrueba::~VistaPrueba() {
     m_documento.RemoveView(m_pVista.get());
 }
 
-void VistaPrueba::Cargar(const QByteArray& utf8) {
+void CargarRtf(ter::HWND te, const QByteArray& utf8) {
     const QByteArray rtf = cp1252::encode(QString::fromUtf8(utf8));
     const ter::HGLOBAL bloque = ter::GlobalAlloc(std::size_t(rtf.size()) + 1);
     std::memcpy(ter::GlobalLock(bloque), rtf.constData(), std::size_t(rtf.size()) + 1);
     ter::GlobalUnlock(bloque);
-    ter::SetTerSaveFormat(te(), ter::SAVE_RTF);
-    ter::TerLoadFromMemory(te(), bloque, long(rtf.size()), QString(), TRUE);
-    ter::SetTerSaveFormat(te(), ter::SAVE_DEFAULT);
+    ter::SetTerSaveFormat(te, ter::SAVE_RTF);
+    ter::TerLoadFromMemory(te, bloque, long(rtf.size()), QString(), TRUE);
+    ter::SetTerSaveFormat(te, ter::SAVE_DEFAULT);
     ter::GlobalFree(bloque);
+}
+
+void VistaPrueba::Cargar(const QByteArray& utf8) {
+    CargarRtf(te(), utf8);
 }
 
 namespace {

@@ -27,6 +27,8 @@ QByteArray Rtf(const QByteArray& cuerpo);
 // A field as the templates hold it.
 QByteArray Campo(const QString& nombre, const QString& texto);
 
+// Loads a template written in UTF-8 into a control, as the file would come from disk.
+void CargarRtf(ter::HWND te, const QByteArray& utf8);
 // The paragraphs of a control's document as VistaPrueba::Contenido gives them.
 QStringList ContenidoDe(ter::HWND te);
 
