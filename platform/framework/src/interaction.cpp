@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 namespace framework {
@@ -56,7 +57,27 @@ QMessageBox::Icon iconFor(unsigned type) {
     }
 }
 
+// Gives the keyboard back to the window that was active when a modal window opened: on
+// closing it the window system may leave no window active, and the keys and accelerators of
+// the window below would do nothing until a click.
+class ActivationKeeper {
+public:
+    ActivationKeeper() : m_window(QApplication::activeWindow()) {}
+    ~ActivationKeeper() {
+        if (!m_window || !m_window->isVisible()) return;
+        QWidget* active = QApplication::activeWindow();
+        if (active && active != m_window && active->isVisible()) return;
+        m_window->activateWindow();
+    }
+    ActivationKeeper(const ActivationKeeper&) = delete;
+    ActivationKeeper& operator=(const ActivationKeeper&) = delete;
+
+private:
+    QPointer<QWidget> m_window;
+};
+
 int showMessageBox(const MessageBoxRequest& request) {
+    const ActivationKeeper keeper;
     // A lone CR breaks the line in the system's message boxes, as CR LF does.
     QString text = request.text;
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"))
@@ -107,6 +128,7 @@ int InteractionService::messageBox(const MessageBoxRequest& request) {
 
 int InteractionService::runModal(QDialog& dialog) {
     if (g_responder) return g_responder->modalDialog(dialog);
+    const ActivationKeeper keeper;
     // QDialog closes with 0 when rejected (Escape, close box); the framework's code is IDCANCEL.
     const int result = dialog.exec();
     return result == QDialog::Rejected ? IDCANCEL : result;
