@@ -1,5 +1,8 @@
 #include "framework/interaction.h"
 
+#include "framework/app.h"
+#include "framework/frame.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QMenu>
@@ -57,12 +60,13 @@ QMessageBox::Icon iconFor(unsigned type) {
     }
 }
 
-// Gives the keyboard back to the window that was active when a modal window opened: on
-// closing it the window system may leave no window active, and the keys and accelerators of
-// the window below would do nothing until a click.
+// Gives the keyboard back to the window below a modal window: on closing it the window system
+// may leave no window active, and that window's keys and accelerators would do nothing until a
+// click. A dialog opened right after another one closed finds no active window yet: the main
+// window is then the one to give it back to.
 class ActivationKeeper {
 public:
-    ActivationKeeper() : m_window(QApplication::activeWindow()) {}
+    ActivationKeeper() : m_window(windowBelow()) {}
     ~ActivationKeeper() {
         if (!m_window || !m_window->isVisible()) return;
         QWidget* active = QApplication::activeWindow();
@@ -73,6 +77,12 @@ public:
     ActivationKeeper& operator=(const ActivationKeeper&) = delete;
 
 private:
+    static QWidget* windowBelow() {
+        QWidget* active = QApplication::activeWindow();
+        if (active && active->isVisible()) return active;
+        CWinApp* app = AfxGetApp();
+        return app ? app->m_pMainWnd : nullptr;
+    }
     QPointer<QWidget> m_window;
 };
 
