@@ -15,6 +15,7 @@
 #include "testsupport/responder.h"
 
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -48,7 +49,14 @@ private:
             app->m_pasos << (mostrar ? "intro+" : "intro-");
         };
         c.refrescarIntro = nullptr;
-        c.sugerencias = [app] { app->m_pasos << "sugerencia"; };
+        // The tip is a window of its own: it takes the keyboard while it is up.
+        c.sugerencias = [app] {
+            app->m_pasos << "sugerencia";
+            QWidget sugerencia;
+            sugerencia.show();
+            QApplication::setActiveWindow(&sugerencia);
+            QCoreApplication::processEvents();
+        };
         return c;
     }
     QStringList Parametros() override { return m_params; }
@@ -85,6 +93,12 @@ TEST(Arranque, InteractivoEnSuOrden) {
     EXPECT_TRUE(app.m_pMainWnd->isMaximized());
     EXPECT_EQ(app.m_pMainWnd->objectName(), "TALVEN-QNEditor");
     EXPECT_EQ(app.m_pDocManager->GetOpenDocumentCount(), 1);
+    // Once the tip is closed the keys go to the new document, with no click first.
+    CView* vista = app.m_pMainWnd->GetActiveView();
+    ASSERT_NE(vista, nullptr);
+    QCoreApplication::processEvents();  // the window system's answer to the activation
+    EXPECT_EQ(QApplication::activeWindow(), app.m_pMainWnd);
+    EXPECT_TRUE(vista->isAncestorOf(QApplication::focusWidget()));
     // The native template comes first, the RTF one borrows its menu.
     const auto& plantillas = app.m_pDocManager->templates();
     ASSERT_EQ(plantillas.size(), 2u);

@@ -12,6 +12,8 @@
 #include "dialogs/OpcionesDlg.h"
 #include "document/QNEditorDoc.h"
 #include "editor/ClasesEditor.h"
+#include "frame/ComboFuentes.h"
+#include "frame/MainFrm.h"
 #include "framework/doctemplate.h"
 #include "framework/frame.h"
 #include "framework/interaction.h"
@@ -347,6 +349,25 @@ TEST_F(Integracion, LosAceleradoresGananAlControlConElFocoEnLaPagina) {
     for (const Qt::Key tecla : {Qt::Key_N, Qt::Key_X})
         QTest::keyClick(foco, tecla, Qt::ControlModifier);
     EXPECT_EQ(Rtf(vista->GetTe()), rtf);
+}
+
+// A document just opened, as Archivo > Abrir leaves it: nothing to undo yet, and the font box
+// names the text's font before the caret moves.
+TEST_F(Integracion, ElDocumentoAbiertoNoTieneQueDeshacerYMuestraSuFuente) {
+    const QString ruta = m_entorno.root() + "/carta.rtf";
+    ASSERT_TRUE(testsupport::writeFile(
+        ruta, "{\\rtf1\\ansi{\\fonttbl{\\f0 DejaVu Sans;}}\\f0\\fs24 Carta\\par}"));
+    m_app.m_pMainWnd->activateWindow();
+    QApplication::setActiveWindow(m_app.m_pMainWnd);
+    ASSERT_NE(m_app.OpenDocumentFile(ruta), nullptr);
+    QCoreApplication::processEvents();
+    m_app.RunIdle();
+    CCmdUI deshacer(57643);  // Edición > Deshacer
+    m_app.m_pMainWnd->UpdateCommand(deshacer);
+    EXPECT_FALSE(deshacer.m_enabled.value_or(false));
+    auto* marco = dynamic_cast<CMainFrame*>(m_app.m_pMainWnd);
+    ASSERT_NE(marco, nullptr);
+    EXPECT_EQ(marco->GetComboFuentes()->currentText(), "DejaVu Sans");
 }
 
 // A documents folder too long for its pane is shortened as the document's own folder is, with

@@ -42,7 +42,13 @@ void CQNEditorApp::MapearComandos() {
         if (m_clases.opciones) m_clases.opciones();
     });
     MapCommand(ID_SUGERENCIAS, [this] {
-        if (m_clases.sugerencias) m_clases.sugerencias();
+        if (!m_clases.sugerencias) return;
+        m_clases.sugerencias();
+        // The window system gives the keyboard back to no window when the tip closes: the
+        // document takes it, so that typing goes on without a click.
+        if (!m_pMainWnd || !m_pMainWnd->isVisible()) return;
+        m_pMainWnd->activateWindow();
+        if (CView* vista = m_pMainWnd->GetActiveView()) vista->setFocus();
     });
     MapCommand(ID_APP_ABOUT, [this] {
         if (m_clases.acercaDe) m_clases.acercaDe(VersionControl());

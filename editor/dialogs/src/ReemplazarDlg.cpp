@@ -38,6 +38,9 @@ CReemplazarDlg::CReemplazarDlg(QWidget* parent)
     rejilla->addWidget(m_edReemplazo, 1, 1);
     rejilla->addWidget(m_btnReemplazar, 1, 2);
     rejilla->addWidget(m_btnReemplazarTodo, 2, 2);
+    // The replacement box comes after the searched text in the tab order, as it does on screen,
+    // not after the search dialog's own buttons.
+    QWidget::setTabOrder(m_edTexto, m_edReemplazo);
     connect(m_edReemplazo, &QLineEdit::textEdited, this, [this] { Reiniciar(FALSE); });
     connect(m_btnReemplazar, &QPushButton::clicked, this, [this] { OnReemplazar(); });
     connect(m_btnReemplazarTodo, &QPushButton::clicked, this, [this] { OnReemplazarTodo(); });

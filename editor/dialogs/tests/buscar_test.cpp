@@ -3,9 +3,11 @@
 #include "ter/ter.h"
 #include "testsupport/responder.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -215,6 +217,20 @@ TEST_F(Busqueda, CamposYTablasEnLasPosicionesDelControl) {
     EXPECT_EQ(hallados, (QStringList{QStringLiteral("<Fecha uno>"), QStringLiteral("uno"),
                                      QStringLiteral("uno")}));
     EXPECT_TRUE(r.messages().empty());
+}
+
+// Tab from the searched text goes to the replacement, as the dialog reads top to bottom: the
+// user types one, then the other.
+TEST_F(Busqueda, ElTabulDelTextoBuscadoLlevaAlReemplazo) {
+    CReemplazarDlg dlg;
+    dlg.Crear(nullptr, m_ter);
+    dlg.show();
+    QApplication::setActiveWindow(&dlg);
+    dlg.m_edTexto->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), dlg.m_edTexto);
+    QTest::keyClick(dlg.m_edTexto, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), dlg.m_edReemplazo);
 }
 
 }  // namespace

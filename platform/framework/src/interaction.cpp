@@ -1,9 +1,13 @@
 #include "framework/interaction.h"
 
+#include "framework/app.h"
+#include "framework/frame.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 namespace framework {
@@ -56,7 +60,34 @@ QMessageBox::Icon iconFor(unsigned type) {
     }
 }
 
+// Gives the keyboard back to the window below a modal window: on closing it the window system
+// may leave no window active, and that window's keys and accelerators would do nothing until a
+// click. A dialog opened right after another one closed finds no active window yet: the main
+// window is then the one to give it back to.
+class ActivationKeeper {
+public:
+    ActivationKeeper() : m_window(windowBelow()) {}
+    ~ActivationKeeper() {
+        if (!m_window || !m_window->isVisible()) return;
+        QWidget* active = QApplication::activeWindow();
+        if (active && active != m_window && active->isVisible()) return;
+        m_window->activateWindow();
+    }
+    ActivationKeeper(const ActivationKeeper&) = delete;
+    ActivationKeeper& operator=(const ActivationKeeper&) = delete;
+
+private:
+    static QWidget* windowBelow() {
+        QWidget* active = QApplication::activeWindow();
+        if (active && active->isVisible()) return active;
+        CWinApp* app = AfxGetApp();
+        return app ? app->m_pMainWnd : nullptr;
+    }
+    QPointer<QWidget> m_window;
+};
+
 int showMessageBox(const MessageBoxRequest& request) {
+    const ActivationKeeper keeper;
     // A lone CR breaks the line in the system's message boxes, as CR LF does.
     QString text = request.text;
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"))
@@ -107,6 +138,7 @@ int InteractionService::messageBox(const MessageBoxRequest& request) {
 
 int InteractionService::runModal(QDialog& dialog) {
     if (g_responder) return g_responder->modalDialog(dialog);
+    const ActivationKeeper keeper;
     // QDialog closes with 0 when rejected (Escape, close box); the framework's code is IDCANCEL.
     const int result = dialog.exec();
     return result == QDialog::Rejected ? IDCANCEL : result;

@@ -36,6 +36,8 @@ void forEachRun(QTextCursor& cursor, Change change) {
             run.setPosition(to, QTextCursor::KeepAnchor);
             QTextCharFormat format = fragment.charFormat();
             change(format);
+            // A run the change leaves as it was adds no step to the undo history.
+            if (format == fragment.charFormat()) continue;
             run.setCharFormat(format);
         }
     }
