@@ -58,8 +58,10 @@ bool changeAtCaretResolvable(TerWindow& w) {
     std::vector<ChangeSpan> changes = trackedChanges(*w.document());
     return !w.trackChanges && w.editable() && changeAtCaret(w, changes);
 }
+// Accepting or rejecting every change works while changes are tracked, too: resolving them is
+// not an edit that tracking records.
 bool anyChangeResolvable(TerWindow& w) {
-    return !w.trackChanges && w.editable() && !trackedChanges(*w.document()).empty();
+    return w.editable() && !trackedChanges(*w.document()).empty();
 }
 
 template <UINT Bits>

@@ -28,7 +28,19 @@ TEST_F(Changes, TrackedDeletionsStayUntilResolved) {
     EXPECT_EQ(allText(), "Hola mundo");
     EXPECT_EQ(GetTerCommandEnable(hwnd, ID_ACCEPT_ALL), kCommandEnabled);
     TerRunCommand(hwnd, ID_TRACK_CHANGES);
-    EXPECT_NE(GetTerCommandEnable(hwnd, ID_ACCEPT_ALL), kCommandEnabled);  // not while tracking
+    EXPECT_EQ(GetTerCommandEnable(hwnd, ID_ACCEPT_ALL), kCommandEnabled);  // also while tracking
+    EXPECT_NE(GetTerCommandEnable(hwnd, ID_ACCEPT_CHANGE), kCommandEnabled);
+}
+
+// While tracking, accepting everything resolves the changes and records none of its own.
+TEST_F(Changes, AcceptAllWhileTrackingLeavesNoChange) {
+    testsupport::ScriptedResponder responder;
+    ASSERT_TRUE(TerRunCommand(hwnd, ID_TRACK_CHANGES));
+    responder.answerMessage(framework::IDYES);
+    responder.answerMessage(framework::IDOK);
+    ASSERT_TRUE(TerRunCommand(hwnd, ID_ACCEPT_ALL));
+    EXPECT_EQ(allText(), "Ho mundo");
+    EXPECT_NE(GetTerCommandEnable(hwnd, ID_ACCEPT_ALL), kCommandEnabled);
 }
 
 TEST_F(Changes, StepsThroughChangesAndAcceptsOrRejectsAtTheCaret) {
