@@ -426,7 +426,8 @@ void CMainFrame::ListarVentanas(QMenu* menu) {
     for (QMdiSubWindow* w : ventanas) {
         QAction* a = menu->addAction(QStringLiteral("&%1 %2").arg(++n).arg(w->windowTitle()));
         a->setProperty(kVentanaMenu, true);
-        a->setCheckable(true);
+        // Only the active document carries the mark, with no empty box beside the others.
+        a->setCheckable(w == activa);
         a->setChecked(w == activa);
         connect(a, &QAction::triggered, this, [this, w] {
             if (w->isMinimized()) w->showNormal();

@@ -262,6 +262,13 @@ TEST_F(Marco, VentanaListaLosDocumentosYCascadaLosDejaUsables) {
     EXPECT_TRUE(textos.contains(QStringLiteral("&2 Dos")));
     emit ventana->aboutToShow();  // listed once, however often it opens
     EXPECT_EQ(ventana->actions().size(), textos.size());
+    // Only the active document carries a mark; the others show no empty box beside them.
+    for (QAction* a : ventana->actions()) {
+        const bool activa = a->text() == QStringLiteral("&2 Dos");
+        if (!activa && a->text() != QStringLiteral("&1 Uno")) continue;
+        EXPECT_EQ(a->isCheckable(), activa) << qPrintable(a->text());
+        EXPECT_EQ(a->isChecked(), activa) << qPrintable(a->text());
+    }
 
     m_marco->OnCommand(ID_WINDOW_CASCADE, 0);
     const QSize area = m_marco->mdiArea()->viewport()->size();

@@ -41,6 +41,9 @@ CellRange selectedCells(TerWindow& window, QTextTable& table) {
 
 template <typename Change>
 void forCells(QTextTable& table, const CellRange& range, Change change) {
+    // One step of the history for all the cells: an undo takes the change back from each.
+    QTextCursor block(table.document());
+    block.beginEditBlock();
     for (int r = range.row; r < range.row + range.rows; ++r) {
         for (int c = range.col; c < range.col + range.cols; ++c) {
             QTextTableCell cell = table.cellAt(r, c);
@@ -50,6 +53,7 @@ void forCells(QTextTable& table, const CellRange& range, Change change) {
             cell.setFormat(format);
         }
     }
+    block.endEditBlock();
 }
 
 // The cells to the right of the range move left into its place, as a word processor's "shift

@@ -82,6 +82,18 @@ TEST_F(Tables, BordersAndAlignmentOfCells) {
     EXPECT_TRUE(SetTerCellVAlign(hwnd, kScopeSelectedCells, kCellCentre, FALSE));
 }
 
+// A change made to many cells at once is one step of the history: one undo takes it back from
+// every cell, not from the last one only.
+TEST_F(Tables, BordersOfTheWholeTableUndoInOneStep) {
+    ASSERT_TRUE(SetTerCellBorders(hwnd, kScopeWholeTable, 20, 20, 20, 20, FALSE));
+    ASSERT_TRUE(TerRunCommand(hwnd, ID_UNDO));
+    for (int cellId = 0; cellId < 6; ++cellId) {
+        int top = -1, bottom = -1, left = -1, right = -1;
+        ASSERT_TRUE(GetTerCellBorders(hwnd, cellId, &top, &bottom, &left, &right)) << cellId;
+        EXPECT_EQ(top + bottom + left + right, 0) << cellId;
+    }
+}
+
 TEST_F(Tables, BordersOfANumberedCell) {
     ASSERT_TRUE(SetTerCellBorders(hwnd, kScopeWholeTable, 20, 20, 20, 20, FALSE));
     TerGoToCell(hwnd, kCurrentTable, 1, 0, FALSE);
