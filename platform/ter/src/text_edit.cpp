@@ -8,6 +8,7 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QTextBlock>
+#include <QTextTable>
 #include <QToolTip>
 
 #include <algorithm>
@@ -76,6 +77,36 @@ void TextEdit::keyPressEvent(QKeyEvent* event) {
     handleKey(event);
 }
 
+namespace {
+
+// Tab and Shift+Tab in a table go to the next and the previous cell, as in other word
+// processors; past the table's last or first cell the caret stays.
+bool moveToNeighbourCell(QTextCursor& cursor, const QKeyEvent& event) {
+    const bool back = event.key() == Qt::Key_Backtab ||
+                      (event.key() == Qt::Key_Tab && (event.modifiers() & Qt::ShiftModifier));
+    if ((event.key() != Qt::Key_Tab && !back) ||
+        (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        return false;
+    QTextTable* table = cursor.currentTable();
+    if (!table) return false;
+    const QTextTableCell cell = table->cellAt(cursor);
+    int row = cell.row();
+    int column = back ? cell.column() - 1 : cell.column() + cell.columnSpan();
+    if (column >= table->columns()) {
+        ++row;
+        column = 0;
+    } else if (column < 0) {
+        --row;
+        column = table->columns() - 1;
+    }
+    if (row < 0 || row >= table->rows()) return true;
+    const QTextTableCell next = table->cellAt(row, column);
+    cursor = next.firstCursorPosition();
+    return true;
+}
+
+}  // namespace
+
 void TextEdit::handleKey(QKeyEvent* event) {
     struct Binding {
         QKeySequence::StandardKey key;
@@ -97,6 +128,11 @@ void TextEdit::handleKey(QKeyEvent* event) {
         return;
     }
     QTextCursor cursor = textCursor();
+    if (moveToNeighbourCell(cursor, *event)) {
+        setTextCursor(cursor);
+        m_owner.setCursor(cursor);
+        return;
+    }
     const bool backspace = event->key() == Qt::Key_Backspace;
     const bool del = event->key() == Qt::Key_Delete;
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;

@@ -1,5 +1,10 @@
 #include "fixture.h"
 
+#include "page_view.h"
+
+#include <QTest>
+#include <QTextEdit>
+
 namespace ter::testing {
 namespace {
 
@@ -36,6 +41,34 @@ TEST_F(Tables, CellMovesAndText) {
     ASSERT_TRUE(TerGoToCell(hwnd, kCurrentTable, 1, 1, FALSE));
     ASSERT_TRUE(TerSelectCell(hwnd, FALSE));
     EXPECT_EQ(selectedText(), "11");
+}
+
+// Tab and Shift+Tab step through the cells, row by row, in either view; past the last cell the
+// caret stays, and no tab is typed into a cell.
+TEST_F(Tables, TabStepsThroughTheCells) {
+    for (const bool pageMode : {true, false}) {
+        SCOPED_TRACE(pageMode);
+        if (!pageMode) {
+            ASSERT_TRUE(TerRunCommand(hwnd, ID_PAGE_MODE));  // to the normal view
+        }
+        QWidget* surface = pageMode
+                               ? TerWidget(hwnd)->findChild<PageView*>()
+                               : static_cast<QWidget*>(TerWidget(hwnd)->findChild<QTextEdit*>());
+        ASSERT_NE(surface, nullptr);
+        surface->setFocus();
+        ASSERT_TRUE(TerGoToCell(hwnd, kCurrentTable, 0, 0, 0, FALSE));
+        const long length = GetTerTextLength(hwnd);
+        const std::pair<int, int> kSteps[] = {{0, 1}, {1, 0}, {1, 1}, {2, 0}, {2, 1}, {2, 1}};
+        for (const auto& expected : kSteps) {
+            QTest::keyClick(surface, Qt::Key_Tab);
+            EXPECT_EQ(cell(), expected);
+        }
+        QTest::keyClick(surface, Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_EQ(cell(), std::make_pair(2, 0));
+        QTest::keyClick(surface, Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(cell(), std::make_pair(1, 1));
+        EXPECT_EQ(GetTerTextLength(hwnd), length);  // nothing was typed
+    }
 }
 
 TEST_F(Tables, RowsAndColumnsAreInsertedAndDeleted) {
