@@ -281,6 +281,24 @@ TEST_F(Automatizacion, ElEditorDeAutomatizacionTerminaConSuUltimoObjeto) {
     }
 }
 
+TEST_F(Automatizacion, UnaCreacionMientrasElEditorSeVaRecibeSuObjeto) {
+    // The creation comes at every moment of the leaving of the editor whose last object went:
+    // it is served by that editor or by the next one the bus starts, never refused.
+    for (int espera = 0; espera <= 100; espera += 5) {
+        oleaut::DispatchPtr doc = Crear();
+        doc.reset();
+        testsupport::waitFor([] { return false; }, espera);
+        try {
+            doc = Crear();
+            EXPECT_EQ(Llamar(*doc, "Variable", {"Nadie"}), Variant("")) << espera;
+        } catch (const oleaut::AutomationError& e) {
+            ADD_FAILURE() << espera << " ms: " << e.description().toStdString();
+        }
+        doc.reset();
+        ASSERT_TRUE(testsupport::waitFor([] { return !EditorCorriendo(); }, 10000));
+    }
+}
+
 TEST_F(Automatizacion, UnaPersonaQueLoAbreRecibeLaVentanaYElEditorSigue) {
     oleaut::DispatchPtr doc = Crear();
     QProcess persona;

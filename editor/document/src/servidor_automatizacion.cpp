@@ -63,5 +63,12 @@ void CServidorAutomatizacion::AlLiberarUltimo() {
         QTimer::singleShot(kReintentoSalidaMs, this, [this] { AlLiberarUltimo(); });
         return;
     }
+    if (!shell::SingleInstance::OwnedName().isEmpty()) {
+        // The name goes before the class factory: a creation from now on makes the bus start a
+        // new editor, and one already on its way here is served (and keeps this editor on).
+        shell::SingleInstance::Release();
+        QTimer::singleShot(0, this, [this] { AlLiberarUltimo(); });
+        return;
+    }
     framework::AfxPostQuitMessage(0);
 }
