@@ -126,11 +126,10 @@ TEST_F(VentanaEditor, UnEditorMatadoAMitadDeLaEsperaDaUnErrorYNoCuelga) {
 
 namespace {
 
-// The editor's call of AlCerrarDocumento fails when it closes the document of an object that the
-// client released just before asking for a new one ("NotificarEventoAlCerrar: Falló invocación a
-// AlCerrarDocumento" in its log); a release followed by no creation is notified, and so is this
-// one by the stand-in server. Enabled once the editor notifies it.
-TEST_F(VentanaEditor, DISABLED_UnDocumentoSoltadoAvisaSuCierre) {
+// A release followed at once by a creation: the editor, started for automation, must not leave
+// while its close notification to the client is still waiting for its answer, and the document
+// that was released tells its close all the same.
+TEST_F(VentanaEditor, UnDocumentoSoltadoAvisaSuCierre) {
     ventana->cmdCrearDoc->click();
     ventana->cmdCrearDoc->click();
     EXPECT_TRUE(testsupport::waitFor(

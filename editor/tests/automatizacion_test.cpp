@@ -269,15 +269,63 @@ TEST_F(Automatizacion, MiembrosDeEdicion) {
 }
 
 TEST_F(Automatizacion, ElEditorDeAutomatizacionTerminaConSuUltimoObjeto) {
-    // Also when the client had the editor shown: its document closes with its object.
+    // Also when the client had the editor shown: its document closes with its object, and the
+    // close is notified to the client while the document's window is still there.
     for (bool mostrar : {false, true}) {
         oleaut::DispatchPtr doc = Crear();
         ASSERT_TRUE(EditorCorriendo());
+        auto notificacion = std::make_shared<CNotificacion>();
         if (mostrar) {
             EXPECT_EQ(Llamar(*doc, "MostrarEditor"), Variant(std::int16_t(1)));
+            Llamar(*doc, "ActivarNotificacion", {oleaut::DispatchPtr(notificacion)});
         }
         doc.reset();
         EXPECT_TRUE(testsupport::waitFor([] { return !EditorCorriendo(); }, 10000)) << mostrar;
+        if (mostrar) {
+            EXPECT_EQ(notificacion->llamadas, QStringList{"AlCerrarDocumento"});
+        }
+    }
+}
+
+TEST_F(Automatizacion, ElEditorMostradoTerminaCuandoSuClienteSeVaDelBus) {
+    // A client of its own connection, which goes without releasing anything.
+    for (bool mostrar : {false, true}) {
+        const QString nombre = QStringLiteral("cliente-%1").arg(mostrar);
+        {
+            QDBusConnection cliente =
+                QDBusConnection::connectToBus(QDBusConnection::SessionBus, nombre);
+            const QString servicio = QString::fromLatin1(automation::kProgIdDocumento);
+            const QDBusMessage creado = cliente.call(
+                QDBusMessage::createMethodCall(servicio, "/QNEditor/Documento",
+                                               "talven.automation.ClassFactory", "CreateInstance"));
+            ASSERT_EQ(creado.arguments().size(), 1) << creado.errorMessage().toStdString();
+            const QString ruta = qvariant_cast<QDBusObjectPath>(creado.arguments().front()).path();
+            if (mostrar) {
+                const QDBusMessage r = cliente.call(QDBusMessage::createMethodCall(
+                    creado.service(), ruta, servicio, "MostrarEditor"));
+                ASSERT_EQ(r.arguments().value(0).toInt(), 1) << r.errorMessage().toStdString();
+            }
+        }
+        QDBusConnection::disconnectFromBus(nombre);
+        EXPECT_TRUE(testsupport::waitFor([] { return !EditorCorriendo(); }, 10000)) << mostrar;
+    }
+}
+
+TEST_F(Automatizacion, UnaCreacionMientrasElEditorSeVaRecibeSuObjeto) {
+    // The creation comes at every moment of the leaving of the editor whose last object went:
+    // it is served by that editor or by the next one the bus starts, never refused.
+    for (int espera = 0; espera <= 100; espera += 5) {
+        oleaut::DispatchPtr doc = Crear();
+        doc.reset();
+        testsupport::waitFor([] { return false; }, espera);
+        try {
+            doc = Crear();
+            EXPECT_EQ(Llamar(*doc, "Variable", {"Nadie"}), Variant("")) << espera;
+        } catch (const oleaut::AutomationError& e) {
+            ADD_FAILURE() << espera << " ms: " << e.description().toStdString();
+        }
+        doc.reset();
+        ASSERT_TRUE(testsupport::waitFor([] { return !EditorCorriendo(); }, 10000));
     }
 }
 

@@ -11,9 +11,13 @@
 #include "shell/single_instance.h"
 #include "view/QNEditorView.h"
 
+#include <QThread>
 #include <QTimer>
 
 namespace {
+
+// How often an editor that should leave looks again whether a call it made has come back.
+constexpr int kReintentoSalidaMs = 20;
 
 oleaut::DispatchPtr NuevoDocumento(framework::CDocTemplate* pPlantilla) {
     auto* pDoc = dynamic_cast<CQNEditorDoc*>(pPlantilla->OpenDocumentFile(QString(), FALSE));
@@ -50,8 +54,23 @@ int CServidorAutomatizacion::Objetos() const {
 }
 
 void CServidorAutomatizacion::AlLiberarUltimo() {
+    if (!m_bArranqueAutomatizado || Objetos() > 0) return;
+    // Leaving ends every event loop, also the one of a call to a client still waiting for its
+    // answer (the close notification of the document just released, whose window is still
+    // there): look again once it is back.
+    if (QThread::currentThread()->loopLevel() > 1) {
+        QTimer::singleShot(kReintentoSalidaMs, this, [this] { AlLiberarUltimo(); });
+        return;
+    }
     // The main window may be showing: a question of an elaboration or MostrarEditor brought it
     // up for a client's document, which is gone now.
-    if (!m_bArranqueAutomatizado || Objetos() > 0 || HayVentanaDelUsuario()) return;
+    if (HayVentanaDelUsuario()) return;
+    if (!shell::SingleInstance::OwnedName().isEmpty()) {
+        // The name goes before the class factory: a creation from now on makes the bus start a
+        // new editor, and one already on its way here is served (and keeps this editor on).
+        shell::SingleInstance::Release();
+        QTimer::singleShot(0, this, [this] { AlLiberarUltimo(); });
+        return;
+    }
     framework::AfxPostQuitMessage(0);
 }
