@@ -106,9 +106,8 @@ oleaut::DispatchPtr Principal::Notificacion() {
     return std::make_shared<cNotificacion>(*this, m_nObjeto);
 }
 
-// An editor started for automation leaves when its last object goes, and stops serving
-// creations a moment before it leaves the bus: a creation that meets it leaving waits until it
-// has left and asks again, so that the bus starts a new one.
+// A creation that reaches an editor as it goes away (killed, or ending in the middle of the call)
+// waits until its name has left the bus and asks again, so that the bus starts a new one.
 static oleaut::DispatchPtr CrearObjeto() {
     try {
         return com::CoCreateInstance(automation::CLSID_Documento);
