@@ -1,5 +1,7 @@
 // libFuzzer target for the native document reader: any file given the ".dqn" name must open or
-// be refused with a message, never crash, and what opens must save again.
+// be refused with a message, never crash, and what opens must save again in the current layout.
+// Built with QN_FUZZ_ANTERIOR it tries the predecessor's layout instead: the first byte picks the
+// old version (256 to 262) and the rest follows it as the file's bytes after the version.
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
@@ -41,6 +43,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     {
         QFile archivo(ruta);
         if (!archivo.open(QIODevice::WriteOnly)) abort();
+#ifdef QN_FUZZ_ANTERIOR
+        if (size == 0) return 0;
+        const std::uint16_t nVersion = std::uint16_t(256 + data[0] % 7);
+        const char version[2] = {char(nVersion & 0xFF), char(nVersion >> 8)};
+        archivo.write(version, 2);
+        ++data;
+        --size;
+#endif
         archivo.write(reinterpret_cast<const char*>(data), qint64(size));
     }
     CQNEditorDoc doc;
