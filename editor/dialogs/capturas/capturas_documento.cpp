@@ -1,5 +1,7 @@
 // Pictures of the protection and properties dialogs of a document, for docs/screenshots.
 
+#include "fotografo.h"
+
 #include "dialogs/ConfirmarContrasenaDlg.h"
 #include "dialogs/DesprotegerDlg.h"
 #include "dialogs/PropiedadesDlg.h"
@@ -10,8 +12,6 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPixmap>
-
-#include <cstdio>
 
 namespace {
 
