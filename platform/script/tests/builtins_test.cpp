@@ -74,6 +74,22 @@ const Case kConversions[] = {
     {"Sqr(16) + Exp(0) + Log(1)", "Double|5"},
 };
 
+// Round gives back the kind it was given; a text becomes a Double first.
+const Case kRounding[] = {
+    {"Round(True)", "Boolean|True"},
+    {"Round(False)", "Boolean|False"},
+    {"Round(CInt(3))", "Integer|3"},
+    {"Round(CLng(70000), 2)", "Long|70000"},
+    {"Round(CByte(7))", "Byte|7"},
+    {"Round(CSng(3.5)) & \"|\" & TypeName(Round(CSng(2.5)))", "String|4|Single"},
+    {"Round(-2.5)", "Double|-2"},
+    {"Round(\"2,5\")", "Double|2"},
+    {"Round(\"3,456\", 2)", "Double|3,46"},
+    {"Round(CCur(2.5))", "Currency|2"},
+    {"Round(Null)", "Null|"},
+    {"Round(1E+300, 10)", "Double|1E+300"},
+};
+
 const Case kDates[] = {
     {"Year(#3/15/2024 10:30:45#) & Month(#3/15/2024#) & Day(#3/15/2024#)", "String|2024315"},
     {"Hour(#10:30:45#) & Minute(#10:30:45#) & Second(#10:30:45#)", "String|103045"},
@@ -151,6 +167,13 @@ TEST_F(Builtins, Strings) {
 
 TEST_F(Builtins, ConversionsAndTests) {
     check(*this, std::begin(kConversions), std::end(kConversions), &Builtins::result);
+}
+
+TEST_F(Builtins, RoundKeepsTheKindOfItsArgument) {
+    check(*this, std::begin(kRounding), std::end(kRounding), &Builtins::result);
+    EXPECT_EQ(failure(QStringLiteral("x = Round(2.5, -1)")), std::make_pair(5, 1));
+    EXPECT_EQ(failure(QStringLiteral("x = Round(True, -1)")), std::make_pair(5, 1));
+    EXPECT_EQ(failure(QStringLiteral("x = Round(\"dos\")")), std::make_pair(13, 1));
 }
 
 TEST_F(Builtins, DatesAndFormats) {
