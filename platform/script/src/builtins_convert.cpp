@@ -109,10 +109,9 @@ Variant Abs(Interpreter& in, Args& a) {
     }
 }
 
+// Sgn(Null) is error 94, where Abs, Int and Fix give Null back.
 Variant Sgn(Interpreter& in, Args& a) {
-    const Variant v = arg(in, a, 0);
-    if (v.isNull()) return v;
-    const double d = toDouble(v);
+    const double d = toDouble(arg(in, a, 0));
     return Variant(static_cast<std::int16_t>(d > 0 ? 1 : d < 0 ? -1 : 0));
 }
 

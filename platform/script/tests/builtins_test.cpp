@@ -176,6 +176,37 @@ TEST_F(Builtins, RoundKeepsTheKindOfItsArgument) {
     EXPECT_EQ(failure(QStringLiteral("x = Round(\"dos\")")), std::make_pair(13, 1));
 }
 
+// The functions documented to give Null back for Null do; the others raise "Uso no válido de
+// Null", the value checked before the other arguments.
+TEST_F(Builtins, NullArgument) {
+    const struct {
+        const char* expression;
+        int error;  // 0: the result is Null
+    } cases[] = {
+        {"Abs(Null)", 0},
+        {"Int(Null)", 0},
+        {"Fix(Null)", 0},
+        {"Round(Null)", 0},
+        {"Hex(Null)", 0},
+        {"Sgn(Null)", 94},
+        {"FormatNumber(Null)", 94},
+        {"FormatNumber(Null, 99999)", 94},
+        {"FormatCurrency(Null, 2)", 94},
+        {"FormatPercent(Null)", 94},
+        {"FormatDateTime(Null)", 94},
+        {"FormatDateTime(Null, 7)", 94},
+    };
+    for (const auto& c : cases) {
+        const QString script = QStringLiteral("r = ") + QString::fromUtf8(c.expression);
+        if (c.error == 0)
+            EXPECT_EQ(result(script), QStringLiteral("Null|")) << c.expression;
+        else
+            EXPECT_EQ(failure(script), std::make_pair(c.error, 1)) << c.expression;
+    }
+    EXPECT_EQ(result(QStringLiteral("On Error Resume Next\nr = Sgn(Null)\nr = Err.Description")),
+              QStringLiteral("String|Uso no válido de Null"));
+}
+
 TEST_F(Builtins, DatesAndFormats) {
     check(*this, std::begin(kDates), std::end(kDates), &Builtins::result);
 }
