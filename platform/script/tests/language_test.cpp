@@ -72,8 +72,7 @@ const Case kOperators[] = {
 };
 
 TEST_F(ScriptTest, OperatorsPrecedenceAndCoercions) {
-    for (const Case& c : kOperators)
-        EXPECT_EQ(result(QString::fromUtf8(c.script)), QString::fromUtf8(c.expected)) << c.script;
+    expectResults(kOperators);
 }
 
 // A Single holds a value rounded to single precision, is written with the digits it holds, and
@@ -100,8 +99,7 @@ const Case kSingles[] = {
 };
 
 TEST_F(ScriptTest, SinglesKeepSinglePrecision) {
-    for (const Case& c : kSingles)
-        EXPECT_EQ(result(QString::fromUtf8(c.script)), QString::fromUtf8(c.expected)) << c.script;
+    expectResults(kSingles);
     // The host reads a Single handed to it with the same short text.
     control.ExecuteStatement(QStringLiteral("Poner CSng(0.1)"));
     EXPECT_EQ(oleaut::toBstr(host->last), QStringLiteral("0,1"));
@@ -202,8 +200,7 @@ const Case kStatements[] = {
 };
 
 TEST_F(ScriptTest, Statements) {
-    for (const Case& c : kStatements)
-        EXPECT_EQ(result(QString::fromUtf8(c.script)), QString::fromUtf8(c.expected)) << c.script;
+    expectResults(kStatements);
 }
 
 // Forms that script authors write and VBScript accepts, however loose.
@@ -233,8 +230,7 @@ const Case kLooseForms[] = {
 };
 
 TEST_F(ScriptTest, LooseFormsParse) {
-    for (const Case& c : kLooseForms)
-        EXPECT_EQ(result(QString::fromUtf8(c.script)), QString::fromUtf8(c.expected)) << c.script;
+    expectResults(kLooseForms);
 }
 
 // What VBScript does that a line-by-line reading would not: declarations hold from the start of
@@ -269,8 +265,7 @@ const Case kSemantics[] = {
 };
 
 TEST_F(ScriptTest, SemanticsAsVBScriptHasThem) {
-    for (const Case& c : kSemantics)
-        EXPECT_EQ(result(QString::fromUtf8(c.script)), QString::fromUtf8(c.expected)) << c.script;
+    expectResults(kSemantics);
 }
 
 TEST_F(ScriptTest, ModuleStateLastsAcrossStatementsUntilReset) {
