@@ -307,7 +307,7 @@ long GetTerDocValue(HWND hwnd, int id) {
         case DOC_FRAMES:
             return 1 + frameCount(*window->body());  // the body is frame 0
         case DOC_UNITS:
-            return sectionCount(*window);
+            return sectionCount(window->content());
         default:
             return 0;
     }

@@ -67,7 +67,7 @@ std::optional<FieldHit> findFrom(TerWindow& window, QTextDocument& start, long f
     if (const std::optional<int> qt = firstField(window, start, from, prefix))
         return FieldHit{{&start}, *qt};
     if (!window.headerFooterMode) return std::nullopt;
-    const std::vector<MarginDocument> margins = marginDocuments(window);
+    const std::vector<MarginDocument> margins = marginDocuments(window.content());
     auto it = margins.begin();
     if (&start != window.body()) {
         it = std::find_if(margins.begin(), margins.end(),

@@ -151,7 +151,7 @@ BOOL changeSections(HWND hwnd, int section, BOOL repaint, Change change) {
         if (!change(page)) return FALSE;
         pages.push_back(page);
     }
-    for (size_t i = 0; i < chosen.size(); ++i) setSectionPage(*window, chosen[i], pages[i]);
+    for (size_t i = 0; i < chosen.size(); ++i) setSectionPage(window->content(), chosen[i], pages[i]);
     relayout(*window, repaint);
     return TRUE;
 }

@@ -125,7 +125,7 @@ void setLiveSpelling(TerWindow& window, bool on) {
     window.spellLive = on;
     for (QTextDocument* document : {window.body(), window.header(), window.footer()})
         followLiveSpelling(window, *document);
-    for (const MarginDocument& margin : marginDocuments(window))
+    for (const MarginDocument& margin : marginDocuments(window.content()))
         followLiveSpelling(window, *margin.document);
     window.repaintNow();
 }

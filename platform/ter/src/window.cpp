@@ -2,6 +2,7 @@
 
 #include "messages.h"
 #include "notes_pane.h"
+#include "operations.h"
 #include "page_layout.h"
 #include "page_view.h"
 #include "sections.h"
@@ -74,23 +75,18 @@ bool holdsFrame(const QTextCursor& cursor) {
 }  // namespace
 
 TerWindow::TerWindow(QWidget* parent, DWORD windowStyle, int id)
-    : QWidget(parent),
-      windowId(id),
-      style(windowStyle),
-      m_model(std::make_unique<terdoc::Document>()),
-      m_body(&m_model->text()),
-      m_header(new QTextDocument(this)),
-      m_footer(new QTextDocument(this)) {
+    : QWidget(parent), windowId(id), style(windowStyle) {
     liveWindows().insert(this);
     for (const MessageText& text : kMessageTexts) m_messages[text.number] = text.text;
-    for (QTextDocument* document : {m_header, m_footer}) {
-        document->setDefaultFont(m_body->defaultFont());
-        terdoc::registerObjectHandlers(*document);
-    }
-    m_body->clearUndoRedoStacks();  // a new document has nothing to undo
-    for (QTextDocument* document : {m_body, m_header, m_footer}) connectDocument(document);
+    for (QTextDocument* document : {body(), defaultHeader(), defaultFooter()})
+        connectDocument(document);
+    // A header or footer of a section is edited and laid out like the first section's.
+    m_content.onMarginMade([this](QTextDocument& document) {
+        connectDocument(&document);
+        followLiveSpelling(*this, document);
+    });
     m_edit = new TextEdit(*this);
-    m_edit->setDocument(m_body);
+    m_edit->setDocument(body());
     m_notes = new NotesPane(*this);
     auto* normal = new QSplitter(Qt::Vertical);
     normal->addWidget(m_edit);
@@ -129,7 +125,7 @@ void TerWindow::connectDocument(QTextDocument* document) {
     connect(document, &QTextDocument::contentsChange, this,
             [this, document](int position, int removed, int added) {
                 if (m_map && m_mapDocument == document) m_map->update(position, removed, added);
-                m_layoutFollowed = document == m_body && followLayout(position, removed, added);
+                m_layoutFollowed = document == body() && followLayout(position, removed, added);
             });
     connect(document, &QTextDocument::contentsChanged, this, [this] {
         // A change Qt reports without its range is laid out again.
@@ -146,8 +142,8 @@ void TerWindow::connectDocument(QTextDocument* document) {
 bool TerWindow::followLayout(int position, int removed, int added) {
     if (!m_layout) return false;
     std::vector<int> firstBlocks;
-    for (const Section& section : sectionsOf(*this)) firstBlocks.push_back(section.firstBlock);
-    if (m_layout->followEdit(*m_body, position, removed, added, firstBlocks)) return true;
+    for (const Section& section : sectionsOf(m_content)) firstBlocks.push_back(section.firstBlock);
+    if (m_layout->followEdit(*body(), position, removed, added, firstBlocks)) return true;
     m_layout.reset();
     return false;
 }
@@ -161,7 +157,7 @@ QTextDocument* TerWindow::document() const {
         case Target::Body:
             break;
     }
-    return m_body;
+    return body();
 }
 
 void TerWindow::setTarget(Target target) {
@@ -174,9 +170,10 @@ void TerWindow::setTarget(Target target) {
     invalidate();
 }
 
-void TerWindow::editMargins(QTextDocument* header, QTextDocument* footer) {
-    header = header == m_header ? nullptr : header;
-    footer = footer == m_footer ? nullptr : footer;
+void TerWindow::editMargins(QTextDocument* header, QTextDocument* footer, int section) {
+    m_editedSection = section;
+    header = header == defaultHeader() ? nullptr : header;
+    footer = footer == defaultFooter() ? nullptr : footer;
     if (header == m_editedHeader && footer == m_editedFooter) return;
     m_editedHeader = header;
     m_editedFooter = footer;
@@ -258,7 +255,7 @@ const TextMap& TerWindow::map() {
 }
 
 PageLayout& TerWindow::layout() {
-    if (!m_layout) m_layout = makePageLayout(*this);
+    if (!m_layout) m_layout = makePageLayout(m_content);
     return *m_layout;
 }
 

@@ -1,10 +1,10 @@
 #pragma once
-// The control's window: a widget that holds the document (body, page header and page footer),
-// an editing surface over it for the normal view, a page view that draws the pages as printed,
-// and the control's options, texts and bindings.
+// The control's window: a widget that holds the document (control_document.h), an editing surface
+// over it for the normal view, a page view that draws the pages as printed, and the control's
+// options, texts and bindings.
 
+#include "control_document.h"
 #include "page_setup.h"
-#include "section_headers.h"
 #include "table_edges.h"
 #include "ter/constants.h"
 #include "ter/types.h"
@@ -105,16 +105,21 @@ public:
 
     static TerWindow* live(HWND hwnd);
 
+    ControlDocument& content() { return m_content; }
+    const ControlDocument& content() const { return m_content; }
     QTextDocument* document() const;  // the one being edited
-    QTextDocument* body() const { return m_body; }
-    terdoc::Document& model() { return *m_model; }
+    QTextDocument* body() const { return m_content.body(); }
+    terdoc::Document& model() { return m_content.model(); }
     // The header and footer that the header and footer editing works on: the first section's
-    // default ones unless editMargins chose those of another section or kind of page.
-    QTextDocument* header() const { return m_editedHeader ? m_editedHeader : m_header; }
-    QTextDocument* footer() const { return m_editedFooter ? m_editedFooter : m_footer; }
-    QTextDocument* defaultHeader() const { return m_header; }
-    QTextDocument* defaultFooter() const { return m_footer; }
-    void editMargins(QTextDocument* header, QTextDocument* footer);  // nullptr: the default one
+    // default ones unless editMargins chose those of another section (by its index) or kind of
+    // page.
+    QTextDocument* header() const { return m_editedHeader ? m_editedHeader : defaultHeader(); }
+    QTextDocument* footer() const { return m_editedFooter ? m_editedFooter : defaultFooter(); }
+    QTextDocument* defaultHeader() const { return m_content.defaultHeader(); }
+    QTextDocument* defaultFooter() const { return m_content.defaultFooter(); }
+    void editMargins(QTextDocument* header, QTextDocument* footer,
+                     int section);  // nullptr: the default one
+    int editedSection() const { return m_editedSection; }
     Target target() const { return m_target; }
     void setTarget(Target target);
     // The editing surface, laid out and showing the caret: whoever uses it directly gets it up
@@ -194,28 +199,21 @@ public:
     std::set<int> optionsOn;        // commands that only switch an option of the control
     std::set<int> commandFlagsOff;  // SetTerCommandFlag(n, 0)
     QHash<QString, QString> autoCorrect;
-    PageSetup page;  // of the first section; sections.h has the others
-    SectionHeaders sectionHeaders;
     QString printerDevice, printerDriver, printerPort;
     std::vector<Bookmark> bookmarks;
     AskedSelection askedSelection;
     std::vector<QTextCharFormat> fontTable;  // ids of GetTerFontId and GetFontInfo
     QColor background = Qt::white;
 
-    // A header or footer document of a section, edited and laid out like the window's own.
-    void adoptDocument(QTextDocument* document) { connectDocument(document); }
-
 private:
     void connectDocument(QTextDocument* document);
     bool followLayout(int position, int removed, int added);
     void showCaret();
 
-    std::unique_ptr<terdoc::Document> m_model;  // the body, with what the file formats keep
-    QTextDocument* m_body;
-    QTextDocument* m_header;
-    QTextDocument* m_footer;
+    ControlDocument m_content;
     QTextDocument* m_editedHeader = nullptr;
     QTextDocument* m_editedFooter = nullptr;
+    int m_editedSection = 0;
     Target m_target = Target::Body;
     TextEdit* m_edit;
     NotesPane* m_notes;
