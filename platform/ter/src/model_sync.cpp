@@ -15,11 +15,11 @@ void takeFromModel(TerWindow& window) {
     window.content().setFirstPage(terdoc::pageSetupOf(body.begin().blockFormat()));
     takeHeadersFooters(window);
     // The control keeps bookmarks as places that follow the text.
-    window.bookmarks.clear();
+    window.bookmarks().clear();
     for (const terdoc::Bookmark& mark : window.model().bookmarks()) {
         QTextCursor place(&body);
         place.setPosition(std::min(mark.start, body.characterCount() - 1));
-        window.bookmarks.push_back({mark.name, place});
+        window.bookmarks().add(mark.name, place);
         window.model().removeBookmark(mark.name);
     }
     window.invalidate();
@@ -34,14 +34,14 @@ void putIntoModel(TerWindow& window) {
     if (setup.firstPageNumber == 1) setup.firstPageNumber = 0;  // the first section's usual start
     terdoc::setPageSetup(format, setup);
     first.setBlockFormat(format);
-    for (const Bookmark& mark : window.bookmarks)
+    for (const Bookmark& mark : window.bookmarks())
         window.model().addBookmark(mark.name, mark.cursor.position(), mark.cursor.position());
     putHeadersFooters(window.content());
     first.endEditBlock();
 }
 
 void removeFromModel(TerWindow& window) {
-    for (const Bookmark& mark : window.bookmarks) window.model().removeBookmark(mark.name);
+    for (const Bookmark& mark : window.bookmarks()) window.model().removeBookmark(mark.name);
     QTextCursor block(window.body());
     block.beginEditBlock();
     removeHeadersFooters(window.content());

@@ -75,7 +75,7 @@ bool holdsFrame(const QTextCursor& cursor) {
 }  // namespace
 
 TerWindow::TerWindow(QWidget* parent, DWORD windowStyle, int id)
-    : QWidget(parent), windowId(id), style(windowStyle) {
+    : QWidget(parent), m_id(id), m_style(windowStyle) {
     liveWindows().insert(this);
     for (const MessageText& text : kMessageTexts) m_messages[text.number] = text.text;
     for (QTextDocument* document : {body(), defaultHeader(), defaultFooter()})
@@ -131,10 +131,10 @@ void TerWindow::connectDocument(QTextDocument* document) {
         // A change Qt reports without its range is laid out again.
         if (!m_layoutFollowed)
             invalidateLayout();
-        else if (m_pageMode && paintEnabled)
+        else if (m_pageMode && m_paintEnabled)
             m_pageView->update();
         m_layoutFollowed = false;
-        modified = true;
+        m_modified = true;
     });
 }
 
@@ -214,7 +214,7 @@ void TerWindow::showCaret() {
 }
 
 void TerWindow::hostEdit(BOOL repaint) {
-    if ((repaint && paintEnabled) || m_deferred) return;
+    if ((repaint && m_paintEnabled) || m_deferred) return;
     // One edit is laid out as it comes, which costs its paragraph; waiting costs the whole
     // document once, which only a run of edits gains from.
     if (++m_editsNotShown < 2) return;
@@ -266,7 +266,7 @@ void TerWindow::invalidate() {
 
 void TerWindow::invalidateLayout() {
     m_layout.reset();
-    if (m_pageMode && paintEnabled) m_pageView->update();
+    if (m_pageMode && m_paintEnabled) m_pageView->update();
 }
 
 bool TerWindow::selectionTouchesProtected(const QTextCursor& cursor) const {
@@ -281,7 +281,7 @@ bool TerWindow::selectionTouchesProtected(const QTextCursor& cursor) const {
 }
 
 bool TerWindow::mayDelete(const QTextCursor& cursor, int protectedMessage) {
-    if (askedSelection.cutsTable(cursor)) {
+    if (m_askedSelection.cutsTable(cursor)) {
         framework::AfxMessageBox(message(MSG_CANNOT_DELETE_SELECTION),
                                  framework::MB_OK | framework::MB_ICONEXCLAMATION);
         return false;
@@ -319,7 +319,7 @@ void TerWindow::insertPlainText(QTextCursor& cursor, const QString& text) {
             format.clearForeground();
         }
     }
-    if (trackChanges) {
+    if (m_trackChanges) {
         terdoc::setRevision(
             format, {terdoc::RevisionKind::Insertion, userName(), QDateTime::currentDateTime()});
         format.setFontUnderline(true);
@@ -329,7 +329,7 @@ void TerWindow::insertPlainText(QTextCursor& cursor, const QString& text) {
 }
 
 void TerWindow::deleteRange(QTextCursor& cursor) {
-    if (!trackChanges) {
+    if (!m_trackChanges) {
         // Inside an edit block the cursor leaves its column to be measured when it is needed,
         // rather than laying out the paragraph at once (one removal is one undo step either way).
         cursor.beginEditBlock();
@@ -362,12 +362,12 @@ QString TerWindow::message(int number) const {
 }
 
 LRESULT TerWindow::notify(UINT messageId, WPARAM wParam, LPARAM lParam) {
-    return callback ? callback(this, messageId, wParam, lParam) : 0;
+    return m_callback ? m_callback(this, messageId, wParam, lParam) : 0;
 }
 
 void TerWindow::notifyChange() {
-    modified = true;
-    const WPARAM wParam = (static_cast<WPARAM>(EN_CHANGE) << 16) | (windowId & 0xFFFF);
+    m_modified = true;
+    const WPARAM wParam = (static_cast<WPARAM>(EN_CHANGE) << 16) | (m_id & 0xFFFF);
     notify(WM_COMMAND, wParam, reinterpret_cast<LPARAM>(this));
 }
 
@@ -418,8 +418,51 @@ void TerWindow::setZoom(int percent) {
     m_pageView->updateSize();
 }
 
+DWORD TerWindow::setFlags(int word, bool set, DWORD flags) {
+    const DWORD previous = m_flags[word];
+    m_flags[word] = set ? (previous | flags) : (previous & ~flags);
+    return previous;
+}
+
+void TerWindow::setPaintEnabled(bool on) {
+    m_paintEnabled = on;
+    edit()->setUpdatesEnabled(on);
+    if (on) repaintNow();
+}
+
+void TerWindow::setLiveSpelling(bool on) {
+    m_liveSpelling = on;
+    for (QTextDocument* document : {body(), header(), footer()})
+        followLiveSpelling(*this, *document);
+    for (const MarginDocument& margin : marginDocuments(m_content))
+        followLiveSpelling(*this, *margin.document);
+    repaintNow();
+}
+
+void TerWindow::setFootnotesShown(bool on) {
+    m_footnotesShown = on;
+    m_notes->refresh();
+}
+
+void TerWindow::setEndnotesShown(bool on) {
+    m_endnotesShown = on;
+    m_notes->refresh();
+}
+
+void TerWindow::setHeaderFooterMode(bool on) {
+    m_headerFooterMode = on;
+    if (!on) setTarget(Target::Body);
+}
+
+void TerWindow::setBackground(const QColor& colour) {
+    m_background = colour;
+    QPalette palette = edit()->palette();
+    palette.setColor(QPalette::Base, colour);
+    edit()->setPalette(palette);
+}
+
 void TerWindow::repaintNow() {
-    if (!paintEnabled) return;
+    if (!m_paintEnabled) return;
     showCaret();  // a layout that waits is made by the paint itself
     if (m_pageMode) m_pageView->updateSize();
     m_edit->viewport()->update();
