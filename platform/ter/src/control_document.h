@@ -37,7 +37,6 @@ public:
     QTextDocument* ownMargin(int sectionId, unsigned placement, unsigned variant) const;
     // The one a section keeps, made empty when it has none yet.
     QTextDocument& makeMargin(int sectionId, unsigned placement, unsigned variant);
-    const SectionHeaders& sectionHeaders() const { return m_sectionHeaders; }
     // Back to the first section's default header and footer only, emptied.
     void clearMargins();
     // Whoever shows the document watches the headers and footers made later, too.

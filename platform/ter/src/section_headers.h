@@ -29,12 +29,6 @@ public:
                         std::unique_ptr<QTextDocument> document);
     void clear() { m_documents.clear(); }
 
-    template <typename Use>
-    void forEach(Use use) const {
-        for (const auto& [key, document] : m_documents)
-            use(std::get<0>(key), std::get<1>(key), std::get<2>(key), *document);
-    }
-
 private:
     std::map<std::tuple<int, unsigned, unsigned>, std::unique_ptr<QTextDocument>> m_documents;
 };
