@@ -6,7 +6,6 @@
 #include "sections.h"
 
 #include "ter/constants.h"
-#include "terdoc/formats.h"
 #include "terdoc/properties.h"
 
 #include <gtest/gtest.h>
@@ -60,9 +59,7 @@ protected:
 
     static void insertOnNewPage(QTextCursor& cursor, const QString& text) {
         QTextBlockFormat format = cursor.blockFormat();
-        terdoc::ParagraphAttributes attributes = terdoc::paragraphAttributes(format);
-        attributes.pageBreakBefore = true;
-        terdoc::setParagraphAttributes(format, attributes);
+        format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
         cursor.insertBlock(format);
         cursor.insertText(text);
     }
