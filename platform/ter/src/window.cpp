@@ -408,14 +408,14 @@ void TerWindow::setPageMode(bool on) {
     m_stack->setCurrentIndex(on ? 1 : 0);
     setFocusProxy(on ? static_cast<QWidget*>(m_pageView) : m_edit);
     if (hadFocus) setFocus();  // the view now shown takes the keys
-    if (on) m_pageView->updateSize();
+    if (on) fitPageView();
 }
 
 void TerWindow::setZoom(int percent) {
     ensureLaidOut();
     m_zoom = percent;
     m_edit->setZoom(percent / 100.0);
-    m_pageView->updateSize();
+    fitPageView();
 }
 
 DWORD TerWindow::setFlags(int word, bool set, DWORD flags) {
@@ -464,8 +464,20 @@ void TerWindow::setBackground(const QColor& colour) {
 void TerWindow::repaintNow() {
     if (!m_paintEnabled) return;
     showCaret();  // a layout that waits is made by the paint itself
-    if (m_pageMode) m_pageView->updateSize();
+    if (m_pageMode) fitPageView();
     m_edit->viewport()->update();
+}
+
+void TerWindow::fitPageView() {
+    // Sizing the page view lays out every page: a window nobody sees (a document made through
+    // automation) does it when it is shown, if ever, rather than after each command.
+    m_pageViewUnfitted = !isVisible();
+    if (!m_pageViewUnfitted) m_pageView->updateSize();
+}
+
+void TerWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (m_pageViewUnfitted && m_pageMode) fitPageView();
 }
 
 void TerWindow::setReadOnly(bool on) {

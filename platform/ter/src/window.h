@@ -219,10 +219,14 @@ public:
     AskedSelection& askedSelection() { return m_askedSelection; }
     const AskedSelection& askedSelection() const { return m_askedSelection; }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void connectDocument(QTextDocument* document);
     bool followLayout(int position, int removed, int added);
     void showCaret();
+    void fitPageView();
 
     ControlDocument m_content;
     TerCallbackProc m_callback = nullptr;
@@ -272,6 +276,7 @@ private:
     bool m_pageMode = false;
     bool m_readOnly = false;
     int m_zoom = 100;
+    bool m_pageViewUnfitted = false;  // the page view's size waits for the window to be shown
 };
 
 // The selected text as plain text: fields give their visible text, paragraphs end in CR LF.

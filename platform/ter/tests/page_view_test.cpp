@@ -1,6 +1,8 @@
 // The page-layout view as the user sees it, rendered under the offscreen platform.
 
 #include "fixture.h"
+#include "page_layout.h"
+#include "window.h"
 
 #include <QImage>
 #include <QProcess>
@@ -58,6 +60,21 @@ protected:
     }
     QTemporaryDir dir;
 };
+
+// A window nobody sees (a document made through automation) lays out its pages when it is shown,
+// not at every command that repaints.
+TEST_F(TerTest, AHiddenWindowSizesItsPagesWhenShown) {
+    ASSERT_TRUE(TerRunCommand(hwnd, ID_PAGE_MODE));
+    for (int i = 0; i < 80; ++i) ASSERT_TRUE(TerInsertText(hwnd, "Un renglón más\r\n", TRUE));
+    ASSERT_TRUE(TerRepaint(hwnd, TRUE));
+    EXPECT_EQ(hwnd->builtLayout(), nullptr);
+
+    QWidget* view = shownPageView();
+    ASSERT_NE(hwnd->builtLayout(), nullptr);
+    const int pages = hwnd->builtLayout()->pageCount();
+    EXPECT_GT(pages, 1);
+    EXPECT_GE(view->height(), static_cast<int>(hwnd->builtLayout()->heightBefore(pages)));
+}
 
 TEST_F(PageLayoutView, ShowsThePageAtItsPaperSizeWithItsContent) {
     QWidget* view = pageView();

@@ -126,7 +126,7 @@ TEST_F(Spelling, PageViewUnderlinesOnScreenOnly) {
     TerMoveToBoundary(hwnd, 0, BOUNDARY_START, FALSE);
     ASSERT_TRUE(TerRunCommand(hwnd, ID_SPELL_LIVE));
     ASSERT_TRUE(TerRunCommand(hwnd, ID_PAGE_MODE));
-    QWidget* view = pageView();
+    QWidget* view = shownPageView();
     // The page starts 12 pixels down; header text from 47, body from 94, footer up to 1009.
     const struct {
         int top, bottom;
@@ -163,7 +163,7 @@ TEST_F(Spelling, PageViewUnderlinesAFirstPageHeader) {
                               R"(\pard Uno\page Dos\par})"));
     ASSERT_TRUE(TerRunCommand(hwnd, ID_SPELL_LIVE));
     ASSERT_TRUE(TerRunCommand(hwnd, ID_PAGE_MODE));
-    QWidget* view = pageView();
+    QWidget* view = shownPageView();
     EXPECT_GT(redPixels(view->grab().toImage(), 12 + 30, 12 + 100), 10);
 }
 
