@@ -156,6 +156,32 @@ TEST_F(Integracion, MientrasPideLaContrasenaElTituloNoCambia) {
     }
 }
 
+// The folder pane writes a folder one way: a new document (the documents folder), a document
+// opened from that folder and no document at all show the same text.
+TEST_F(Integracion, ElPanelDeCarpetaEscribeLaCarpetaDeUnaSolaForma) {
+    CStatusBar* barra = m_app.m_pMainWnd->GetStatusBar();
+    ASSERT_NE(barra, nullptr);
+    const auto panel = [&] {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        m_app.RunIdle();
+        return barra->GetPaneText(barra->CommandToIndex(ID_INDICATOR_CARPETA));
+    };
+    m_app.OnArchivoNuevo();
+    const QString nuevo = panel();
+    EXPECT_FALSE(nuevo.endsWith('/')) << nuevo.toStdString();
+    ASSERT_TRUE(QDir().mkpath(CCarpetas::DirDocs()));
+    const QString ruta = QDir(CCarpetas::DirDocs()).filePath("carta.dqn");
+    ASSERT_TRUE(Activo()->OnSaveDocument(ruta));
+    while (CQNEditorDoc* abierto = Activo()) {
+        abierto->OnCloseDocument();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_EQ(panel(), nuevo) << "sin documento";
+    ASSERT_NE(m_app.OpenDocumentFile(ruta), nullptr);
+    EXPECT_EQ(panel(), nuevo) << "abierto de esa carpeta";
+}
+
 // "Nuevo" over a templates folder that holds a template the editor saved: the template file
 // becomes a resolved untitled document; a document type chosen as "Plantilla" a template.
 TEST_F(Integracion, NuevoDesdeLaCarpetaDePlantillas) {
@@ -426,7 +452,7 @@ TEST(IntegracionPanel, LaCarpetaLargaSeAbreviaEnElPanel) {
     ASSERT_TRUE(app.InitInstance());
     CStatusBar* barra = app.m_pMainWnd->GetStatusBar();
     const int panel = barra->CommandToIndex(ID_INDICATOR_CARPETA);
-    const QString esperado = TextoRutaAbreviada(CCarpetas::DirDocs());
+    const QString esperado = TextoCarpeta(CCarpetas::DirDocs());
     ASSERT_TRUE(esperado.contains("/..."));
     const int lineaColumna = barra->CommandToIndex(ID_INDICATOR_LINCOL);
     for (const bool conDocumento : {true, false}) {
