@@ -124,12 +124,13 @@ T integerOf(const Variant& v) {
     return static_cast<T>(d);
 }
 
-// The runtime's text for a real: 15 significant digits, trailing zeros dropped, scientific
-// notation with at least two exponent digits below 1E-04 and from 1E+15 (0.0001, 1E-05,
-// 123456789012345, 1E+15), the regional decimal separator.
-QString realText(double d) {
+// The runtime's text for a real: `digits` significant digits (15 for a Double, 7 for a Single,
+// which holds no more), trailing zeros dropped, scientific notation with at least two exponent
+// digits below 1E-04 and from 1E+digits (0.0001, 1E-05, 123456789012345, 1E+15), the regional
+// decimal separator.
+QString realText(double d, int digits) {
     if (d == 0) return QStringLiteral("0");  // also for -0
-    QString s = QString::asprintf("%.15G", d);
+    QString s = QString::asprintf("%.*G", digits, d);
     s.replace(QLatin1Char('.'), regionalSettings().decimal);
     return s;
 }
@@ -147,11 +148,11 @@ QString textOf(const Variant& v) {
         case VT_UI1:
             return QString::number(v.ui1());
         case VT_R4:
-            return realText(static_cast<double>(v.r4()));
+            return realText(static_cast<double>(v.r4()), 7);
         case VT_R8:
-            return realText(v.r8());
+            return realText(v.r8(), 15);
         case VT_CY:
-            return realText(static_cast<double>(v.cy().scaled) / 10000.0);
+            return realText(static_cast<double>(v.cy().scaled) / 10000.0, 15);
         case VT_DATE:
             return GeneralDateText(v.date());
         case VT_BOOL:

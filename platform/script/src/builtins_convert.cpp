@@ -109,10 +109,9 @@ Variant Abs(Interpreter& in, Args& a) {
     }
 }
 
+// Sgn(Null) is error 94, where Abs, Int and Fix give Null back.
 Variant Sgn(Interpreter& in, Args& a) {
-    const Variant v = arg(in, a, 0);
-    if (v.isNull()) return v;
-    const double d = toDouble(v);
+    const double d = toDouble(arg(in, a, 0));
     return Variant(static_cast<std::int16_t>(d > 0 ? 1 : d < 0 ? -1 : 0));
 }
 
@@ -120,13 +119,23 @@ Variant Round(Interpreter& in, Args& a) {
     const Variant v = arg(in, a, 0);
     const std::int32_t digits = intArg(in, a, 1, 0);
     if (digits < 0) throw ScriptError(kErrInvalidCall);
-    if (v.isNull()) return v;
-    if (v.vt() == VT_I2 || v.vt() == VT_I4 || v.vt() == VT_UI1) return v;
-    if (v.vt() == VT_EMPTY) return Variant(std::int16_t(0));
-    if (v.vt() == VT_BOOL) return Variant(static_cast<std::int16_t>(v.boolVal()));
+    // Null, a truth value and a whole number are already rounded and keep their kind.
+    switch (v.vt()) {
+        case VT_NULL:
+        case VT_BOOL:
+        case VT_I2:
+        case VT_I4:
+        case VT_UI1:
+            return v;
+        case VT_EMPTY:
+            return Variant(std::int16_t(0));
+        default:
+            break;
+    }
     const double scale = std::pow(10.0, std::min(digits, 22));
     const double d = toDouble(v);
-    const double result = roundHalfEven(d * scale) / scale;
+    // From 2^52 on a double has no fraction left to round, and scaling it could overflow.
+    const double result = std::fabs(d * scale) >= 0x1p52 ? d : roundHalfEven(d * scale) / scale;
     if (v.vt() == VT_R4) return Variant(static_cast<float>(result));
     if (v.vt() == VT_CY) return convert(Variant(result), VT_CY);
     if (v.vt() == VT_DATE) return Variant(Date{result});

@@ -1,4 +1,5 @@
 // FormatDateTime, FormatNumber, FormatCurrency and FormatPercent, with the regional settings.
+// Null has no text here: unlike Abs, Int and Fix, which give it back, these raise error 94.
 
 #include "builtins_util.h"
 
@@ -73,8 +74,8 @@ QString longTime(const DateParts& p) {
 
 Variant FormatDateTime(Interpreter& in, Args& a) {
     const Variant v = arg(in, a, 0);
+    if (v.isNull()) throw ScriptError(kErrInvalidNull);
     const std::int32_t kind = intArg(in, a, 1, 0);
-    if (v.isNull()) return v;
     if (kind < 0 || kind > 4) throw ScriptError(kErrInvalidCall);
     const Date d = convert(v, VT_DATE).date();
     const DateParts p = PartsFromDate(d.serial);
@@ -124,13 +125,11 @@ QString numberText(Interpreter& in, const Args& a, double value) {
 
 Variant FormatNumber(Interpreter& in, Args& a) {
     const Variant v = arg(in, a, 0);
-    if (v.isNull()) return v;
     return Variant(numberText(in, a, toDouble(v)));
 }
 
 Variant FormatPercent(Interpreter& in, Args& a) {
     const Variant v = arg(in, a, 0);
-    if (v.isNull()) return v;
     return Variant(numberText(in, a, toDouble(v) * 100) + QLatin1Char('%'));
 }
 
@@ -149,7 +148,6 @@ QString currencySymbol() {
 
 Variant FormatCurrency(Interpreter& in, Args& a) {
     const Variant v = arg(in, a, 0);
-    if (v.isNull()) return v;
     const double d = toDouble(v);
     QString digits = numberText(in, a, std::fabs(d));
     QString out = currencySymbol() + digits;

@@ -120,7 +120,8 @@ constexpr Translation kTranslations[] = {
 QString description(int number) {
     for (const Entry& e : kDescriptions)
         if (e.number == number) return QString::fromUtf8(e.text);
-    return QStringLiteral("Error definido por la aplicación o el objeto");
+    // VBScript's text for a number it has none for (Err.Raise 1000, vbObjectError + 1, 70000).
+    return QStringLiteral("Error en tiempo de ejecución desconocido");
 }
 
 int numberForHResult(HRESULT code) {
@@ -148,11 +149,14 @@ ScriptError fromAutomation(const oleaut::AutomationError& e) {
     return ScriptError(n, text, translated ? QString() : e.source());
 }
 
+HRESULT codeForNumber(int number) {
+    if (number > 0 && number <= 0xFFFF)
+        return static_cast<HRESULT>(0x800A0000u | static_cast<unsigned>(number));
+    return static_cast<HRESULT>(number);
+}
+
 oleaut::AutomationError toAutomation(const ScriptError& e) {
-    const HRESULT code = e.number > 0 && e.number <= 0xFFFF
-                             ? static_cast<HRESULT>(0x800A0000u | static_cast<unsigned>(e.number))
-                             : static_cast<HRESULT>(e.number);
-    return oleaut::AutomationError(code, e.source, e.descriptionText);
+    return oleaut::AutomationError(codeForNumber(e.number), e.source, e.descriptionText);
 }
 
 }  // namespace script

@@ -129,7 +129,11 @@ public:
 
 // The ScriptError for an automation error thrown by a dispatch object or the runtime.
 ScriptError fromAutomation(const oleaut::AutomationError& e);
-// A script error as it travels through the dispatch interface: 0x800A0000 + its number.
+// The code an error number travels with: VBScript's own numbers (1 to 65535) as 0x800A0000 + the
+// number, the codes of objects and of the host, and any other number, as they are, so that
+// numberForHResult gives the number back.
+HRESULT codeForNumber(int number);
+// A script error as it travels through the dispatch interface, with codeForNumber's code.
 oleaut::AutomationError toAutomation(const ScriptError& e);
 
 }  // namespace script

@@ -39,14 +39,6 @@ const MemberName kControlMembers[] = {
     {"ADDOBJECT", kDispAddObject}, {"RESET", kDispReset},
 };
 
-// The HRESULT a script error travels with: VBScript's own numbers in the 0x800A range, the
-// codes of objects and of the host as they are.
-HRESULT codeFor(int number) {
-    if (number > 0 && number <= 0xFFFF)
-        return static_cast<HRESULT>(0x800A0000u | static_cast<unsigned>(number));
-    return static_cast<HRESULT>(number);
-}
-
 void needArgs(const std::vector<Variant>& args, std::size_t min, std::size_t max) {
     if (args.size() < min || args.size() > max) throw AutomationError(DISP_E_BADPARAMCOUNT);
 }
@@ -138,7 +130,7 @@ void ScriptControl::ExecuteStatement(const QString& statements) {
         m_engine->execute(statements);
     } catch (const ScriptError& e) {
         m_error->set(e.number, e.descriptionText, e.source, e.line, e.column, e.text);
-        throw AutomationError(codeFor(e.number), e.source, e.descriptionText);
+        throw toAutomation(e);
     }
 }
 

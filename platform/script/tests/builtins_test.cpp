@@ -74,6 +74,22 @@ const Case kConversions[] = {
     {"Sqr(16) + Exp(0) + Log(1)", "Double|5"},
 };
 
+// Round gives back the kind it was given; a text becomes a Double first.
+const Case kRounding[] = {
+    {"Round(True)", "Boolean|True"},
+    {"Round(False)", "Boolean|False"},
+    {"Round(CInt(3))", "Integer|3"},
+    {"Round(CLng(70000), 2)", "Long|70000"},
+    {"Round(CByte(7))", "Byte|7"},
+    {"Round(CSng(3.5)) & \"|\" & TypeName(Round(CSng(2.5)))", "String|4|Single"},
+    {"Round(-2.5)", "Double|-2"},
+    {"Round(\"2,5\")", "Double|2"},
+    {"Round(\"3,456\", 2)", "Double|3,46"},
+    {"Round(CCur(2.5))", "Currency|2"},
+    {"Round(Null)", "Null|"},
+    {"Round(1E+300, 10)", "Double|1E+300"},
+};
+
 const Case kDates[] = {
     {"Year(#3/15/2024 10:30:45#) & Month(#3/15/2024#) & Day(#3/15/2024#)", "String|2024315"},
     {"Hour(#10:30:45#) & Minute(#10:30:45#) & Second(#10:30:45#)", "String|103045"},
@@ -151,6 +167,44 @@ TEST_F(Builtins, Strings) {
 
 TEST_F(Builtins, ConversionsAndTests) {
     check(*this, std::begin(kConversions), std::end(kConversions), &Builtins::result);
+}
+
+TEST_F(Builtins, RoundKeepsTheKindOfItsArgument) {
+    check(*this, std::begin(kRounding), std::end(kRounding), &Builtins::result);
+    EXPECT_EQ(failure(QStringLiteral("x = Round(2.5, -1)")), std::make_pair(5, 1));
+    EXPECT_EQ(failure(QStringLiteral("x = Round(True, -1)")), std::make_pair(5, 1));
+    EXPECT_EQ(failure(QStringLiteral("x = Round(\"dos\")")), std::make_pair(13, 1));
+}
+
+// The functions documented to give Null back for Null do; the others raise "Uso no válido de
+// Null", the value checked before the other arguments.
+TEST_F(Builtins, NullArgument) {
+    const struct {
+        const char* expression;
+        int error;  // 0: the result is Null
+    } cases[] = {
+        {"Abs(Null)", 0},
+        {"Int(Null)", 0},
+        {"Fix(Null)", 0},
+        {"Round(Null)", 0},
+        {"Hex(Null)", 0},
+        {"Sgn(Null)", 94},
+        {"FormatNumber(Null)", 94},
+        {"FormatNumber(Null, 99999)", 94},
+        {"FormatCurrency(Null, 2)", 94},
+        {"FormatPercent(Null)", 94},
+        {"FormatDateTime(Null)", 94},
+        {"FormatDateTime(Null, 7)", 94},
+    };
+    for (const auto& c : cases) {
+        const QString script = QStringLiteral("r = ") + QString::fromUtf8(c.expression);
+        if (c.error == 0)
+            EXPECT_EQ(result(script), QStringLiteral("Null|")) << c.expression;
+        else
+            EXPECT_EQ(failure(script), std::make_pair(c.error, 1)) << c.expression;
+    }
+    EXPECT_EQ(result(QStringLiteral("On Error Resume Next\nr = Sgn(Null)\nr = Err.Description")),
+              QStringLiteral("String|Uso no válido de Null"));
 }
 
 TEST_F(Builtins, DatesAndFormats) {

@@ -121,6 +121,51 @@ TEST_F(ScriptTest, ErrRaiseKeepsTheFieldsItIsNotGiven) {
             << c.script;
 }
 
+// A number VBScript has no text for, above 65535, an HRESULT or negative, is kept as it is, with
+// VBScript's text for an unknown error; the script under On Error Resume Next and the host that
+// the error reaches read the same number, description and source.
+TEST_F(ScriptTest, ErrRaiseNumbersReadTheSameInTheScriptAndInTheHost) {
+    const QString runtime = QStringLiteral("Error en tiempo de ejecución de Microsoft VBScript");
+    const QString unknown = QStringLiteral("Error en tiempo de ejecución desconocido");
+    const struct {
+        const char* raise;
+        int number;
+        QString description;
+        QString source;
+    } cases[] = {
+        {"70000", 70000, unknown, runtime},
+        {"vbObjectError + 1", static_cast<int>(0x80040001u), unknown, runtime},
+        {"-5", -5, unknown, runtime},
+        {"1000", 1000, unknown, runtime},
+        {"&H800A000B", 11, QStringLiteral("División por cero"), runtime},
+        {"70000, \"Cálculo\", \"Sin tarifa\"", 70000, QStringLiteral("Sin tarifa"),
+         QStringLiteral("Cálculo")},
+        {"vbObjectError + 513, \"Cálculo\"", static_cast<int>(0x80040201u), unknown,
+         QStringLiteral("Cálculo")},
+    };
+    for (const auto& c : cases) {
+        const QString raise = QStringLiteral("Err.Raise ") + QString::fromUtf8(c.raise);
+        EXPECT_EQ(result(QStringLiteral("On Error Resume Next\n") + raise +
+                         QStringLiteral("\nr = Err.Number & \"|\" & Err.Description & \"|\" & "
+                                        "Err.Source")),
+                  QStringLiteral("String|%1|%2|%3").arg(c.number).arg(c.description, c.source))
+            << c.raise;
+
+        control.Reset();
+        try {
+            control.ExecuteStatement(raise);
+            ADD_FAILURE() << c.raise << " did not fail";
+        } catch (const oleaut::AutomationError& thrown) {
+            EXPECT_EQ(thrown.description(), c.description) << c.raise;
+            EXPECT_EQ(thrown.source(), c.source) << c.raise;
+        }
+        const auto e = control.Error();
+        EXPECT_EQ(e->Number(), c.number) << c.raise;
+        EXPECT_EQ(e->Description(), c.description) << c.raise;
+        EXPECT_EQ(e->Source(), c.source) << c.raise;
+    }
+}
+
 TEST_F(ScriptTest, SyntaxErrorStopsTheTextBeforeItRuns) {
     EXPECT_EQ(failure(QStringLiteral("Poner 1\nPoner 2\nx = (")), std::make_pair(1023, 3));
     EXPECT_EQ(host->calls, 0);

@@ -72,8 +72,37 @@ const Case kOperators[] = {
 };
 
 TEST_F(ScriptTest, OperatorsPrecedenceAndCoercions) {
-    for (const Case& c : kOperators)
-        EXPECT_EQ(result(QString::fromUtf8(c.script)), QString::fromUtf8(c.expected)) << c.script;
+    expectResults(kOperators);
+}
+
+// A Single holds a value rounded to single precision, is written with the digits it holds, and
+// stays a Single in arithmetic with Singles, Integers, Bytes and truth values; with a Long or a
+// Double, or beyond its range, the result is a Double.
+const Case kSingles[] = {
+    {"r = CSng(0.1)", "Single|0,1"},
+    {"r = CStr(CSng(0.1)) & \"|\" & VarType(CSng(0.1))", "String|0,1|4"},
+    {"r = CSng(123456789)", "Single|1,234568E+08"},
+    {"r = CSng(0.00001)", "Single|1E-05"},
+    {"r = CSng(16777216)", "Single|1,677722E+07"},
+    {"r = CDbl(CSng(16777217))", "Double|16777216"},
+    {"r = CDbl(CSng(0.1))", "Double|0,100000001490116"},
+    {"r = CSng(0.1) = 0.1", "Boolean|False"},
+    {"r = CSng(0.5) = 0.5", "Boolean|True"},
+    {"r = CSng(0.1) + CSng(0.2)", "Single|0,3"},
+    {"r = CSng(1) / CSng(3)", "Single|0,3333333"},
+    {"r = CSng(1.5) * CInt(3)", "Single|4,5"},
+    {"r = CSng(1.5) - True + CByte(1)", "Single|3,5"},
+    {"r = -CSng(0.1)", "Single|-0,1"},
+    {"r = CSng(0.1) + 0.2", "Double|0,300000001490116"},
+    {"r = CSng(1.5) + CLng(1)", "Double|2,5"},
+    {"r = CSng(1E+30) * CSng(1E+30)", "Double|1,00000003009493E+60"},
+};
+
+TEST_F(ScriptTest, SinglesKeepSinglePrecision) {
+    expectResults(kSingles);
+    // The host reads a Single handed to it with the same short text.
+    control.ExecuteStatement(QStringLiteral("Poner CSng(0.1)"));
+    EXPECT_EQ(oleaut::toBstr(host->last), QStringLiteral("0,1"));
 }
 
 const Case kStatements[] = {
@@ -171,8 +200,7 @@ const Case kStatements[] = {
 };
 
 TEST_F(ScriptTest, Statements) {
-    for (const Case& c : kStatements)
-        EXPECT_EQ(result(QString::fromUtf8(c.script)), QString::fromUtf8(c.expected)) << c.script;
+    expectResults(kStatements);
 }
 
 // Forms that script authors write and VBScript accepts, however loose.
@@ -202,8 +230,7 @@ const Case kLooseForms[] = {
 };
 
 TEST_F(ScriptTest, LooseFormsParse) {
-    for (const Case& c : kLooseForms)
-        EXPECT_EQ(result(QString::fromUtf8(c.script)), QString::fromUtf8(c.expected)) << c.script;
+    expectResults(kLooseForms);
 }
 
 // What VBScript does that a line-by-line reading would not: declarations hold from the start of
@@ -238,8 +265,7 @@ const Case kSemantics[] = {
 };
 
 TEST_F(ScriptTest, SemanticsAsVBScriptHasThem) {
-    for (const Case& c : kSemantics)
-        EXPECT_EQ(result(QString::fromUtf8(c.script)), QString::fromUtf8(c.expected)) << c.script;
+    expectResults(kSemantics);
 }
 
 TEST_F(ScriptTest, ModuleStateLastsAcrossStatementsUntilReset) {

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <memory>
 #include <ostream>
 
@@ -71,6 +72,14 @@ protected:
                 .arg(e->Description());
         }
         return oleaut::toBstr(host->last);
+    }
+
+    // Checks a table of cases, each a script (`script`) and its "TypeName|text" (`expected`).
+    template <typename Case, std::size_t N>
+    void expectResults(const Case (&cases)[N]) {
+        for (const Case& c : cases)
+            EXPECT_EQ(result(QString::fromUtf8(c.script)), QString::fromUtf8(c.expected))
+                << c.script;
     }
 
     // Runs a script expected to fail; answers the error's number and line.

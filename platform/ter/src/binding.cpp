@@ -34,10 +34,7 @@ constexpr const char* kVersion = "14.0";
 
 DWORD setFlags(HWND hwnd, int word, BOOL set, DWORD flags) {
     TerWindow* window = control(hwnd);
-    if (!window) return 0;
-    const DWORD previous = window->flags[word];
-    window->flags[word] = set ? (previous | flags) : (previous & ~flags);
-    return previous;
+    return window ? window->setFlags(word, set, flags) : 0;
 }
 
 int frameCount(const QTextDocument& document) {
@@ -111,25 +108,25 @@ DWORD SetTerFlags5(HWND hwnd, BOOL set, DWORD flags) {
 BOOL SetTerCallback(HWND hwnd, TerCallbackProc proc) {
     TerWindow* window = control(hwnd);
     if (!window) return FALSE;
-    window->callback = proc;
+    window->setCallback(proc);
     return TRUE;
 }
 
 BOOL SetTerUserData(HWND hwnd, void* data) {
     TerWindow* window = control(hwnd);
     if (!window) return FALSE;
-    window->userData = data;
+    window->setUserData(data);
     return TRUE;
 }
 
 void* GetTerUserData(HWND hwnd) {
     TerWindow* window = control(hwnd);
-    return window ? window->userData : nullptr;
+    return window ? window->userData() : nullptr;
 }
 
 int GetTerCommandEnable(HWND hwnd, int command) {
     TerWindow* window = control(hwnd);
-    if (!window || window->commandFlagsOff.count(command)) return kCommandDisabled;
+    if (!window || !window->options().isAllowed(command)) return kCommandDisabled;
     return commandEnabled(*window, command) ? kCommandEnabled : kCommandDisabled;
 }
 
@@ -152,10 +149,7 @@ BOOL SetTerCommandFlag(HWND hwnd, int command, BOOL flag) {
     // may still run it.
     TerWindow* window = control(hwnd);
     if (!window || !commandKnown(command)) return FALSE;
-    if (flag)
-        window->commandFlagsOff.erase(command);
-    else
-        window->commandFlagsOff.insert(command);
+    window->options().allow(command, flag);
     return TRUE;
 }
 
@@ -186,7 +180,7 @@ BOOL GetTerState(HWND hwnd, TerState* state) {
     state->currentColumn = col;
     state->currentPage = window->target() == Target::Body ? GetTerLinePage(hwnd, line) : 1;
     state->textLength = window->map().terLength();
-    state->modified = window->modified;
+    state->modified = window->isModified();
     state->readOnly = window->readOnly();
     return TRUE;
 }
@@ -201,19 +195,19 @@ BOOL SetTerReadOnly(HWND hwnd, BOOL readOnly) {
 BOOL SetTerModified(HWND hwnd, BOOL modified) {
     TerWindow* window = control(hwnd);
     if (!window) return FALSE;
-    window->modified = modified;
+    window->setModified(modified);
     return TRUE;
 }
 
 BOOL GetTerModified(HWND hwnd) {
     TerWindow* window = control(hwnd);
-    return window && window->modified;
+    return window && window->isModified();
 }
 
 BOOL TerAddAutoCorrect(HWND hwnd, const QString& word, const QString& replacement) {
     TerWindow* window = control(hwnd);
     if (!window || word.isEmpty()) return FALSE;
-    window->autoCorrect.insert(word, replacement);
+    window->autoCorrect().add(word, replacement);
     return TRUE;
 }
 
@@ -226,10 +220,7 @@ BOOL TerOwnsRightClick(HWND hwnd) {
 BOOL SetTerBackground(HWND hwnd, COLORREF colour, BOOL repaint) {
     TerWindow* window = control(hwnd);
     if (!window) return FALSE;
-    window->background = QColor(GetRValue(colour), GetGValue(colour), GetBValue(colour));
-    QPalette palette = window->edit()->palette();
-    palette.setColor(QPalette::Base, window->background);
-    window->edit()->setPalette(palette);
+    window->setBackground(QColor(GetRValue(colour), GetGValue(colour), GetBValue(colour)));
     if (repaint) window->repaintNow();
     return TRUE;
 }
@@ -268,9 +259,7 @@ BOOL TerReformat(HWND hwnd, BOOL repaint) {
 BOOL TerEnablePaint(HWND hwnd, BOOL enable) {
     TerWindow* window = control(hwnd);
     if (!window) return FALSE;
-    window->paintEnabled = enable;
-    window->edit()->setUpdatesEnabled(enable);
-    if (enable) window->repaintNow();
+    window->setPaintEnabled(enable);
     return TRUE;
 }
 
@@ -285,17 +274,13 @@ BOOL TerEndUpdate(HWND hwnd) {
 
 int GetTerItemList(HWND hwnd) {
     TerWindow* window = control(hwnd);
-    return window ? static_cast<int>(window->fontTable.size()) : 0;
+    return window ? window->fontTable().count() : 0;
 }
 
 BOOL TerClearItem(HWND hwnd, int index, int) {
     // Clears an entry of the font-id table; the first two are the defaults and stay.
     TerWindow* window = control(hwnd);
-    if (!window || index < 2 || index >= static_cast<int>(window->fontTable.size())) return FALSE;
-    QTextCharFormat cleared;
-    cleared.setProperty(QTextFormat::UserProperty + 399, true);  // matches no text
-    window->fontTable[static_cast<std::size_t>(index)] = cleared;
-    return TRUE;
+    return window && window->fontTable().clear(index);
 }
 
 long GetTerDocValue(HWND hwnd, int id) {
@@ -307,7 +292,7 @@ long GetTerDocValue(HWND hwnd, int id) {
         case DOC_FRAMES:
             return 1 + frameCount(*window->body());  // the body is frame 0
         case DOC_UNITS:
-            return sectionCount(*window);
+            return sectionCount(window->content());
         default:
             return 0;
     }
@@ -332,13 +317,13 @@ long GetTerLineValue(HWND hwnd, long line, int id) {
 BOOL SetTerLanguage(HWND hwnd, int language) {
     TerWindow* window = control(hwnd);
     if (!window) return FALSE;
-    window->language = language;
+    window->setLanguage(language);
     return TRUE;
 }
 
 int GetTerLanguage(HWND hwnd) {
     TerWindow* window = control(hwnd);
-    return window ? window->language : 0;
+    return window ? window->language() : 0;
 }
 
 BOOL SetTerDefaultFont(HWND hwnd, const QString& face, int points) {

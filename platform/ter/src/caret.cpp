@@ -25,7 +25,7 @@ void place(TerWindow& window, int anchor, int position, BOOL repaint) {
     cursor.setPosition(anchor);
     cursor.setPosition(position, QTextCursor::KeepAnchor);
     window.setCursor(cursor);
-    window.askedSelection.remember(window.cursor(), anchor, position);
+    window.askedSelection().remember(window.cursor(), anchor, position);
     if (repaint) window.repaintNow();
 }
 
@@ -159,7 +159,7 @@ BOOL SetTerCursorPos(HWND hwnd, long line, int col, BOOL repaint) {
     Target target = Target::Body;
     int block = 0;
     if (marginLine(*window, line, &target, &block)) {
-        if (!window->headerFooterMode) return FALSE;
+        if (!window->headerFooterMode()) return FALSE;
         window->setTarget(target);
         line = block;
     }

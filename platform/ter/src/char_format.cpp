@@ -29,20 +29,6 @@ bool changeFormat(HWND hwnd, BOOL repaint, Change change) {
     return true;
 }
 
-int fontIdOf(TerWindow& window, const QTextCharFormat& format) {
-    auto same = [&](const QTextCharFormat& f) {
-        return f.fontFamilies() == format.fontFamilies() &&
-               f.fontPointSize() == format.fontPointSize() &&
-               styleBitsOf(f) == styleBitsOf(format) && f.foreground() == format.foreground() &&
-               f.background() == format.background();
-    };
-    for (std::size_t i = 0; i < window.fontTable.size(); ++i) {
-        if (same(window.fontTable[i])) return static_cast<int>(i);
-    }
-    window.fontTable.push_back(format);
-    return static_cast<int>(window.fontTable.size()) - 1;
-}
-
 // The format as the document shows it, with the document's defaults filled in.
 QTextCharFormat resolved(const QTextDocument& document, QTextCharFormat format) {
     const QFont font = format.font().resolve(document.defaultFont());
@@ -131,7 +117,7 @@ BOOL SetTerBkColor(HWND hwnd, COLORREF colour, BOOL repaint) {
 int GetTerInputFontId(HWND hwnd) {
     TerWindow* window = control(hwnd);
     if (!window) return -1;
-    return fontIdOf(*window, resolved(*window->document(), window->cursor().charFormat()));
+    return window->fontTable().idOf(resolved(*window->document(), window->cursor().charFormat()));
 }
 
 int GetTerFontId(HWND hwnd, long line, int col) {
@@ -148,15 +134,16 @@ int GetTerFontId(HWND hwnd, long line, int col) {
     // The character at the caret is the one after it.
     QTextCursor next(probe);
     if (next.movePosition(QTextCursor::NextCharacter) && !probe.atBlockEnd()) probe = next;
-    return fontIdOf(*window, resolved(*window->document(), probe.charFormat()));
+    return window->fontTable().idOf(resolved(*window->document(), probe.charFormat()));
 }
 
 BOOL GetFontInfo(HWND hwnd, int fontId, char* face, int* points, UINT* style, int faceSize) {
     TerWindow* window = control(hwnd);
     if (!window || (face && faceSize < 1)) return FALSE;
     if (fontId == kCurrentFont) fontId = GetTerInputFontId(hwnd);
-    if (fontId < 0 || fontId >= static_cast<int>(window->fontTable.size())) return FALSE;
-    const QTextCharFormat& format = window->fontTable[static_cast<std::size_t>(fontId)];
+    const QTextCharFormat* found = window->fontTable().find(fontId);
+    if (!found) return FALSE;
+    const QTextCharFormat& format = *found;
     if (face) copyToBuffer(format.fontFamilies().toStringList().value(0), face, faceSize);
     if (points) *points = static_cast<int>(format.fontPointSize() + 0.5);
     if (style) *style = styleBitsOf(format);
@@ -167,8 +154,9 @@ BOOL GetTerFontColors(HWND hwnd, int fontId, COLORREF* text, COLORREF* backgroun
     TerWindow* window = control(hwnd);
     if (!window) return FALSE;
     if (fontId == kCurrentFont) fontId = GetTerInputFontId(hwnd);
-    if (fontId < 0 || fontId >= static_cast<int>(window->fontTable.size())) return FALSE;
-    const QTextCharFormat& format = window->fontTable[static_cast<std::size_t>(fontId)];
+    const QTextCharFormat* found = window->fontTable().find(fontId);
+    if (!found) return FALSE;
+    const QTextCharFormat& format = *found;
     if (text) *text = toColorRef(format.foreground(), RGB(0, 0, 0));
     if (background) *background = toColorRef(format.background(), RGB(255, 255, 255));
     return TRUE;

@@ -56,7 +56,7 @@ bool canRedo(TerWindow& w) {
 }
 bool changeAtCaretResolvable(TerWindow& w) {
     std::vector<ChangeSpan> changes = trackedChanges(*w.document());
-    return !w.trackChanges && w.editable() && changeAtCaret(w, changes);
+    return !w.tracksChanges() && w.editable() && changeAtCaret(w, changes);
 }
 // Accepting or rejecting every change works while changes are tracked, too: resolving them is
 // not an edit that tracking records.
@@ -83,11 +83,11 @@ bool align(TerWindow& w) {
 }
 template <int Command>
 bool optionOn(TerWindow& w) {
-    return w.optionsOn.count(Command) > 0;
+    return w.options().isOn(Command);
 }
 template <int Command>
 bool toggleOption(TerWindow& w) {
-    if (!w.optionsOn.erase(Command)) w.optionsOn.insert(Command);
+    w.options().switchOn(Command, !w.options().isOn(Command));
     return true;
 }
 template <QTextCursor::MoveOperation Move>
@@ -105,7 +105,7 @@ bool selectAll(TerWindow& w) {
 bool cut(TerWindow& w) {
     QTextCursor cursor = w.cursor();
     // A selection that may not go is refused before anything is copied.
-    if (w.selectionTouchesProtected(cursor) || w.askedSelection.cutsTable(cursor))
+    if (w.selectionTouchesProtected(cursor) || w.askedSelection().cutsTable(cursor))
         return w.deleteSelectionChecked(cursor);
     w.edit()->copy();
     return w.deleteSelectionChecked(cursor);
@@ -132,11 +132,10 @@ bool unindent(TerWindow& w) {
     return changeIndent(w, -720, 0, 0);
 }
 bool headerFooterOn(TerWindow& w) {
-    return w.headerFooterMode;
+    return w.headerFooterMode();
 }
 bool toggleHeaderFooter(TerWindow& w) {
-    w.headerFooterMode = !w.headerFooterMode;
-    if (!w.headerFooterMode) w.setTarget(Target::Body);
+    w.setHeaderFooterMode(!w.headerFooterMode());
     return true;
 }
 bool insertRowAbove(TerWindow& w) {
@@ -152,19 +151,17 @@ bool pageCount(TerWindow& w) {
     return insertPageField(w, 2);
 }
 bool footnotesShown(TerWindow& w) {
-    return w.footnoteView;
+    return w.footnotesShown();
 }
 bool toggleFootnotes(TerWindow& w) {
-    w.footnoteView = !w.footnoteView;
-    w.notesPane()->refresh();
+    w.setFootnotesShown(!w.footnotesShown());
     return true;
 }
 bool endnotesShown(TerWindow& w) {
-    return w.endnoteView;
+    return w.endnotesShown();
 }
 bool toggleEndnotes(TerWindow& w) {
-    w.endnoteView = !w.endnoteView;
-    w.notesPane()->refresh();
+    w.setEndnotesShown(!w.endnotesShown());
     return true;
 }
 bool pageMode(TerWindow& w) {
@@ -175,17 +172,17 @@ bool togglePageMode(TerWindow& w) {
     return true;
 }
 bool spellLive(TerWindow& w) {
-    return w.spellLive;
+    return w.liveSpelling();
 }
 bool toggleSpellLive(TerWindow& w) {
-    setLiveSpelling(w, !w.spellLive);
+    w.setLiveSpelling(!w.liveSpelling());
     return true;
 }
 bool tracking(TerWindow& w) {
-    return w.trackChanges;
+    return w.tracksChanges();
 }
 bool toggleTracking(TerWindow& w) {
-    w.trackChanges = !w.trackChanges;
+    w.setTrackChanges(!w.tracksChanges());
     return true;
 }
 bool repaginate(TerWindow& w) {

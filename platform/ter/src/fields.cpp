@@ -66,8 +66,8 @@ std::optional<FieldHit> findFrom(TerWindow& window, QTextDocument& start, long f
                                  const QString& prefix) {
     if (const std::optional<int> qt = firstField(window, start, from, prefix))
         return FieldHit{{&start}, *qt};
-    if (!window.headerFooterMode) return std::nullopt;
-    const std::vector<MarginDocument> margins = marginDocuments(window);
+    if (!window.headerFooterMode()) return std::nullopt;
+    const std::vector<MarginDocument> margins = marginDocuments(window.content());
     auto it = margins.begin();
     if (&start != window.body()) {
         it = std::find_if(margins.begin(), margins.end(),
@@ -125,7 +125,7 @@ BOOL TerFindField(HWND hwnd, int mode, const QString& prefix, int, int) {
         const FieldSpan* current = map.fieldAt(caret);
         hit = findFrom(*window, *window->document(), current ? current->terEnd : caret, prefix);
     } else {
-        QTextDocument& first = window->headerFooterMode ? *window->body() : *window->document();
+        QTextDocument& first = window->headerFooterMode() ? *window->body() : *window->document();
         hit = findFrom(*window, first, 0, prefix);
     }
     if (!hit) return FALSE;

@@ -12,14 +12,14 @@ namespace ter {
 
 void takeFromModel(TerWindow& window) {
     QTextDocument& body = *window.body();
-    window.page = terdoc::pageSetupOf(body.begin().blockFormat());
+    window.content().setFirstPage(terdoc::pageSetupOf(body.begin().blockFormat()));
     takeHeadersFooters(window);
     // The control keeps bookmarks as places that follow the text.
-    window.bookmarks.clear();
+    window.bookmarks().clear();
     for (const terdoc::Bookmark& mark : window.model().bookmarks()) {
         QTextCursor place(&body);
         place.setPosition(std::min(mark.start, body.characterCount() - 1));
-        window.bookmarks.push_back({mark.name, place});
+        window.bookmarks().add(mark.name, place);
         window.model().removeBookmark(mark.name);
     }
     window.invalidate();
@@ -30,21 +30,21 @@ void putIntoModel(TerWindow& window) {
     QTextCursor first(body.begin());
     first.beginEditBlock();  // one undo step
     QTextBlockFormat format = body.begin().blockFormat();
-    PageSetup setup = window.page;
+    PageSetup setup = window.content().firstPage();
     if (setup.firstPageNumber == 1) setup.firstPageNumber = 0;  // the first section's usual start
     terdoc::setPageSetup(format, setup);
     first.setBlockFormat(format);
-    for (const Bookmark& mark : window.bookmarks)
+    for (const Bookmark& mark : window.bookmarks())
         window.model().addBookmark(mark.name, mark.cursor.position(), mark.cursor.position());
-    putHeadersFooters(window);
+    putHeadersFooters(window.content());
     first.endEditBlock();
 }
 
 void removeFromModel(TerWindow& window) {
-    for (const Bookmark& mark : window.bookmarks) window.model().removeBookmark(mark.name);
+    for (const Bookmark& mark : window.bookmarks()) window.model().removeBookmark(mark.name);
     QTextCursor block(window.body());
     block.beginEditBlock();
-    removeHeadersFooters(window);
+    removeHeadersFooters(window.content());
     block.endEditBlock();
 }
 

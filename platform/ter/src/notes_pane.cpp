@@ -26,8 +26,8 @@ void NotesPane::scheduleRefresh() {
 
 void NotesPane::refresh() {
     m_pending = false;
-    const bool footnotes = m_owner.footnoteView;
-    const bool endnotes = m_owner.endnoteView;
+    const bool footnotes = m_owner.footnotesShown();
+    const bool endnotes = m_owner.endnotesShown();
     setVisible(footnotes || endnotes);
     clear();
     if (isHidden()) return;

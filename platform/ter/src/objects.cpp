@@ -181,10 +181,10 @@ BOOL TerInsertLink(HWND hwnd, const QString& text, const QString& target, int, B
 int GetTerBookmark(HWND hwnd, int index, char* name, int size) {
     TerWindow* window = control(hwnd);
     if (!window) return 0;
-    const int count = static_cast<int>(window->bookmarks.size());
+    const int count = window->bookmarks().count();
     if (index < 0) return count;
     if (index >= count || (name && size < 1)) return 0;
-    copyToBuffer(window->bookmarks[static_cast<std::size_t>(index)].name, name, size);
+    copyToBuffer(window->bookmarks().at(index).name, name, size);
     return 1;
 }
 
@@ -193,10 +193,9 @@ BOOL TerInsertBookmark(HWND hwnd, long line, int col, const QString& name) {
     if (!window || name.isEmpty() || window->target() != Target::Body) return FALSE;
     const long position = TerLineColToPos(hwnd, line, col);
     if (position < 0) return FALSE;
-    TerDeleteBookmark(hwnd, name);  // a name marks one place
     QTextCursor cursor(window->body());
     cursor.setPosition(window->map().toQt(position));
-    window->bookmarks.push_back({name, cursor});
+    window->bookmarks().add(name, cursor);
     return TRUE;
 }
 
@@ -210,24 +209,20 @@ BOOL TerInsertBookmarkAtCursor(HWND hwnd, const QString& name) {
 BOOL TerDeleteBookmark(HWND hwnd, const QString& name) {
     TerWindow* window = control(hwnd);
     if (!window) return FALSE;
-    const auto before = window->bookmarks.size();
-    std::erase_if(window->bookmarks, [&](const Bookmark& b) { return b.name == name; });
-    return window->bookmarks.size() != before;
+    return window && window->bookmarks().remove(name);
 }
 
 BOOL TerGoToBookmark(HWND hwnd, const QString& name, BOOL repaint) {
     TerWindow* window = control(hwnd);
     if (!window) return FALSE;
-    for (const Bookmark& bookmark : window->bookmarks) {
-        if (bookmark.name != name) continue;
-        window->setTarget(Target::Body);
-        QTextCursor cursor(window->body());
-        cursor.setPosition(bookmark.cursor.position());
-        window->setCursor(cursor);
-        if (repaint) window->repaintNow();
-        return TRUE;
-    }
-    return FALSE;
+    const Bookmark* bookmark = window->bookmarks().find(name);
+    if (!bookmark) return FALSE;
+    window->setTarget(Target::Body);
+    QTextCursor cursor(window->body());
+    cursor.setPosition(bookmark->cursor.position());
+    window->setCursor(cursor);
+    if (repaint) window->repaintNow();
+    return TRUE;
 }
 
 bool insertPageField(TerWindow& window, int kind) {

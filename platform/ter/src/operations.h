@@ -63,7 +63,6 @@ bool goToChange(TerWindow& window, bool forward);
 
 // Spelling.
 bool runSpellCheck(TerWindow& window);
-void setLiveSpelling(TerWindow& window, bool on);
 // A header or footer made after the switch was set is underlined as the others are.
 void followLiveSpelling(const TerWindow& window, QTextDocument& document);
 

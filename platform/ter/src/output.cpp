@@ -100,16 +100,14 @@ BOOL SetTerPrinter(HWND hwnd, const QString& device, const QString& driver, cons
                    const void*) {
     TerWindow* window = control(hwnd);
     if (!window) return FALSE;
-    window->printerDevice = device;
-    window->printerDriver = driver;
-    window->printerPort = port;
+    window->setPrinter({device, driver, port});
     return TRUE;
 }
 
 BOOL SetTerPrintMode(HWND hwnd, BOOL on) {
     TerWindow* window = control(hwnd);
     if (!window) return FALSE;
-    window->printMode = on;
+    window->setPrintMode(on);
     return TRUE;
 }
 
@@ -135,7 +133,7 @@ bool printOn(TerWindow& window, QPrinter& printer) {
     PageLayout& layout = window.layout();
     printer.setPageLayout(pageLayoutOf(layout.pageSetup(0)));
     QPainter painter;
-    window.printing = true;
+    window.setPrinting(true);
     const bool begun = painter.begin(&printer);
     if (begun) {
         drawPages(layout, painter, printer.resolution(), 0, layout.pageCount() - 1,
@@ -145,7 +143,7 @@ bool printOn(TerWindow& window, QPrinter& printer) {
                   });
         painter.end();
     }
-    window.printing = false;
+    window.setPrinting(false);
     return begun;
 }
 
@@ -158,14 +156,14 @@ BOOL TerPrint(HWND hwnd, BOOL) {
 
 bool printPages(TerWindow& window) {
     QPrinter printer(QPrinter::HighResolution);
-    if (!window.printerDevice.isEmpty()) printer.setPrinterName(window.printerDevice);
+    if (!window.printer().device.isEmpty()) printer.setPrinterName(window.printer().device);
     if (!printer.isValid() || printer.outputFormat() != QPrinter::NativeFormat) return false;
     return printOn(window, printer);
 }
 
 bool previewPages(TerWindow& window) {
     QPrinter printer(QPrinter::HighResolution);
-    if (!window.printerDevice.isEmpty()) printer.setPrinterName(window.printerDevice);
+    if (!window.printer().device.isEmpty()) printer.setPrinterName(window.printer().device);
     QPrintPreviewDialog preview(&printer, &window);
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &window,
                      [&window](QPrinter* shown) { printOn(window, *shown); });
@@ -175,7 +173,7 @@ bool previewPages(TerWindow& window) {
 
 BOOL TerPrintInProgress(HWND hwnd) {
     TerWindow* window = control(hwnd);
-    return window && window->printing;
+    return window && window->printing();
 }
 
 HPDF TerPdfBegin(const QString& file, const QString& title, const QString& author,

@@ -85,7 +85,7 @@ BOOL TerEditHeaderFooter(HWND hwnd, BOOL header, BOOL repaint) {
     // the same page.
     if (window->target() == Target::Body)
         editMarginsOfPage(*window, window->layout().pageOfPosition(window->cursor().position()));
-    window->headerFooterMode = true;
+    window->setHeaderFooterMode(true);
     window->setTarget(header ? Target::Header : Target::Footer);
     QTextCursor cursor(window->document());
     window->setCursor(cursor);
@@ -151,7 +151,8 @@ BOOL changeSections(HWND hwnd, int section, BOOL repaint, Change change) {
         if (!change(page)) return FALSE;
         pages.push_back(page);
     }
-    for (size_t i = 0; i < chosen.size(); ++i) setSectionPage(*window, chosen[i], pages[i]);
+    for (size_t i = 0; i < chosen.size(); ++i)
+        setSectionPage(window->content(), chosen[i], pages[i]);
     relayout(*window, repaint);
     return TRUE;
 }

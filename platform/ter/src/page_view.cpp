@@ -112,7 +112,7 @@ QScrollArea* PageView::scrollArea() const {
 }
 
 void PageView::paintEvent(QPaintEvent* event) {
-    if (!m_owner.paintEnabled) return;
+    if (!m_owner.paintEnabled()) return;
     QPainter painter(this);
     painter.fillRect(rect(), QColor(128, 128, 128));
     PageLayout& layout = m_owner.layout();
@@ -127,7 +127,7 @@ void PageView::paintEvent(QPaintEvent* event) {
         painter.save();
         painter.translate(kGap * scale(), pageTop(page));
         painter.scale(scale(), scale());
-        painter.fillRect(QRectF(QPointF(0, 0), paper), m_owner.background);
+        painter.fillRect(QRectF(QPointF(0, 0), paper), m_owner.background());
         painter.setPen(Qt::black);
         painter.drawRect(QRectF(QPointF(0, 0), paper));
         layout.drawPage(painter, page, &marks);
@@ -214,11 +214,11 @@ int PageView::pageStep(const PageLines& shown, int position, int direction) {
 
 void PageView::placeCaret(int position, bool extend) {
     QTextCursor cursor = m_owner.cursor();
-    const int anchor = extend ? m_owner.askedSelection.askedAnchor(cursor) : position;
+    const int anchor = extend ? m_owner.askedSelection().askedAnchor(cursor) : position;
     cursor.setPosition(anchor);
     cursor.setPosition(position, QTextCursor::KeepAnchor);
     m_owner.setCursor(cursor);
-    if (extend) m_owner.askedSelection.remember(cursor, anchor, position);
+    if (extend) m_owner.askedSelection().remember(cursor, anchor, position);
     update();
 }
 
@@ -260,7 +260,8 @@ void PageView::mousePressEvent(QMouseEvent* event) {
     int position = 0;
     PageRegion region = PageRegion::Margin;
     if (pageAt(point, &page, &paper)) region = m_owner.layout().hit(page, paper, &position);
-    if (region == PageRegion::Margin || (region != PageRegion::Body && !m_owner.headerFooterMode)) {
+    if (region == PageRegion::Margin ||
+        (region != PageRegion::Body && !m_owner.headerFooterMode())) {
         // Off the text (a margin, between the pages): the nearest line of the edited text.
         page = nearestPage(point, &paper);
         position = lines().positionAt(page, paper);
@@ -301,7 +302,7 @@ void PageView::selectUnit(int position, Unit unit) {
     m_unitStart = cursor.selectionStart();
     m_unitEnd = cursor.selectionEnd();
     m_owner.setCursor(cursor);
-    m_owner.askedSelection.remember(cursor, cursor.anchor(), cursor.position());
+    m_owner.askedSelection().remember(cursor, cursor.anchor(), cursor.position());
     update();
 }
 
@@ -345,7 +346,7 @@ void PageView::dragTo(QPoint point) {
     cursor.setPosition(anchor);
     cursor.setPosition(to, QTextCursor::KeepAnchor);
     m_owner.setCursor(cursor);
-    m_owner.askedSelection.remember(cursor, anchor, to);
+    m_owner.askedSelection().remember(cursor, anchor, to);
     update();
 }
 
@@ -417,11 +418,11 @@ void PageView::mouseReleaseEvent(QMouseEvent* event) {
 void PageView::mouseDoubleClickEvent(QMouseEvent* event) {
     const QPoint point = event->position().toPoint();
     const Target before = m_owner.target();
-    const bool editingMargins = m_owner.headerFooterMode;
+    const bool editingMargins = m_owner.headerFooterMode();
     m_owner.mouseNotification(kMouseDoubleClick, *this, point);
     // A double click that the host answered by going to the header or footer is its own.
     if (event->button() != Qt::LeftButton || m_owner.target() != before ||
-        m_owner.headerFooterMode != editingMargins)
+        m_owner.headerFooterMode() != editingMargins)
         return;
     int page = 0;
     QPointF paper;

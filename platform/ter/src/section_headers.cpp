@@ -1,6 +1,6 @@
 #include "section_headers.h"
 
-#include "operations.h"
+#include "control_document.h"
 #include "page_layout.h"
 #include "window.h"
 
@@ -64,12 +64,6 @@ void removeBlock(QTextDocument& body, const QTextBlock& block) {
     range.removeSelectedText();
 }
 
-QTextDocument* ownMargin(TerWindow& window, int sectionId, unsigned placement, unsigned variant) {
-    if (sectionId == 0 && variant == terdoc::kHeaderDefault)
-        return placement == kParaHeader ? window.defaultHeader() : window.defaultFooter();
-    return window.sectionHeaders.find(sectionId, placement, variant);
-}
-
 }  // namespace
 
 QTextDocument* SectionHeaders::find(int sectionId, unsigned placement, unsigned variant) const {
@@ -77,29 +71,23 @@ QTextDocument* SectionHeaders::find(int sectionId, unsigned placement, unsigned 
     return it == m_documents.end() ? nullptr : it->second.get();
 }
 
-QTextDocument& SectionHeaders::make(TerWindow& window, int sectionId, unsigned placement,
-                                    unsigned variant) {
-    std::unique_ptr<QTextDocument>& document = m_documents[{sectionId, placement, variant}];
-    if (!document) {
-        document = std::make_unique<QTextDocument>();
-        document->setDefaultFont(window.body()->defaultFont());
-        terdoc::registerObjectHandlers(*document);
-        window.adoptDocument(document.get());
-        followLiveSpelling(window, *document);
-    }
-    return *document;
+QTextDocument& SectionHeaders::keep(int sectionId, unsigned placement, unsigned variant,
+                                    std::unique_ptr<QTextDocument> document) {
+    std::unique_ptr<QTextDocument>& kept = m_documents[{sectionId, placement, variant}];
+    kept = std::move(document);
+    return *kept;
 }
 
-QTextDocument* shownMargin(TerWindow& window, const std::vector<Section>& sections, int section,
-                           unsigned placement, unsigned variant) {
+QTextDocument* shownMargin(const ControlDocument& document, const std::vector<Section>& sections,
+                           int section, unsigned placement, unsigned variant) {
     for (int s = section; s >= 0; --s)
-        if (QTextDocument* own = ownMargin(window, sections.at(s).id, placement, variant))
+        if (QTextDocument* own = document.ownMargin(sections.at(s).id, placement, variant))
             return own;
     return nullptr;
 }
 
-std::unique_ptr<PageLayout> makePageLayout(TerWindow& window) {
-    const std::vector<Section> sections = sectionsOf(window);
+std::unique_ptr<PageLayout> makePageLayout(ControlDocument& document) {
+    const std::vector<Section> sections = sectionsOf(document);
     std::vector<PageLayout::SectionInput> inputs(sections.size());
     for (size_t s = 0; s < sections.size(); ++s) {
         PageLayout::SectionInput& input = inputs[s];
@@ -109,28 +97,31 @@ std::unique_ptr<PageLayout> makePageLayout(TerWindow& window) {
         for (unsigned variant = 0; variant < terdoc::kHeaderVariantCount; ++variant) {
             for (const unsigned placement : kPlacements) {
                 QTextDocument* shown =
-                    shownMargin(window, sections, static_cast<int>(s), placement, variant);
+                    shownMargin(document, sections, static_cast<int>(s), placement, variant);
                 if (shown) shown->setTextWidth(width);
                 (placement == kParaHeader ? input.headers : input.footers)[variant] = shown;
             }
         }
     }
-    return std::make_unique<PageLayout>(*window.body(), inputs);
+    return std::make_unique<PageLayout>(*document.body(), inputs);
+}
+
+std::unique_ptr<PageLayout> makePageLayout(TerWindow& window) {
+    return makePageLayout(window.content());
 }
 
 namespace {
 
 void editMarginsOf(TerWindow& window, const std::vector<Section>& sections, int section,
                    unsigned variant) {
+    ControlDocument& document = window.content();
     QTextDocument* edited[2] = {};
     for (int kind = 0; kind < 2; ++kind) {
-        edited[kind] = shownMargin(window, sections, section, kPlacements[kind], variant);
+        edited[kind] = shownMargin(document, sections, section, kPlacements[kind], variant);
         if (!edited[kind])
-            edited[kind] = &window.sectionHeaders.make(window, sections[section].id,
-                                                       kPlacements[kind], variant);
+            edited[kind] = &document.makeMargin(sections[section].id, kPlacements[kind], variant);
     }
-    window.sectionHeaders.setEdited(section, variant);
-    window.editMargins(edited[0], edited[1]);  // when they change, so does the layout
+    window.editMargins(edited[0], edited[1], section);  // when they change, so does the layout
 }
 
 }  // namespace
@@ -143,13 +134,13 @@ void editMarginsOfPage(TerWindow& window, int page) {
     editMarginsOf(window, sectionsOf(window), section, variant);
 }
 
-std::vector<MarginDocument> marginDocuments(TerWindow& window) {
-    const std::vector<Section> sections = sectionsOf(window);
+std::vector<MarginDocument> marginDocuments(const ControlDocument& document) {
+    const std::vector<Section> sections = sectionsOf(document);
     std::vector<MarginDocument> margins;
     for (int s = 0; s < static_cast<int>(sections.size()); ++s)
         for (unsigned variant = 0; variant < terdoc::kHeaderVariantCount; ++variant)
             for (const unsigned placement : kPlacements)
-                if (QTextDocument* own = ownMargin(window, sections[s].id, placement, variant))
+                if (QTextDocument* own = document.ownMargin(sections[s].id, placement, variant))
                     margins.push_back({own, s, placement, variant});
     return margins;
 }
@@ -160,17 +151,18 @@ void editMargin(TerWindow& window, const MarginDocument& margin) {
 }
 
 void clearHeadersFooters(TerWindow& window) {
-    window.editMargins(nullptr, nullptr);
-    window.sectionHeaders.clear();
-    window.sectionHeaders.setEdited(0, terdoc::kHeaderDefault);
-    window.defaultHeader()->clear();
-    window.defaultFooter()->clear();
+    window.editMargins(nullptr, nullptr, 0);
+    window.content().clearMargins();
     window.invalidate();  // the layout pointed at the documents just gone
 }
 
 void takeHeadersFooters(TerWindow& window) {
-    QTextDocument& body = *window.body();
     clearHeadersFooters(window);
+    takeHeadersFooters(window.content());
+}
+
+void takeHeadersFooters(ControlDocument& document) {
+    QTextDocument& body = *document.body();
     std::vector<terdoc::PageSetup> setups;
     std::vector<QTextCursor> firstBody;  // of each section
     std::vector<QTextBlock> margins;
@@ -186,8 +178,8 @@ void takeHeadersFooters(TerWindow& window) {
             continue;
         }
         const int section = static_cast<int>(setups.size()) - 1;
-        QTextDocument* target = ownMargin(window, section, a.placement, a.variant);
-        if (!target) target = &window.sectionHeaders.make(window, section, a.placement, a.variant);
+        QTextDocument* target = document.ownMargin(section, a.placement, a.variant);
+        if (!target) target = &document.makeMargin(section, a.placement, a.variant);
         QTextCursor into(target);
         into.movePosition(QTextCursor::End);
         if (!started.insert(target).second) into.insertBlock();
@@ -203,16 +195,16 @@ void takeHeadersFooters(TerWindow& window) {
             markSectionStart(firstBody[s].block(), static_cast<int>(s), setups[s]);
 }
 
-void putHeadersFooters(TerWindow& window) {
-    QTextDocument& body = *window.body();
+void putHeadersFooters(ControlDocument& document) {
+    QTextDocument& body = *document.body();
     markSectionBreaks(body);
-    const std::vector<Section> sections = sectionsOf(window);
+    const std::vector<Section> sections = sectionsOf(document);
     for (auto section = sections.rbegin(); section != sections.rend(); ++section) {
         QTextCursor at(body.findBlockByNumber(section->firstBlock));
         at.movePosition(QTextCursor::EndOfBlock);
         for (const unsigned placement : kPlacements) {
             for (unsigned variant = 0; variant < terdoc::kHeaderVariantCount; ++variant) {
-                const QTextDocument* source = ownMargin(window, section->id, placement, variant);
+                const QTextDocument* source = document.ownMargin(section->id, placement, variant);
                 if (!source || source->isEmpty()) continue;
                 for (QTextBlock block = source->begin(); block.isValid(); block = block.next()) {
                     at.insertBlock(withPlacement(block.blockFormat(), placement, variant),
@@ -224,8 +216,8 @@ void putHeadersFooters(TerWindow& window) {
     }
 }
 
-void removeHeadersFooters(TerWindow& window) {
-    QTextDocument& body = *window.body();
+void removeHeadersFooters(ControlDocument& document) {
+    QTextDocument& body = *document.body();
     for (QTextBlock block = body.lastBlock(); block.isValid();) {
         const QTextBlock previous = block.previous();
         if (terdoc::paragraphAttributes(block.blockFormat()).placement != 0)

@@ -1,6 +1,6 @@
 #include "sections.h"
 
-#include "section_headers.h"
+#include "control_document.h"
 #include "window.h"
 
 #include "ter/constants.h"
@@ -30,20 +30,25 @@ void setBlockFormatIfChanged(QTextBlock block, const QTextBlockFormat& format) {
 
 }  // namespace
 
-std::vector<Section> sectionsOf(const TerWindow& window) {
-    std::vector<Section> sections{{0, 0, window.page}};
-    const QTextDocument& body = *window.body();
+std::vector<Section> sectionsOf(const ControlDocument& document) {
+    const PageSetup& first = document.firstPage();
+    std::vector<Section> sections{{0, 0, first}};
+    const QTextDocument& body = *document.body();
     for (QTextBlock block = body.begin().next(); block.isValid(); block = block.next()) {
         if (!beginsSection(block)) continue;
         PageSetup page = terdoc::pageSetupOf(block.blockFormat());
-        page.facingPages = window.page.facingPages;  // a setting of the whole document
+        page.facingPages = first.facingPages;  // a setting of the whole document
         sections.push_back({idOf(block), block.blockNumber(), page});
     }
     return sections;
 }
 
-int sectionCount(const TerWindow& window) {
-    return static_cast<int>(sectionsOf(window).size());
+std::vector<Section> sectionsOf(const TerWindow& window) {
+    return sectionsOf(window.content());
+}
+
+int sectionCount(const ControlDocument& document) {
+    return static_cast<int>(sectionsOf(document).size());
 }
 
 int sectionOfBlock(const std::vector<Section>& sections, int blockNumber) {
@@ -55,23 +60,23 @@ int sectionOfBlock(const std::vector<Section>& sections, int blockNumber) {
 }
 
 int currentSection(TerWindow& window) {
-    if (window.target() != Target::Body) return window.sectionHeaders.editedSection();
+    if (window.target() != Target::Body) return window.editedSection();
     const QTextBlock block = window.body()->findBlock(window.cursor().position());
     return sectionOfBlock(sectionsOf(window), block.blockNumber());
 }
 
 int resolveSection(TerWindow& window, int section) {
     if (section == -1 || section == kAllSections) return currentSection(window);
-    return section >= 0 && section < sectionCount(window) ? section : -1;
+    return section >= 0 && section < sectionCount(window.content()) ? section : -1;
 }
 
-void setSectionPage(TerWindow& window, int section, const PageSetup& page) {
+void setSectionPage(ControlDocument& document, int section, const PageSetup& page) {
     if (section == 0) {
-        window.page = page;
+        document.setFirstPage(page);
         return;
     }
-    const std::vector<Section> sections = sectionsOf(window);
-    QTextBlock block = window.body()->findBlockByNumber(sections.at(section).firstBlock);
+    const std::vector<Section> sections = sectionsOf(document);
+    QTextBlock block = document.body()->findBlockByNumber(sections.at(section).firstBlock);
     QTextBlockFormat format = block.blockFormat();
     terdoc::setPageSetup(format, page);
     setBlockFormatIfChanged(block, format);

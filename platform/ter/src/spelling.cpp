@@ -1,7 +1,6 @@
 // Spelling: words underlined while typing, and the control's spell-check dialog.
 
 #include "operations.h"
-#include "section_headers.h"
 #include "view_marks.h"
 #include "window.h"
 
@@ -117,17 +116,8 @@ std::vector<QTextLayout::FormatRange> misspelledWords(const QTextDocument& docum
 void followLiveSpelling(const TerWindow& window, QTextDocument& document) {
     auto* existing = document.findChild<SpellHighlighter*>();
     // Underlined at once rather than when idle: the page view draws what the pass found.
-    if (window.spellLive && !existing) (new SpellHighlighter(&document))->rehighlight();
-    if (!window.spellLive) delete existing;
-}
-
-void setLiveSpelling(TerWindow& window, bool on) {
-    window.spellLive = on;
-    for (QTextDocument* document : {window.body(), window.header(), window.footer()})
-        followLiveSpelling(window, *document);
-    for (const MarginDocument& margin : marginDocuments(window))
-        followLiveSpelling(window, *margin.document);
-    window.repaintNow();
+    if (window.liveSpelling() && !existing) (new SpellHighlighter(&document))->rehighlight();
+    if (!window.liveSpelling()) delete existing;
 }
 
 bool runSpellCheck(TerWindow& window) {

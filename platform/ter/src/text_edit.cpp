@@ -53,17 +53,17 @@ const QString kWordDelimiters = QStringLiteral(" \t.,;:!?¡¿()");
 
 // The word that ends at the caret, when a delimiter is being typed after it.
 void applyAutoCorrect(TerWindow& window, QTextCursor& cursor) {
-    if (window.autoCorrect.isEmpty()) return;
+    if (window.autoCorrect().isEmpty()) return;
     QTextCursor word(cursor);
     const QString blockText = cursor.block().text();
     int start = cursor.positionInBlock();
     while (start > 0 && !kWordDelimiters.contains(blockText.at(start - 1))) --start;
     const QString typed = blockText.mid(start, cursor.positionInBlock() - start);
-    const auto it = window.autoCorrect.constFind(typed);
-    if (typed.isEmpty() || it == window.autoCorrect.constEnd() || it.value() == typed) return;
+    const QString replacement = window.autoCorrect().replacementOf(typed);
+    if (replacement.isNull()) return;
     word.setPosition(cursor.block().position() + start);
     word.setPosition(cursor.position(), QTextCursor::KeepAnchor);
-    word.insertText(it.value());
+    word.insertText(replacement);
     cursor = word;
 }
 
@@ -145,7 +145,7 @@ void TextEdit::handleKey(QKeyEvent* event) {
         !text.isEmpty() && (text.at(0).isPrint() || (tab && text == QLatin1String("\t")));
     if (!backspace && !del && !enter && !typing) {
         QTextEdit::keyPressEvent(event);
-        m_owner.askedSelection.followKey(cursor, textCursor(), *event);
+        m_owner.askedSelection().followKey(cursor, textCursor(), *event);
         return;
     }
     if (!m_owner.editable()) return;

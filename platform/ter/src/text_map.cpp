@@ -36,24 +36,6 @@ void collectFields(const QTextBlock& block, std::vector<FieldSpan>& fields, Fiel
     }
 }
 
-// Puts `with` in the place of [first, last) of `into`, moving what follows at most once: an edit
-// inside a paragraph keeps its number of paragraphs and often of fields, and then nothing moves.
-template <typename T>
-typename std::vector<T>::iterator splice(std::vector<T>& into, std::size_t first, std::size_t last,
-                                         std::vector<T>& with) {
-    const std::size_t common = std::min(last - first, with.size());
-    const auto from = into.begin() + static_cast<long>(first);
-    std::move(with.begin(), with.begin() + static_cast<long>(common), from);
-    if (with.size() < last - first) {
-        into.erase(from + static_cast<long>(common), into.begin() + static_cast<long>(last));
-    } else {
-        into.insert(into.begin() + static_cast<long>(last),
-                    std::make_move_iterator(with.begin() + static_cast<long>(common)),
-                    std::make_move_iterator(with.end()));
-    }
-    return into.begin() + static_cast<long>(first + with.size());
-}
-
 void apply(TextMapLine& line, const TextMapLineShift& shift) {
     line.qtStart += shift.qt;
     line.terStart += shift.ter;
@@ -71,8 +53,8 @@ void apply(FieldSpan& field, const TextMapFieldShift& shift) {
 // owe `pending`: the entries between are moved now, unless there are more of them than of those
 // owing, which are then moved instead so that all from `from` on owe one move. A run of edits
 // from the start to the end leaves nothing between and moves nothing.
-template <typename T, typename Shift>
-void moveFrom(std::vector<T>& entries, std::size_t from, std::size_t& settled, Shift& pending,
+template <typename Entries, typename Shift>
+void moveFrom(Entries& entries, std::size_t from, std::size_t& settled, Shift& pending,
               const Shift& shift) {
     if (settled - from <= entries.size() - settled) {
         for (std::size_t i = from; i < settled; ++i) apply(entries[i], shift);
@@ -124,13 +106,15 @@ TextMap::Line TextMap::scanBlock(const QTextBlock& block, long terStart,
 }
 
 void TextMap::rebuild() {
-    m_lines.clear();
-    m_fields.clear();
+    std::vector<Line> lines;
+    std::vector<FieldSpan> fields;
     long ter = 0;
     for (QTextBlock block = m_document.begin(); block.isValid(); block = block.next()) {
-        m_lines.push_back(scanBlock(block, ter, m_fields));
-        ter += m_lines.back().terLength + 1;
+        lines.push_back(scanBlock(block, ter, fields));
+        ter += lines.back().terLength + 1;
     }
+    m_lines.assign(std::move(lines));
+    m_fields.assign(std::move(fields));
     m_terLength = std::max(0L, ter - 1);  // the last paragraph mark is not text
     m_linesSettled = m_lines.size();
     m_lineShift = {};
@@ -180,9 +164,9 @@ std::size_t TextMap::firstFieldIndexFrom(long from) const {
                       [this](std::size_t i) { return fieldTerStart(i); });
 }
 
-const std::vector<FieldSpan>& TextMap::fields() const {
+std::span<const FieldSpan> TextMap::fields() const {
     settleFields(m_fields.size());
-    return m_fields;
+    return m_fields.contiguous();
 }
 
 int TextMap::qtLength() const {
@@ -230,18 +214,13 @@ void TextMap::update(int position, int removed, int added) {
     const long terShift = ter - oldTerEnd;
     const int fieldShift = static_cast<int>(fields.size()) - (oldFieldEnd - firstField);
 
-    const auto firstAfter = [](auto spliced, const auto& into) {
-        return static_cast<std::size_t>(spliced - into.begin());
-    };
-    const std::size_t linesAfter = firstAfter(
-        splice(m_lines, static_cast<std::size_t>(first), static_cast<std::size_t>(last) + 1, lines),
-        m_lines);
+    const std::size_t linesAfter = static_cast<std::size_t>(first) + lines.size();
+    m_lines.replace(static_cast<std::size_t>(first), static_cast<std::size_t>(last) + 1, lines);
     m_linesSettled += linesAfter - static_cast<std::size_t>(last + 1);
     moveFrom(m_lines, linesAfter, m_linesSettled, m_lineShift, {qtShift, terShift, fieldShift});
-    const std::size_t fieldsAfter =
-        firstAfter(splice(m_fields, static_cast<std::size_t>(firstField),
-                          static_cast<std::size_t>(oldFieldEnd), fields),
-                   m_fields);
+    const std::size_t fieldsAfter = static_cast<std::size_t>(firstField) + fields.size();
+    m_fields.replace(static_cast<std::size_t>(firstField), static_cast<std::size_t>(oldFieldEnd),
+                     fields);
     m_fieldsSettled += fieldsAfter - static_cast<std::size_t>(oldFieldEnd);
     moveFrom(m_fields, fieldsAfter, m_fieldsSettled, m_fieldShift, {qtShift, terShift});
     m_terLength = std::max(0L, lineTerStart(m_lines.size() - 1) + m_lines.back().terLength);
@@ -322,7 +301,7 @@ QString TextMap::terText() const {
     settleFields(m_fields.size());
     QString out;
     out.reserve(static_cast<int>(m_terLength) + 1);
-    for (const Line& line : m_lines) {
+    for (const Line& line : m_lines.contiguous()) {
         const QTextBlock block = m_document.findBlock(line.qtStart);
         const QString text = block.text();
         int cursor = 0;

@@ -4,11 +4,13 @@
 // caller's arithmetic over the name and the text steps exactly over one field. This map converts
 // between the two spaces, with the model's own counting.
 
+#include "gap_buffer.h"
 #include "terdoc/objects.h"
 
 #include <QString>
 #include <QTextFormat>
 
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -78,7 +80,7 @@ public:
     // The first field from a control position on for which match(kind, name) holds, or nullptr.
     template <typename Match>
     const FieldSpan* findField(long from, Match match) const;
-    const std::vector<FieldSpan>& fields() const;
+    std::span<const FieldSpan> fields() const;
     // The text in control positions: a field is U+E000, one U+E001 per name character, its text
     // and U+E002; each paragraph ends with '\n'.
     QString terText() const;
@@ -103,8 +105,10 @@ private:
     std::size_t firstFieldIndexFrom(long from) const;
 
     const QTextDocument& m_document;
-    mutable std::vector<Line> m_lines;
-    mutable std::vector<FieldSpan> m_fields;
+    // Edits follow one another through the document, and many change the count of fields or
+    // paragraphs where they are.
+    mutable GapBuffer<Line> m_lines;
+    mutable GapBuffer<FieldSpan> m_fields;
     mutable std::size_t m_linesSettled = 0;  // lines from here on still owe m_lineShift
     mutable TextMapLineShift m_lineShift;
     mutable std::size_t m_fieldsSettled = 0;

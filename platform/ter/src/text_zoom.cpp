@@ -143,7 +143,7 @@ void TextEdit::mouseMoveEvent(QMouseEvent* event) {
 void TextEdit::rememberPointedSelection(QPoint viewportPoint) {
     const QTextCursor cursor = textCursor();
     if (cursor.hasSelection())
-        m_owner.askedSelection.remember(cursor, cursor.anchor(), positionAt(viewportPoint));
+        m_owner.askedSelection().remember(cursor, cursor.anchor(), positionAt(viewportPoint));
 }
 
 void TextEdit::mouseReleaseEvent(QMouseEvent* event) {

@@ -92,7 +92,7 @@ QString dataUri(int, const QImage& image) {
 void resetContent(TerWindow& window) {
     window.setTarget(Target::Body);
     clearHeadersFooters(window);
-    window.bookmarks.clear();
+    window.bookmarks().clear();
 }
 
 bool loadBytes(TerWindow& window, const QByteArray& bytes, int format) {
@@ -141,7 +141,7 @@ BOOL SetTerSaveFormat(HWND hwnd, int format) {
     if (!window) return FALSE;
     if (format != SAVE_RTF && format != SAVE_DEFAULT && format != SAVE_HTML && format != SAVE_DOCX)
         return FALSE;
-    window->saveFormat = format;
+    window->setSaveFormat(format);
     return TRUE;
 }
 
@@ -150,7 +150,7 @@ HGLOBAL TerSaveToMemory(HWND hwnd, long* length) {
     TerWindow* window = control(hwnd);
     if (!window) return nullptr;
     bool ok = false;
-    const QByteArray bytes = saveBytes(*window, window->saveFormat, &ok);
+    const QByteArray bytes = saveBytes(*window, window->saveFormat(), &ok);
     if (!ok) return nullptr;
     HGLOBAL block = GlobalAlloc(static_cast<std::size_t>(bytes.size()) + 1);
     if (!block) return nullptr;
@@ -167,7 +167,7 @@ BOOL TerLoadFromMemory(HWND hwnd, HGLOBAL block, long length, const QString&, BO
     const char* data = static_cast<const char*>(GlobalLock(block));
     const QByteArray bytes(data, static_cast<int>(length));
     GlobalUnlock(block);
-    if (!loadBytes(*window, bytes, window->saveFormat)) return FALSE;
+    if (!loadBytes(*window, bytes, window->saveFormat())) return FALSE;
     window->body()->clearUndoRedoStacks();  // a loaded document starts its own history
     QTextCursor cursor(window->body());
     window->setCursor(cursor);
@@ -178,7 +178,7 @@ BOOL TerLoadFromMemory(HWND hwnd, HGLOBAL block, long length, const QString&, BO
 
 BOOL TerSaveToFile(HWND hwnd, const QString& file) {
     TerWindow* window = control(hwnd);
-    if (!window || file.isEmpty() || window->saveFormat != SAVE_HTML) return FALSE;
+    if (!window || file.isEmpty() || window->saveFormat() != SAVE_HTML) return FALSE;
     // Pictures go beside the page, in a folder named after it. Each file, the page included, is
     // written beside its target and takes its place only when whole: a failed save leaves the
     // files that were there.
@@ -214,7 +214,7 @@ BOOL SetTerDocInfo(HWND hwnd, int item, const QString& text) {
     TerWindow* window = control(hwnd);
     if (!window || !validInfoItem(item)) return FALSE;
     window->model().setInfo(item, text);
-    window->modified = true;
+    window->setModified(true);
     return TRUE;
 }
 

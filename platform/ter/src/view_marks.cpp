@@ -64,7 +64,7 @@ void drawBreakMarks(const TerWindow& window, QPainter& painter, const QRectF& cl
         const double top = document->documentLayout()->blockBoundingRect(block).top();
         if (top < clip.top() - kLabelPixels || top > clip.bottom() + kLabelPixels) continue;
         drawBreakLine(painter, QRectF(0, top, width, 0), window.message(MSG_PAGE_BREAK),
-                      window.background);
+                      window.background());
     }
 }
 
@@ -92,7 +92,7 @@ void addSelection(const TerWindow& window, ScreenMarks& marks) {
 // selection over them.
 ScreenMarks pageTextMarks(const TerWindow& window, const PageLayout& layout) {
     ScreenMarks marks;
-    if (window.spellLive) {
+    if (window.liveSpelling()) {
         marks.body = misspelledWords(*window.body());
         for (int page = 0; page < layout.pageCount(); ++page) {
             for (const PageRegion region : {PageRegion::Header, PageRegion::Footer}) {
@@ -108,7 +108,7 @@ ScreenMarks pageTextMarks(const TerWindow& window, const PageLayout& layout) {
 
 void drawHeaderFooterMarks(const TerWindow& window, QPainter& painter, const PageLayout& layout,
                            int page) {
-    if (!window.headerFooterMode) return;
+    if (!window.headerFooterMode()) return;
     drawArea(painter, layout.headerArea(page), window.message(MSG_PAGE_HEADER), true);
     drawArea(painter, layout.footerArea(page), window.message(MSG_PAGE_FOOTER), false);
 }

@@ -2,6 +2,7 @@
 
 #include "messages.h"
 #include "notes_pane.h"
+#include "operations.h"
 #include "page_layout.h"
 #include "page_view.h"
 #include "sections.h"
@@ -74,23 +75,18 @@ bool holdsFrame(const QTextCursor& cursor) {
 }  // namespace
 
 TerWindow::TerWindow(QWidget* parent, DWORD windowStyle, int id)
-    : QWidget(parent),
-      windowId(id),
-      style(windowStyle),
-      m_model(std::make_unique<terdoc::Document>()),
-      m_body(&m_model->text()),
-      m_header(new QTextDocument(this)),
-      m_footer(new QTextDocument(this)) {
+    : QWidget(parent), m_id(id), m_style(windowStyle) {
     liveWindows().insert(this);
     for (const MessageText& text : kMessageTexts) m_messages[text.number] = text.text;
-    for (QTextDocument* document : {m_header, m_footer}) {
-        document->setDefaultFont(m_body->defaultFont());
-        terdoc::registerObjectHandlers(*document);
-    }
-    m_body->clearUndoRedoStacks();  // a new document has nothing to undo
-    for (QTextDocument* document : {m_body, m_header, m_footer}) connectDocument(document);
+    for (QTextDocument* document : {body(), defaultHeader(), defaultFooter()})
+        connectDocument(document);
+    // A header or footer of a section is edited and laid out like the first section's.
+    m_content.onMarginMade([this](QTextDocument& document) {
+        connectDocument(&document);
+        followLiveSpelling(*this, document);
+    });
     m_edit = new TextEdit(*this);
-    m_edit->setDocument(m_body);
+    m_edit->setDocument(body());
     m_notes = new NotesPane(*this);
     auto* normal = new QSplitter(Qt::Vertical);
     normal->addWidget(m_edit);
@@ -129,16 +125,16 @@ void TerWindow::connectDocument(QTextDocument* document) {
     connect(document, &QTextDocument::contentsChange, this,
             [this, document](int position, int removed, int added) {
                 if (m_map && m_mapDocument == document) m_map->update(position, removed, added);
-                m_layoutFollowed = document == m_body && followLayout(position, removed, added);
+                m_layoutFollowed = document == body() && followLayout(position, removed, added);
             });
     connect(document, &QTextDocument::contentsChanged, this, [this] {
         // A change Qt reports without its range is laid out again.
         if (!m_layoutFollowed)
             invalidateLayout();
-        else if (m_pageMode && paintEnabled)
+        else if (m_pageMode && m_paintEnabled)
             m_pageView->update();
         m_layoutFollowed = false;
-        modified = true;
+        m_modified = true;
     });
 }
 
@@ -146,8 +142,8 @@ void TerWindow::connectDocument(QTextDocument* document) {
 bool TerWindow::followLayout(int position, int removed, int added) {
     if (!m_layout) return false;
     std::vector<int> firstBlocks;
-    for (const Section& section : sectionsOf(*this)) firstBlocks.push_back(section.firstBlock);
-    if (m_layout->followEdit(*m_body, position, removed, added, firstBlocks)) return true;
+    for (const Section& section : sectionsOf(m_content)) firstBlocks.push_back(section.firstBlock);
+    if (m_layout->followEdit(*body(), position, removed, added, firstBlocks)) return true;
     m_layout.reset();
     return false;
 }
@@ -161,7 +157,7 @@ QTextDocument* TerWindow::document() const {
         case Target::Body:
             break;
     }
-    return m_body;
+    return body();
 }
 
 void TerWindow::setTarget(Target target) {
@@ -174,9 +170,10 @@ void TerWindow::setTarget(Target target) {
     invalidate();
 }
 
-void TerWindow::editMargins(QTextDocument* header, QTextDocument* footer) {
-    header = header == m_header ? nullptr : header;
-    footer = footer == m_footer ? nullptr : footer;
+void TerWindow::editMargins(QTextDocument* header, QTextDocument* footer, int section) {
+    m_editedSection = section;
+    header = header == defaultHeader() ? nullptr : header;
+    footer = footer == defaultFooter() ? nullptr : footer;
     if (header == m_editedHeader && footer == m_editedFooter) return;
     m_editedHeader = header;
     m_editedFooter = footer;
@@ -217,7 +214,7 @@ void TerWindow::showCaret() {
 }
 
 void TerWindow::hostEdit(BOOL repaint) {
-    if ((repaint && paintEnabled) || m_deferred) return;
+    if ((repaint && m_paintEnabled) || m_deferred) return;
     // One edit is laid out as it comes, which costs its paragraph; waiting costs the whole
     // document once, which only a run of edits gains from.
     if (++m_editsNotShown < 2) return;
@@ -258,7 +255,7 @@ const TextMap& TerWindow::map() {
 }
 
 PageLayout& TerWindow::layout() {
-    if (!m_layout) m_layout = makePageLayout(*this);
+    if (!m_layout) m_layout = makePageLayout(m_content);
     return *m_layout;
 }
 
@@ -269,7 +266,7 @@ void TerWindow::invalidate() {
 
 void TerWindow::invalidateLayout() {
     m_layout.reset();
-    if (m_pageMode && paintEnabled) m_pageView->update();
+    if (m_pageMode && m_paintEnabled) m_pageView->update();
 }
 
 bool TerWindow::selectionTouchesProtected(const QTextCursor& cursor) const {
@@ -284,7 +281,7 @@ bool TerWindow::selectionTouchesProtected(const QTextCursor& cursor) const {
 }
 
 bool TerWindow::mayDelete(const QTextCursor& cursor, int protectedMessage) {
-    if (askedSelection.cutsTable(cursor)) {
+    if (m_askedSelection.cutsTable(cursor)) {
         framework::AfxMessageBox(message(MSG_CANNOT_DELETE_SELECTION),
                                  framework::MB_OK | framework::MB_ICONEXCLAMATION);
         return false;
@@ -322,7 +319,7 @@ void TerWindow::insertPlainText(QTextCursor& cursor, const QString& text) {
             format.clearForeground();
         }
     }
-    if (trackChanges) {
+    if (m_trackChanges) {
         terdoc::setRevision(
             format, {terdoc::RevisionKind::Insertion, userName(), QDateTime::currentDateTime()});
         format.setFontUnderline(true);
@@ -332,7 +329,7 @@ void TerWindow::insertPlainText(QTextCursor& cursor, const QString& text) {
 }
 
 void TerWindow::deleteRange(QTextCursor& cursor) {
-    if (!trackChanges) {
+    if (!m_trackChanges) {
         // Inside an edit block the cursor leaves its column to be measured when it is needed,
         // rather than laying out the paragraph at once (one removal is one undo step either way).
         cursor.beginEditBlock();
@@ -365,12 +362,12 @@ QString TerWindow::message(int number) const {
 }
 
 LRESULT TerWindow::notify(UINT messageId, WPARAM wParam, LPARAM lParam) {
-    return callback ? callback(this, messageId, wParam, lParam) : 0;
+    return m_callback ? m_callback(this, messageId, wParam, lParam) : 0;
 }
 
 void TerWindow::notifyChange() {
-    modified = true;
-    const WPARAM wParam = (static_cast<WPARAM>(EN_CHANGE) << 16) | (windowId & 0xFFFF);
+    m_modified = true;
+    const WPARAM wParam = (static_cast<WPARAM>(EN_CHANGE) << 16) | (m_id & 0xFFFF);
     notify(WM_COMMAND, wParam, reinterpret_cast<LPARAM>(this));
 }
 
@@ -421,8 +418,51 @@ void TerWindow::setZoom(int percent) {
     m_pageView->updateSize();
 }
 
+DWORD TerWindow::setFlags(int word, bool set, DWORD flags) {
+    const DWORD previous = m_flags[word];
+    m_flags[word] = set ? (previous | flags) : (previous & ~flags);
+    return previous;
+}
+
+void TerWindow::setPaintEnabled(bool on) {
+    m_paintEnabled = on;
+    edit()->setUpdatesEnabled(on);
+    if (on) repaintNow();
+}
+
+void TerWindow::setLiveSpelling(bool on) {
+    m_liveSpelling = on;
+    for (QTextDocument* document : {body(), header(), footer()})
+        followLiveSpelling(*this, *document);
+    for (const MarginDocument& margin : marginDocuments(m_content))
+        followLiveSpelling(*this, *margin.document);
+    repaintNow();
+}
+
+void TerWindow::setFootnotesShown(bool on) {
+    m_footnotesShown = on;
+    m_notes->refresh();
+}
+
+void TerWindow::setEndnotesShown(bool on) {
+    m_endnotesShown = on;
+    m_notes->refresh();
+}
+
+void TerWindow::setHeaderFooterMode(bool on) {
+    m_headerFooterMode = on;
+    if (!on) setTarget(Target::Body);
+}
+
+void TerWindow::setBackground(const QColor& colour) {
+    m_background = colour;
+    QPalette palette = edit()->palette();
+    palette.setColor(QPalette::Base, colour);
+    edit()->setPalette(palette);
+}
+
 void TerWindow::repaintNow() {
-    if (!paintEnabled) return;
+    if (!m_paintEnabled) return;
     showCaret();  // a layout that waits is made by the paint itself
     if (m_pageMode) m_pageView->updateSize();
     m_edit->viewport()->update();

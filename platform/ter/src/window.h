@@ -1,10 +1,11 @@
 #pragma once
-// The control's window: a widget that holds the document (body, page header and page footer),
-// an editing surface over it for the normal view, a page view that draws the pages as printed,
-// and the control's options, texts and bindings.
+// The control's window: a widget that holds the document (control_document.h), an editing surface
+// over it for the normal view, a page view that draws the pages as printed, and the control's
+// options, texts and bindings.
 
+#include "control_document.h"
+#include "control_state.h"
 #include "page_setup.h"
-#include "section_headers.h"
 #include "table_edges.h"
 #include "ter/constants.h"
 #include "ter/types.h"
@@ -12,7 +13,6 @@
 #include "text_map.h"
 
 #include <QBasicTimer>
-#include <QHash>
 #include <QMap>
 #include <QMouseEvent>
 #include <QPointer>
@@ -23,7 +23,6 @@
 
 #include <memory>
 #include <optional>
-#include <set>
 
 class QStackedLayout;
 class QTextDocument;
@@ -92,11 +91,6 @@ private:
 
 enum class Target { Body, Header, Footer };
 
-struct Bookmark {
-    QString name;
-    QTextCursor cursor;
-};
-
 class TerWindow : public QWidget {
     Q_OBJECT
 public:
@@ -105,16 +99,20 @@ public:
 
     static TerWindow* live(HWND hwnd);
 
+    ControlDocument& content() { return m_content; }
+    const ControlDocument& content() const { return m_content; }
     QTextDocument* document() const;  // the one being edited
-    QTextDocument* body() const { return m_body; }
-    terdoc::Document& model() { return *m_model; }
+    QTextDocument* body() const { return m_content.body(); }
+    terdoc::Document& model() { return m_content.model(); }
     // The header and footer that the header and footer editing works on: the first section's
     // default ones unless editMargins chose those of another section or kind of page.
-    QTextDocument* header() const { return m_editedHeader ? m_editedHeader : m_header; }
-    QTextDocument* footer() const { return m_editedFooter ? m_editedFooter : m_footer; }
-    QTextDocument* defaultHeader() const { return m_header; }
-    QTextDocument* defaultFooter() const { return m_footer; }
-    void editMargins(QTextDocument* header, QTextDocument* footer);  // nullptr: the default one
+    QTextDocument* header() const { return m_editedHeader ? m_editedHeader : defaultHeader(); }
+    QTextDocument* footer() const { return m_editedFooter ? m_editedFooter : defaultFooter(); }
+    QTextDocument* defaultHeader() const { return m_content.defaultHeader(); }
+    QTextDocument* defaultFooter() const { return m_content.defaultFooter(); }
+    // Those of the section with index `section`; nullptr: the first section's default one.
+    void editMargins(QTextDocument* header, QTextDocument* footer, int section);
+    int editedSection() const { return m_editedSection; }
     Target target() const { return m_target; }
     void setTarget(Target target);
     // The editing surface, laid out and showing the caret: whoever uses it directly gets it up
@@ -123,7 +121,6 @@ public:
         ensureLaidOut();
         return m_edit;
     }
-    NotesPane* notesPane() const { return m_notes; }
     QTextCursor cursor() const;
     // The caret reaches the editing surface when it is next shown or used: placing it there
     // scrolls to it and lays out its paragraph, which a run of calls from the host need not pay.
@@ -174,48 +171,86 @@ public:
     void setReadOnly(bool on);
     bool readOnly() const { return m_readOnly; }
 
-    // Option words, bindings and state kept for the host.
-    DWORD flags[5] = {0, 0, 0, 0, 0};
-    TerCallbackProc callback = nullptr;
-    void* userData = nullptr;
-    int windowId = 0;
-    DWORD style = 0;
-    bool modified = false;
-    bool paintEnabled = true;
-    bool printMode = false;
-    bool printing = false;
-    bool trackChanges = false;
-    bool spellLive = false;
-    bool footnoteView = false;      // the normal view lists the footnotes
-    bool endnoteView = false;       // and the endnotes
-    bool headerFooterMode = false;  // header and footer may be edited in place
-    int saveFormat = SAVE_DEFAULT;
-    int language = kLanguageSpanishModern;
-    std::set<int> optionsOn;        // commands that only switch an option of the control
-    std::set<int> commandFlagsOff;  // SetTerCommandFlag(n, 0)
-    QHash<QString, QString> autoCorrect;
-    PageSetup page;  // of the first section; sections.h has the others
-    SectionHeaders sectionHeaders;
-    QString printerDevice, printerDriver, printerPort;
-    std::vector<Bookmark> bookmarks;
-    AskedSelection askedSelection;
-    std::vector<QTextCharFormat> fontTable;  // ids of GetTerFontId and GetFontInfo
-    QColor background = Qt::white;
+    // The host's binding.
+    void setCallback(TerCallbackProc callback) { m_callback = callback; }
+    void setUserData(void* data) { m_userData = data; }
+    void* userData() const { return m_userData; }
+    // The option words of SetTerFlags to SetTerFlags5 (0 to 4); the word as it was comes back.
+    DWORD setFlags(int word, bool set, DWORD flags);
 
-    // A header or footer document of a section, edited and laid out like the window's own.
-    void adoptDocument(QTextDocument* document) { connectDocument(document); }
+    bool isModified() const { return m_modified; }
+    void setModified(bool modified) { m_modified = modified; }
+    // With painting off nothing is drawn; turning it on draws the views at once.
+    bool paintEnabled() const { return m_paintEnabled; }
+    void setPaintEnabled(bool on);
+    bool tracksChanges() const { return m_trackChanges; }
+    void setTrackChanges(bool on) { m_trackChanges = on; }
+    // Misspelt words underlined as they are typed, in the body and in every header and footer.
+    bool liveSpelling() const { return m_liveSpelling; }
+    void setLiveSpelling(bool on);
+    // The normal view lists the footnotes and the endnotes below the text.
+    bool footnotesShown() const { return m_footnotesShown; }
+    bool endnotesShown() const { return m_endnotesShown; }
+    void setFootnotesShown(bool on);
+    void setEndnotesShown(bool on);
+    // The header and footer may be edited in place; leaving the mode goes back to the body.
+    bool headerFooterMode() const { return m_headerFooterMode; }
+    void setHeaderFooterMode(bool on);
+    int saveFormat() const { return m_saveFormat; }
+    void setSaveFormat(int format) { m_saveFormat = format; }
+    int language() const { return m_language; }
+    void setLanguage(int language) { m_language = language; }
+    // The colour of the paper behind the text, in both views.
+    const QColor& background() const { return m_background; }
+    void setBackground(const QColor& colour);
+
+    const PrinterChoice& printer() const { return m_printer; }
+    void setPrinter(const PrinterChoice& printer) { m_printer = printer; }
+    void setPrintMode(bool on) { m_printMode = on; }
+    bool printing() const { return m_printing; }
+    void setPrinting(bool on) { m_printing = on; }
+
+    CommandOptions& options() { return m_options; }
+    const CommandOptions& options() const { return m_options; }
+    AutoCorrect& autoCorrect() { return m_autoCorrect; }
+    const AutoCorrect& autoCorrect() const { return m_autoCorrect; }
+    Bookmarks& bookmarks() { return m_bookmarks; }
+    FontTable& fontTable() { return m_fontTable; }
+    AskedSelection& askedSelection() { return m_askedSelection; }
+    const AskedSelection& askedSelection() const { return m_askedSelection; }
 
 private:
     void connectDocument(QTextDocument* document);
     bool followLayout(int position, int removed, int added);
     void showCaret();
 
-    std::unique_ptr<terdoc::Document> m_model;  // the body, with what the file formats keep
-    QTextDocument* m_body;
-    QTextDocument* m_header;
-    QTextDocument* m_footer;
+    ControlDocument m_content;
+    TerCallbackProc m_callback = nullptr;
+    void* m_userData = nullptr;
+    int m_id = 0;
+    DWORD m_style = 0;  // as the host created the window
+    DWORD m_flags[5] = {0, 0, 0, 0, 0};
+    bool m_modified = false;
+    bool m_paintEnabled = true;
+    bool m_trackChanges = false;
+    bool m_liveSpelling = false;
+    bool m_footnotesShown = false;
+    bool m_endnotesShown = false;
+    bool m_headerFooterMode = false;
+    int m_saveFormat = SAVE_DEFAULT;
+    int m_language = kLanguageSpanishModern;
+    QColor m_background = Qt::white;
+    PrinterChoice m_printer;
+    bool m_printMode = false;
+    bool m_printing = false;
+    CommandOptions m_options;
+    AutoCorrect m_autoCorrect;
+    Bookmarks m_bookmarks;
+    FontTable m_fontTable;
+    AskedSelection m_askedSelection;
     QTextDocument* m_editedHeader = nullptr;
     QTextDocument* m_editedFooter = nullptr;
+    int m_editedSection = 0;
     Target m_target = Target::Body;
     TextEdit* m_edit;
     NotesPane* m_notes;

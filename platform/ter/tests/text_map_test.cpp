@@ -48,7 +48,8 @@ void expectSameAsRead(const TextMap& followed, const QTextDocument& document, co
 }
 
 // Each field replaced by a longer text, in the order given, reading the map between edits as a
-// caller does; and paragraphs joined and split, which change the number of lines.
+// caller does; fields added elsewhere; and paragraphs joined and split, which change the number of
+// lines.
 TEST(TextMapFollowing, RunsOfEditsAgreeWithAMapReadAfresh) {
     enum class Order { Forward, Backward, Alternating };
     const std::pair<Order, const char*> runs[] = {
@@ -76,6 +77,11 @@ TEST(TextMapFollowing, RunsOfEditsAgreeWithAMapReadAfresh) {
             cursor.setPosition(qt);
             cursor.setPosition(qt + 1, QTextCursor::KeepAnchor);
             cursor.insertText(QStringLiteral("valor largo"));
+            if (step % 4 == 1) {  // fields added where the last edit was not
+                QTextCursor add(document.findBlockByNumber(step % 3));
+                for (int i = 0; i < 3; ++i)
+                    terdoc::insertField(add, {terdoc::FieldKind::Data, "NUEVO", "<N>"});
+            }
             if (step % 5 == 4) {  // a paragraph mark removed, then put back elsewhere
                 QTextCursor join(document.findBlockByNumber(1));
                 join.movePosition(QTextCursor::PreviousCharacter);
