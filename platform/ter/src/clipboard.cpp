@@ -108,12 +108,15 @@ void insertRtf(TerWindow& window, QTextCursor& cursor, const QByteArray& bytes) 
     terdoc::Document source;
     rtf::read(bytes, source);
     keepBodyOnly(source.text());
-    for (const int id : carryPictures(source, source.text(), window.model())) {
-        // A page header or footer draws its pictures from resources of its own.
-        if (window.document() == window.body()) break;
-        const QUrl name(terdoc::pictureResourceName(id));
-        window.document()->addResource(QTextDocument::ImageResource, name,
-                                       window.body()->resource(QTextDocument::ImageResource, name));
+    const std::vector<int> carried = carryPictures(source, source.text(), window.model());
+    // A page header or footer draws its pictures from resources of its own.
+    if (window.document() != window.body()) {
+        for (const int id : carried) {
+            const QUrl name(terdoc::pictureResourceName(id));
+            window.document()->addResource(
+                QTextDocument::ImageResource, name,
+                window.body()->resource(QTextDocument::ImageResource, name));
+        }
     }
     QTextCursor all(&source.text());
     all.select(QTextCursor::Document);
@@ -141,8 +144,10 @@ QMimeData* TextEdit::createMimeDataFromSelection() const {
 
 bool canPaste() {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    return data &&
-           (data->hasText() || data->hasHtml() || data->hasImage() || !offeredRtf(*data).isEmpty());
+    // Asked of the formats only: another program's data comes across only when it is pasted.
+    return data && (data->hasText() || data->hasHtml() || data->hasImage() ||
+                    std::any_of(std::begin(kRtfMimes), std::end(kRtfMimes),
+                                [data](const QString& mime) { return data->hasFormat(mime); }));
 }
 
 bool paste(TerWindow& window, bool plainText) {

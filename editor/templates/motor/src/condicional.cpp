@@ -73,7 +73,7 @@ long SaltoDeParrafoVacio(HWND te, long linea, long inicio) {
 
 // Removes the marker at the caret. A marker that stood alone on its paragraph takes the paragraph
 // with it, so that the made document has no blank line where the markers stood; text around a
-// marker stays. FALSE when the marker could not be removed.
+// marker stays. False when the marker could not be removed.
 bool QuitarMarca(HWND te) {
     if (!TerDeleteField(te, FALSE)) return false;
     TerRefreshCursor(te, TRUE);
