@@ -112,7 +112,7 @@ TEST(Arranque, InteractivoEnSuOrden) {
     CStatusBar* barra = app.m_pMainWnd->GetStatusBar();
     ASSERT_NE(barra, nullptr);
     EXPECT_EQ(barra->GetPaneText(barra->CommandToIndex(ID_INDICATOR_CARPETA)),
-              TextoRutaAbreviada(CCarpetas::DirDocs()));
+              TextoCarpeta(CCarpetas::DirDocs()));
     EXPECT_EQ(barra->CommandToIndex(ID_INDICATOR_FIRMA), 7);
     EXPECT_EQ(barra->GetPaneText(7), QString());
     EXPECT_EQ(barra->GetPaneText(barra->CommandToIndex(ID_INDICATOR_LINCOL)),

@@ -11,6 +11,7 @@
 #include "dialogs/NuevoDlg.h"
 #include "dialogs/OpcionesDlg.h"
 #include "document/QNEditorDoc.h"
+#include "document/codificacion.h"
 #include "editor/ClasesEditor.h"
 #include "frame/ComboFuentes.h"
 #include "frame/MainFrm.h"
@@ -32,6 +33,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTest>
@@ -112,6 +114,72 @@ TEST_F(Integracion, ArchivoNuevoResuelveNormalDqnCuandoEsta) {
     EXPECT_EQ(shell::ProbeFileLock(CCarpetas::RutaPlantillaNormal()),
               shell::FileLockResult::Locked);
     EXPECT_TRUE(m_responder.messages().empty());
+}
+
+// While the password of a protected document is asked, the main window's title reads what it
+// reads while any document is being opened: what it read before, as the new document has no
+// name yet and its window is not shown.
+TEST_F(Integracion, MientrasPideLaContrasenaElTituloNoCambia) {
+    m_app.OnArchivoNuevo();
+    CQNEditorDoc* doc = Activo();
+    ASSERT_NE(doc, nullptr);
+    doc->m_strClave = "Clave1";
+    CodificarClave(doc->m_strClave, ClaveEditor());
+    const QString ruta = m_entorno.root() + "/secreto.dqn";
+    ASSERT_TRUE(doc->OnSaveDocument(ruta));
+    while (CQNEditorDoc* abierto = Activo()) {
+        abierto->OnCloseDocument();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // With no other document, then with another one, maximised.
+    for (const bool conOtro : {false, true}) {
+        if (conOtro) m_app.OnArchivoNuevo();
+        QCoreApplication::processEvents();
+        const QString antes =
+            conOtro ? "QNEditor - [" + Activo()->GetTitle() + "]" : QStringLiteral("QNEditor");
+        ASSERT_EQ(m_app.m_pMainWnd->windowTitle(), antes);
+        QString durante;
+        m_responder.answerDialog([&](QDialog& d) {
+            QCoreApplication::processEvents();
+            durante = m_app.m_pMainWnd->windowTitle();
+            d.findChild<QLineEdit*>("1009")->setText("Clave1");
+            d.accept();
+            return int(IDOK);
+        });
+        CDocument* abierto = m_app.OpenDocumentFile(ruta);
+        ASSERT_NE(abierto, nullptr);
+        EXPECT_EQ(durante, antes);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(m_app.m_pMainWnd->windowTitle(), "QNEditor - [secreto.dqn]");
+        abierto->OnCloseDocument();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// The folder pane writes a folder one way: a new document (the documents folder), a document
+// opened from that folder and no document at all show the same text.
+TEST_F(Integracion, ElPanelDeCarpetaEscribeLaCarpetaDeUnaSolaForma) {
+    CStatusBar* barra = m_app.m_pMainWnd->GetStatusBar();
+    ASSERT_NE(barra, nullptr);
+    const auto panel = [&] {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        m_app.RunIdle();
+        return barra->GetPaneText(barra->CommandToIndex(ID_INDICATOR_CARPETA));
+    };
+    m_app.OnArchivoNuevo();
+    const QString nuevo = panel();
+    EXPECT_FALSE(nuevo.endsWith('/')) << nuevo.toStdString();
+    ASSERT_TRUE(QDir().mkpath(CCarpetas::DirDocs()));
+    const QString ruta = QDir(CCarpetas::DirDocs()).filePath("carta.dqn");
+    ASSERT_TRUE(Activo()->OnSaveDocument(ruta));
+    while (CQNEditorDoc* abierto = Activo()) {
+        abierto->OnCloseDocument();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_EQ(panel(), nuevo) << "sin documento";
+    ASSERT_NE(m_app.OpenDocumentFile(ruta), nullptr);
+    EXPECT_EQ(panel(), nuevo) << "abierto de esa carpeta";
 }
 
 // "Nuevo" over a templates folder that holds a template the editor saved: the template file
@@ -384,7 +452,7 @@ TEST(IntegracionPanel, LaCarpetaLargaSeAbreviaEnElPanel) {
     ASSERT_TRUE(app.InitInstance());
     CStatusBar* barra = app.m_pMainWnd->GetStatusBar();
     const int panel = barra->CommandToIndex(ID_INDICATOR_CARPETA);
-    const QString esperado = TextoRutaAbreviada(CCarpetas::DirDocs());
+    const QString esperado = TextoCarpeta(CCarpetas::DirDocs());
     ASSERT_TRUE(esperado.contains("/..."));
     const int lineaColumna = barra->CommandToIndex(ID_INDICATOR_LINCOL);
     for (const bool conDocumento : {true, false}) {

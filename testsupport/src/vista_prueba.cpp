@@ -89,19 +89,14 @@ QString Parrafo(const QTextBlock& bloque) {
     return texto;
 }
 
-}  // namespace
-
-QStringList VistaPrueba::Contenido() const {
-    return ContenidoDe(te());
-}
-
-QStringList ContenidoDe(ter::HWND te) {
+// The paragraphs of the control's document, marked by their place; empty ones only when asked.
+QStringList Parrafos(ter::HWND te, bool vacios) {
     terdoc::Document documento;
     rtf::read(GuardarRtf(te), documento);
     QStringList parrafos;
     for (QTextBlock b = documento.text().begin(); b.isValid(); b = b.next()) {
         const QString texto = Parrafo(b);
-        if (texto.isEmpty()) continue;
+        if (texto.isEmpty() && !vacios) continue;
         const unsigned lugar = terdoc::paragraphAttributes(b.blockFormat()).placement;
         const QString marca = lugar == terdoc::kParaHeader   ? QStringLiteral("E| ")
                               : lugar == terdoc::kParaFooter ? QStringLiteral("P| ")
@@ -111,9 +106,27 @@ QStringList ContenidoDe(ter::HWND te) {
     return parrafos;
 }
 
-QString VistaPrueba::Cuerpo() const {
+QString CuerpoDe(ter::HWND te, bool vacios) {
     QStringList cuerpo;
-    for (const QString& p : Contenido())
+    for (const QString& p : Parrafos(te, vacios))
         if (!p.startsWith("E| ") && !p.startsWith("P| ")) cuerpo << p;
     return cuerpo.join("/");
+}
+
+}  // namespace
+
+QStringList VistaPrueba::Contenido() const {
+    return ContenidoDe(te());
+}
+
+QStringList ContenidoDe(ter::HWND te) {
+    return Parrafos(te, false);
+}
+
+QString VistaPrueba::Cuerpo() const {
+    return CuerpoDe(te(), false);
+}
+
+QString VistaPrueba::CuerpoConVacios() const {
+    return CuerpoDe(te(), true);
 }

@@ -57,7 +57,7 @@ CQNEditorApp::CQNEditorApp(CClasesEditor clases)
     // The folder pane shows the documents folder, and the signature pane nothing, while no
     // document handles them.
     MapUpdate(ID_INDICATOR_CARPETA, [](CCmdUI* ui) {
-        ui->SetText(TextoRutaAbreviada(CCarpetas::DirDocs()));
+        ui->SetText(TextoCarpeta(CCarpetas::DirDocs()));
         ui->Enable(TRUE);
     });
     MapUpdate(ID_INDICATOR_FIRMA, [](CCmdUI* ui) { ui->SetText(QString()); });

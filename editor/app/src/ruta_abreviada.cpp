@@ -34,3 +34,9 @@ QString TextoRutaAbreviada(const QString& strRuta) {
     if (strRuta.size() < kLargoEntero) return strRuta;
     return strRuta.left(FinCabeza(strRuta)) + kSeparador + QStringLiteral("...") + Cola(strRuta);
 }
+
+QString TextoCarpeta(const QString& strCarpeta) {
+    QString strSinBarra = strCarpeta;
+    while (strSinBarra.size() > 1 && strSinBarra.endsWith(kSeparador)) strSinBarra.chop(1);
+    return TextoRutaAbreviada(strSinBarra);
+}

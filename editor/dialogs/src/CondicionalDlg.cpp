@@ -65,6 +65,10 @@ CCondicionalDlg::CCondicionalDlg(QWidget* parent)
     connect(borrar, &QPushButton::clicked, this, [this] { OnBorrar(); });
     connect(aceptar, &QPushButton::clicked, this, [this] { OnOK(); });
     connect(cancelar, &QPushButton::clicked, this, [this] { OnCancel(); });
+    // The question comes first, as the dialog reads from the top; then its options.
+    OrdenTabulacion(
+        {m_edPregunta, m_edOpcion, m_lstOpcionesDlg, agregar, borrar, aceptar, cancelar});
+    EnfocarAlAbrir(m_edPregunta);
 }
 
 void CCondicionalDlg::DoDataExchange(CDataExchange* pDX) {

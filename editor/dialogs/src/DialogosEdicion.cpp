@@ -1,6 +1,7 @@
 #include "dialogs/DialogosEdicion.h"
 
 #include "botones.h"
+#include "controles_dialogo.h"
 
 #include "framework/app.h"
 #include "framework/frame.h"
@@ -119,12 +120,15 @@ CInsertarTablaDlg::CInsertarTablaDlg(QWidget* parent)
     columna->addWidget(
         grupoRadios(this, QStringLiteral("Autoajuste"), m_btnFijo, m_btnAutoajustar));
     columna->addWidget(BotonesDialogo(this));
+    // The numbers first, as the dialog shows them; the user types them over.
+    OrdenTabulacion({m_edColumnas, m_edFilas, m_btnFijo, m_btnAutoajustar});
 }
 
 BOOL CInsertarTablaDlg::OnInitDialog() {
     m_bAutoajustar = FALSE;
     m_btnFijo->setChecked(true);
     UpdateData(FALSE);
+    EnfocarAlAbrir(m_edColumnas);
     return TRUE;
 }
 

@@ -5,6 +5,7 @@
 #include "app/ajustes.h"
 #include "app/carpetas.h"
 #include "botones.h"
+#include "controles_dialogo.h"
 #include "dialogs/MensajeDlg.h"
 #include "dialogs/SeleccionarCarpeta.h"
 #include "document/conexiones.h"
@@ -132,6 +133,16 @@ COpcionesDlg::COpcionesDlg(QWidget* parent) : CDialog(parent) {
                                 m_edDatosUsr, m_edDatosPwd, m_btnProbarDatos, false));
     columna->addWidget(botones);
     setMinimumWidth(560);
+    // Tab goes down the dialog as it shows its boxes, the folders first.
+    const auto examinar = [this](QLineEdit* carpeta) {
+        return carpeta->parentWidget()->findChild<QPushButton*>();
+    };
+    OrdenTabulacion({m_edDirDocs, examinar(m_edDirDocs), m_edDirPlantillas,
+                     examinar(m_edDirPlantillas), m_chkRecordarDirDocs, m_chkCopiaSeguridad,
+                     m_chkAutoGuardar, m_edMinutos, m_chkGuardarEnRTF, m_chkRevisarOrtografia,
+                     m_chkSinConexion, m_edQNVarsCon, m_edQNVarsUsr, m_edQNVarsPwd,
+                     m_btnProbarQNVars, m_edDatosCon, m_edDatosUsr, m_edDatosPwd,
+                     m_btnProbarDatos});
 }
 
 void COpcionesDlg::LeerAjustes() {
@@ -157,6 +168,7 @@ BOOL COpcionesDlg::OnInitDialog() {
     LeerAjustes();
     UpdateData(FALSE);
     AplicarSinConexion();
+    EnfocarAlAbrir(m_edDirDocs);
     return TRUE;
 }
 

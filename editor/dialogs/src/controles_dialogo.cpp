@@ -39,3 +39,16 @@ QListWidgetItem* AgregarOrdenado(QListWidget* pLista, const QString& strTexto) {
     pLista->insertItem(nFila, pItem);
     return pItem;
 }
+
+void OrdenTabulacion(std::initializer_list<QWidget*> controles) {
+    QWidget* anterior = nullptr;
+    for (QWidget* control : controles) {
+        if (anterior) QWidget::setTabOrder(anterior, control);
+        anterior = control;
+    }
+}
+
+void EnfocarAlAbrir(QWidget* control) {
+    control->setFocus();
+    if (auto* edit = qobject_cast<QLineEdit*>(control)) edit->selectAll();
+}

@@ -5,12 +5,12 @@
 #include "app/QNEditor.h"
 #include "app/ajustes.h"
 #include "app/carpetas.h"
+#include "app/ruta_abreviada.h"
 #include "dialogs/DesprotegerDlg.h"
 #include "dialogs/PropiedadesDlg.h"
 #include "dialogs/ProtegerDlg.h"
 #include "document/codificacion.h"
 #include "document/papel.h"
-#include "app/ruta_abreviada.h"
 #include "framework/app.h"
 #include "framework/frame.h"
 #include "framework/interaction.h"
@@ -151,7 +151,7 @@ void CQNEditorDoc::MapearComandos() {
     MapUpdate(framework::ID_FILE_SAVE, [this](CCmdUI* pCmdUI) { pCmdUI->Enable(!m_bRevision); });
     MapUpdate(ID_INDICATOR_CARPETA, [this](CCmdUI* pCmdUI) {
         pCmdUI->SetText(
-            TextoRutaAbreviada(m_strDirectorio.isEmpty() ? CCarpetas::DirDocs() : m_strDirectorio));
+            TextoCarpeta(m_strDirectorio.isEmpty() ? CCarpetas::DirDocs() : m_strDirectorio));
         pCmdUI->Enable(TRUE);
     });
     MapUpdate(ID_INDICATOR_FIRMA, [this](CCmdUI* pCmdUI) {

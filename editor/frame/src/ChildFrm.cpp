@@ -9,20 +9,13 @@ BOOL CChildFrame::PreCreateWindow(CREATESTRUCT& cs) {
 }
 
 void CChildFrame::ActivateFrame(int) {
+    // The window is shown maximised at once while the frame does not redraw, so that no
+    // restored frame is ever seen.
+    CMDIFrameWnd* parent = GetMDIFrame();
+    if (parent) parent->setUpdatesEnabled(false);
     CMDIChildWnd::ActivateFrame(SW_SHOWMAXIMIZED);
-}
-
-BOOL CChildFrame::Create(CMDIFrameWnd* parent, CDocument* doc, CView* view) {
-    BOOL maximizada = FALSE;
-    parent->MDIGetActive(&maximizada);
-    // With a maximised document window, the new one is shown maximised at once while the
-    // frame does not redraw, so that no restored frame is ever seen.
-    if (maximizada) parent->setUpdatesEnabled(false);
-    const BOOL creada = CMDIChildWnd::Create(parent, doc, view);
-    if (maximizada) {
-        if (creada) showMaximized();
+    if (parent) {
         parent->setUpdatesEnabled(true);
         parent->update();
     }
-    return creada;
 }

@@ -133,6 +133,56 @@ TEST_F(Condicional, SeccionesIncompletasOSueltas) {
     EXPECT_TRUE(responder.dialogClasses().isEmpty());
 }
 
+// Markers that stand on paragraphs of their own take their paragraphs with them; text and
+// blank lines that the user wrote around them stay.
+TEST_F(Condicional, MarcasEnParrafosPropiosSeVanConSusParrafos) {
+    const auto seccion = [](const QByteArray& fin) {
+        return Inicio(1, "q") + "\\par basura\\par " + Opcion(1, "a") + "\\par A1\\par A2\\par " +
+               Opcion(1, "b") + "\\par B\\par\\par " + Fin(1) + fin;
+    };
+    struct Caso {
+        QByteArray rtf;
+        std::vector<QStringList> marcar;  // one list for each dialog
+        QString esperado;
+        const char* leyenda;
+    };
+    const QByteArray cabeza = R"({\rtf1\ansi\deff0{\fonttbl{\f0 Arial;}}\pard )";
+    const QByteArray enMedio = cabeza + "Antes\\par\\par " + seccion("\\par Después\\par}");
+    const Caso casos[] = {
+        {enMedio, {{"a"}}, "Antes//A1/A2/Después/", "primera opción"},
+        {enMedio, {{"b"}}, "Antes//B//Después/", "última opción, con su línea en blanco"},
+        {enMedio, {{"a", "b"}}, "Antes//A1/A2/B//Después/", "las dos"},
+        {enMedio, {{}}, "Antes//Después/", "ninguna"},
+        {cabeza + seccion("}"), {{"a"}}, "A1/A2", "al principio y al final del documento"},
+        {cabeza + "x " + Inicio(1, "q") + Opcion(1, "a") + " A " + Fin(1) + " y\\par}",
+         {{"a"}},
+         "x  A  y/",
+         "marcas entre texto"},
+        {cabeza + "Antes\\par " + Inicio(1, "q") + "\\par " + Opcion(1, "a") + "\\par (\\par " +
+             Inicio(2, "r") + "\\par " + Opcion(2, "i") + "\\par I\\par " + Fin(2) +
+             "\\par )\\par " + Fin(1) + "\\par Después}",
+         {{"a"}, {"i"}},
+         "Antes/(/I/)/Después",
+         "anidadas"},
+        {cabeza + "\\trowd\\cellx3000\\cellx6000\\pard\\intbl " + Inicio(1, "q") + "\\par " +
+             Opcion(1, "a") + "\\par A\\par " + Fin(1) + "\\cell Z\\cell\\row\\pard Fin}",
+         {{"a"}},
+         "/A/Z/Fin",
+         "en una celda (tras el párrafo que precede a toda tabla): su último párrafo se queda en "
+         "ella"},
+    };
+    for (const auto& c : casos) {
+        ofrecidas.clear();
+        for (const QStringList& marcar : c.marcar) Escoger(marcar);
+        t.Cargar(c.rtf);
+        ResolverPlantilla(t.vista());
+        EXPECT_TRUE(responder.allAnswersUsed()) << c.leyenda;
+        EXPECT_EQ(ofrecidas.size(), c.marcar.size()) << c.leyenda;
+        EXPECT_EQ(t.CuerpoConVacios(), c.esperado) << c.leyenda;
+    }
+    EXPECT_TRUE(responder.messages().empty());
+}
+
 // A start marker whose name carries no number works on the markers of its own nesting level.
 TEST_F(Condicional, InicioSinNumero) {
     const QByteArray plantilla = Campo("CND:INI", "<00:CONDICIONAL:Sin número>") + Opcion(9, "a") +

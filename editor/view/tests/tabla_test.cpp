@@ -87,6 +87,10 @@ TEST_F(TablaTest, InsertarTablaAbreConCincoColumnasYDosFilasYBordesDeVeinte) {
         ter::GetTerCellBorders(te(), i, &a[0], &a[1], &a[2], &a[3]);
         for (int w : a) EXPECT_EQ(w, 20) << "cell " << i;
     }
+    // One command, one step of the history: a single undo takes the table and its borders.
+    ASSERT_TRUE(ter::TerRunCommand(te(), ter::ID_UNDO));
+    EXPECT_FALSE(ter::GetTerTableSize(te(), nullptr, nullptr));
+    EXPECT_NE(ter::GetTerCommandEnable(te(), ter::ID_UNDO), ter::kCommandEnabled);
 }
 
 TEST_F(TablaTest, ColumnasALaDerechaYFilasDebajo) {

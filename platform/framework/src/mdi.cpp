@@ -40,6 +40,9 @@ BOOL CMDIChildWnd::Create(CMDIFrameWnd* parent, CDocument* doc, CView* view) {
     m_pView = view;
     setWidget(view);
     parent->mdiArea()->addSubWindow(this, flagsForStyle(cs.style));
+    // The window is shown once its document is read (ActivateFrame): a question asked while it
+    // is read (a password) comes before any of the document is shown.
+    hide();
     // The area sets the main window's title as a window is maximized or restored: the frame's
     // own title comes after it.
     connect(this, &QMdiSubWindow::windowStateChanged, parent,

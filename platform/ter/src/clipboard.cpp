@@ -1,10 +1,16 @@
 // Cut, copy and paste. Inside the program, copied content keeps its fields and marks: the
-// clipboard carries a token for the copied fragment, which HTML alone would lose.
+// clipboard carries a token for the copied fragment, which HTML alone would lose. Between
+// programs, and between two editors, content travels as RTF, which keeps formats, fields and
+// pictures; HTML and plain text are the fallbacks.
 
 #include "operations.h"
 #include "window.h"
 
 #include "framework/interaction.h"
+#include "rtf/rtf.h"
+#include "terdoc/document.h"
+#include "terdoc/formats.h"
+#include "terdoc/objects.h"
 
 #include <QClipboard>
 #include <QDialog>
@@ -16,11 +22,16 @@
 #include <QTextDocumentFragment>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <vector>
+
 namespace ter {
 
 namespace {
 
 const QString kFragmentMime = QStringLiteral("application/x-qneditor-ter-fragment");
+// The RTF that the control writes comes first; word processors offer one of these.
+const QString kRtfMimes[] = {QStringLiteral("text/rtf"), QStringLiteral("application/rtf")};
 
 struct CopiedFragment {
     QByteArray token;
@@ -29,6 +40,87 @@ struct CopiedFragment {
 CopiedFragment& lastCopy() {
     static CopiedFragment copy;
     return copy;
+}
+
+// The pictures that `text` shows from `from` are added to `to`, and `text` shows them from there.
+// Their new numbers.
+std::vector<int> carryPictures(const terdoc::Document& from, QTextDocument& text,
+                               terdoc::Document& to) {
+    std::vector<int> carried;
+    for (int position = text.characterCount() - 1; position >= 0; --position) {
+        if (text.characterAt(position) != QChar::ObjectReplacementCharacter) continue;
+        QTextCursor cursor(&text);
+        cursor.setPosition(position);
+        cursor.setPosition(position + 1, QTextCursor::KeepAnchor);
+        const terdoc::Picture* picture = from.picture(terdoc::pictureIdOf(cursor.charFormat()));
+        if (!picture) continue;
+        carried.push_back(to.addPicture(*picture));
+        to.insertPicture(cursor, carried.back());
+    }
+    return carried;
+}
+
+// The RTF of a copied fragment of `window`'s document.
+QByteArray fragmentRtf(TerWindow& window, const QTextDocumentFragment& fragment) {
+    terdoc::Document copy;
+    QTextCursor cursor(&copy.text());
+    cursor.insertFragment(fragment);
+    carryPictures(window.model(), copy.text(), copy);
+    return rtf::write(copy);
+}
+
+QByteArray offeredRtf(const QMimeData& data) {
+    for (const QString& mime : kRtfMimes) {
+        const QByteArray bytes = data.data(mime);
+        if (bytes.startsWith("{\\rtf")) return bytes;
+    }
+    return {};
+}
+
+// The body of an RTF document: what a paste takes of it. Page headers and footers (paragraphs
+// marked with their placement) and the page set-up belong to the document copied from.
+void keepBodyOnly(QTextDocument& text) {
+    std::vector<QTextBlock> placed;
+    for (QTextBlock block = text.begin(); block.isValid(); block = block.next())
+        if (terdoc::paragraphAttributes(block.blockFormat()).placement != 0)
+            placed.push_back(block);
+    for (auto it = placed.rbegin(); it != placed.rend(); ++it) {
+        QTextCursor range(&text);
+        const QTextBlock& block = *it;
+        if (block.next().isValid()) {
+            range.setPosition(block.position());
+            range.setPosition(block.next().position(), QTextCursor::KeepAnchor);
+        } else {
+            range.setPosition(std::max(0, block.position() - 1));
+            range.setPosition(block.position() + block.length() - 1, QTextCursor::KeepAnchor);
+        }
+        range.removeSelectedText();
+    }
+    QTextCursor first(&text);
+    QTextBlockFormat format = first.blockFormat();
+    terdoc::setPageSetup(format, terdoc::PageSetup());
+    first.setBlockFormat(format);
+}
+
+// What the RTF reader makes of the bytes, inserted at the cursor with its pictures; damaged RTF
+// gives what could be read of it.
+void insertRtf(TerWindow& window, QTextCursor& cursor, const QByteArray& bytes) {
+    terdoc::Document source;
+    rtf::read(bytes, source);
+    keepBodyOnly(source.text());
+    const std::vector<int> carried = carryPictures(source, source.text(), window.model());
+    // A page header or footer draws its pictures from resources of its own.
+    if (window.document() != window.body()) {
+        for (const int id : carried) {
+            const QUrl name(terdoc::pictureResourceName(id));
+            window.document()->addResource(
+                QTextDocument::ImageResource, name,
+                window.body()->resource(QTextDocument::ImageResource, name));
+        }
+    }
+    QTextCursor all(&source.text());
+    all.select(QTextCursor::Document);
+    cursor.insertFragment(QTextDocumentFragment(all));
 }
 
 }  // namespace
@@ -46,12 +138,16 @@ QMimeData* TextEdit::createMimeDataFromSelection() const {
         QByteArray::number(QCoreApplication::applicationPid()) + '-' + QByteArray::number(++serial),
         fragment};
     data->setData(kFragmentMime, lastCopy().token);
+    data->setData(kRtfMimes[0], fragmentRtf(m_owner, fragment));
     return data;
 }
 
 bool canPaste() {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    return data && (data->hasText() || data->hasHtml() || data->hasImage());
+    // Asked of the formats only: another program's data comes across only when it is pasted.
+    return data && (data->hasText() || data->hasHtml() || data->hasImage() ||
+                    std::any_of(std::begin(kRtfMimes), std::end(kRtfMimes),
+                                [data](const QString& mime) { return data->hasFormat(mime); }));
 }
 
 bool paste(TerWindow& window, bool plainText) {
@@ -63,6 +159,9 @@ bool paste(TerWindow& window, bool plainText) {
     if (!plainText && data->data(kFragmentMime) == lastCopy().token &&
         !lastCopy().token.isEmpty()) {
         cursor.insertFragment(lastCopy().fragment);
+    } else if (const QByteArray rtf = plainText ? QByteArray() : offeredRtf(*data);
+               !rtf.isEmpty()) {
+        insertRtf(window, cursor, rtf);
     } else if (!plainText && data->hasHtml()) {
         cursor.insertFragment(QTextDocumentFragment::fromHtml(data->html()));
     } else if (data->hasText()) {

@@ -111,7 +111,7 @@ QScrollArea* PageView::scrollArea() const {
     return parentWidget() ? qobject_cast<QScrollArea*>(parentWidget()->parentWidget()) : nullptr;
 }
 
-void PageView::paintEvent(QPaintEvent*) {
+void PageView::paintEvent(QPaintEvent* event) {
     if (!m_owner.paintEnabled()) return;
     QPainter painter(this);
     painter.fillRect(rect(), QColor(128, 128, 128));
@@ -120,6 +120,10 @@ void PageView::paintEvent(QPaintEvent*) {
     const ScreenMarks marks = pageTextMarks(m_owner, layout);
     for (int page = 0; page < layout.pageCount(); ++page) {
         const QSizeF paper = layout.paperSize(page);
+        // Only the pages in the area to paint: a blink of the caret paints its page alone.
+        const QRectF band(0, pageTop(page) - kGap * scale(), width(),
+                          (paper.height() + 2 * kGap) * scale());
+        if (!band.intersects(event->rect())) continue;
         painter.save();
         painter.translate(kGap * scale(), pageTop(page));
         painter.scale(scale(), scale());
@@ -128,7 +132,8 @@ void PageView::paintEvent(QPaintEvent*) {
         painter.drawRect(QRectF(QPointF(0, 0), paper));
         layout.drawPage(painter, page, &marks);
         drawHeaderFooterMarks(m_owner, painter, layout, page);
-        if (page == caret.page && hasFocus()) painter.fillRect(caret.rect, Qt::black);
+        if (page == caret.page && hasFocus() && m_caretShown)
+            painter.fillRect(caret.rect, Qt::black);
         painter.restore();
         drawPageLabel(m_owner, painter, page, kGap * scale(), pageTop(page), kGap * scale());
     }
@@ -144,6 +149,7 @@ void PageView::keyPressEvent(QKeyEvent* event) {
     m_owner.edit()->handleKey(event);  // the pages follow what the key changed
     updateSize();
     revealCaret();
+    restartBlink();
 }
 
 // The keys that move by lines and pages, on the lines the pages show.
@@ -231,10 +237,12 @@ void PageView::inputMethodEvent(QInputMethodEvent* event) {
     m_owner.setCursor(cursor);
     updateSize();
     revealCaret();
+    restartBlink();
 }
 
 void PageView::mousePressEvent(QMouseEvent* event) {
     setFocus();
+    restartBlink();
     const QPoint point = event->position().toPoint();
     if (event->button() == Qt::RightButton) {
         m_owner.mouseNotification(kMouseRightClickOwned, *this, point);
@@ -355,10 +363,50 @@ void PageView::autoScroll() {
 }
 
 void PageView::timerEvent(QTimerEvent* event) {
-    if (event->timerId() == m_scrollTimer.timerId())
+    if (event->timerId() == m_scrollTimer.timerId()) {
         autoScroll();
-    else
+    } else if (event->timerId() == m_blinkTimer.timerId()) {
+        m_caretShown = !m_caretShown;
+        update(caretArea());
+    } else {
         QWidget::timerEvent(event);
+    }
+}
+
+void PageView::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    restartBlink();
+}
+
+void PageView::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    stopBlink();
+}
+
+void PageView::restartBlink() {
+    m_caretShown = true;
+    // The interval of the normal view's text edit: half the flash time; none, no blink.
+    const int flashTime = QApplication::cursorFlashTime();
+    if (hasFocus() && flashTime > 0)
+        m_blinkTimer.start(flashTime / 2, this);
+    else
+        m_blinkTimer.stop();
+    update(caretArea());
+}
+
+void PageView::stopBlink() {
+    m_blinkTimer.stop();
+    m_caretShown = false;
+    update(caretArea());
+}
+
+// The caret's rectangle in the view, with a pixel around it for the rounding of the scale.
+QRect PageView::caretArea() const {
+    const PageSpot caret = lines().caret(m_owner.cursor().position());
+    if (caret.page < 0) return {};
+    const QRectF shown(fromPaper(caret.page, caret.rect.topLeft()),
+                       fromPaper(caret.page, caret.rect.bottomRight()));
+    return shown.toAlignedRect().adjusted(-2, -2, 2, 2);
 }
 
 void PageView::mouseReleaseEvent(QMouseEvent* event) {

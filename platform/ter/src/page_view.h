@@ -26,6 +26,10 @@ public:
     bool pageAt(QPoint point, int* page, QPointF* paperPoint) const;
     // Where a point on the paper of a page is shown in the view.
     QPointF fromPaper(int page, QPointF paperPoint) const;
+    // The caret blinks as the normal view's does while the view has the focus: whether it is
+    // shown now, and the timer that turns it (0 while it does not blink).
+    bool caretShown() const { return m_caretShown; }
+    int caretTimerId() const { return m_blinkTimer.timerId(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -36,6 +40,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     // Tab types a tab in the text rather than moving the focus on.
     bool focusNextPrevChild(bool) override { return false; }
 
@@ -55,6 +61,10 @@ private:
     void dragTo(QPoint point);
     void autoScroll();
     void revealCaret();
+    // Shows the caret and starts its blink again, so that it is seen while the user types.
+    void restartBlink();
+    void stopBlink();
+    QRect caretArea() const;
     QScrollArea* scrollArea() const;
 
     TerWindow& m_owner;
@@ -69,6 +79,8 @@ private:
     QBasicTimer m_scrollTimer;         // scrolls while a drag stands past the viewport's edge
     QElapsedTimer m_sinceDoubleClick;  // a click soon after a double click selects the paragraph
     QPoint m_doubleClickPoint;
+    QBasicTimer m_blinkTimer;
+    bool m_caretShown = false;
 };
 
 }  // namespace ter

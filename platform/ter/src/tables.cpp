@@ -39,11 +39,19 @@ CellRange selectedCells(TerWindow& window, QTextTable& table) {
     return range;
 }
 
+// The document's revision when a table was inserted. A change of its cells before anything else
+// changed completes the insertion (a table is inserted and then given its borders) and is undone
+// with it.
+constexpr const char* kInsertedAtRevision = "terInsertedAtRevision";
+
 template <typename Change>
 void forCells(QTextTable& table, const CellRange& range, Change change) {
     // One step of the history for all the cells: an undo takes the change back from each.
     QTextCursor block(table.document());
-    block.beginEditBlock();
+    if (table.property(kInsertedAtRevision) == QVariant(table.document()->revision()))
+        block.joinPreviousEditBlock();
+    else
+        block.beginEditBlock();
     for (int r = range.row; r < range.row + range.rows; ++r) {
         for (int c = range.col; c < range.col + range.cols; ++c) {
             QTextTableCell cell = table.cellAt(r, c);
@@ -105,6 +113,7 @@ int insertTable(HWND hwnd, int rows, int cols, bool fullWidth, BOOL repaint) {
     format.setCellPadding(3);
     if (fullWidth) format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
     QTextTable* table = cursor.insertTable(rows, cols, format);
+    table->setProperty(kInsertedAtRevision, table->document()->revision());
     window->setCursor(table->cellAt(0, 0).firstCursorPosition());
     if (repaint) window->repaintNow();
     return 1;

@@ -2,8 +2,11 @@
 
 #include "testsupport/responder.h"
 
+#include <QClipboard>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QImage>
+#include <QMimeData>
 #include <QPrintPreviewWidget>
 #include <QTemporaryDir>
 
@@ -101,6 +104,72 @@ TEST_F(Commands, CutAndPasteKeepFieldsWhole) {
     EXPECT_EQ(GetTerCursorAbsPos(hwnd), 1);
     ASSERT_TRUE(TerFindField(hwnd, FIND_NEXT, "QNV:", 0, 0));
     EXPECT_EQ(GetTerCursorAbsPos(hwnd), 19 + 1);
+}
+
+// What the clipboard offers, most faithful first: RTF (the control's own or another word
+// processor's), then HTML, then plain text.
+TEST_F(Commands, PasteTakesRtfBeforeHtmlAndText) {
+    const QByteArray rtf = R"({\rtf1\ansi\deff0{\fonttbl{\f0 Arial;}}{\header \pard Cabecera\par})"
+                           R"(\pard {\b ne}gra{\field{\*\fldinst DATAFIELD QNV:00000001})"
+                           R"({\fldrslt <V>}}})";
+    struct Case {
+        std::vector<std::pair<QString, QByteArray>> offered;
+        std::string pasted;
+        bool boldAndField;
+        const char* why;
+    };
+    const Case cases[] = {
+        {{{"text/rtf", rtf}, {"text/html", "<b>html</b>"}, {"text/plain", "llano"}},
+         "negra<V>",
+         true,
+         "RTF before HTML; its page header is not pasted"},
+        {{{"application/rtf", rtf}, {"text/plain", "llano"}}, "negra<V>", true, "application/rtf"},
+        {{{"text/rtf", "no es RTF"}, {"text/html", "<i>html</i>"}}, "html", false, "not RTF"},
+        {{{"text/plain", "llano"}}, "llano", false, "plain text alone"},
+    };
+    for (const Case& c : cases) {
+        TerSelectRange(hwnd, 0, kAbsoluteColumn, kEndOfText, kAbsoluteColumn, FALSE);
+        TerDeleteSelection(hwnd, FALSE);
+        auto* data = new QMimeData;
+        for (const auto& [mime, bytes] : c.offered) data->setData(mime, bytes);
+        QGuiApplication::clipboard()->setMimeData(data);
+        ASSERT_TRUE(TerRunCommand(hwnd, ID_PASTE)) << c.why;
+        EXPECT_EQ(allText(), c.pasted) << c.why;
+        UINT style = 0;
+        GetFontInfo(hwnd, GetTerFontId(hwnd, 0, 0), nullptr, nullptr, &style);
+        EXPECT_EQ(style == kStyleBold, c.boldAndField) << c.why;
+        EXPECT_EQ(bool(TerFindField(hwnd, FIND_FIRST, "QNV:", 0, 0)), c.boldAndField) << c.why;
+    }
+}
+
+// What the control copies reaches another editor through its RTF, fields and pictures included.
+TEST_F(Commands, CopiedRtfCarriesFieldsToAnotherEditor) {
+    QTemporaryDir dir;
+    QImage image(40, 20, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    ASSERT_TRUE(image.save(dir.filePath("azul.png")));
+    SetTerCharStyle(hwnd, kStyleItalic, TRUE, FALSE);
+    type("a");
+    TerInsertField(hwnd, "QNV:00000002", "<W>", FALSE);
+    ASSERT_EQ(TerInsertPictureFile(hwnd, dir.filePath("azul.png"), TRUE, 0, FALSE), 1);
+    TerSelectRange(hwnd, 0, kAbsoluteColumn, kEndOfText, kAbsoluteColumn, FALSE);
+    ASSERT_TRUE(TerRunCommand(hwnd, ID_COPY));
+    // Another program holds only what went through the clipboard, not this one's fragment.
+    auto* data = new QMimeData;
+    data->setData("text/rtf", QGuiApplication::clipboard()->mimeData()->data("text/rtf"));
+    QGuiApplication::clipboard()->setMimeData(data);
+    TerMoveToBoundary(hwnd, 0, BOUNDARY_END, FALSE);
+    ASSERT_TRUE(TerRunCommand(hwnd, ID_PASTE));
+    EXPECT_EQ(allText(), "a<W>a<W>");
+    RECT shown{};
+    ASSERT_TRUE(GetTerPictureInfo(hwnd, 2, &shown));  // the pasted copy of the picture
+    EXPECT_EQ(shown.right - shown.left, 40);
+    ASSERT_TRUE(TerFindField(hwnd, FIND_FIRST, "QNV:", 0, 0));
+    ASSERT_TRUE(TerFindField(hwnd, FIND_NEXT, "QNV:", 0, 0));
+    EXPECT_EQ(GetTerCursorAbsPos(hwnd), 2 * (1 + 1) + 12 + 3 + 2);  // a, picture, field, a, picture
+    UINT style = 0;
+    GetFontInfo(hwnd, GetTerFontId(hwnd, 0, 19), nullptr, nullptr, &style);
+    EXPECT_EQ(style, kStyleItalic);
 }
 
 TEST_F(Commands, PasteSpecialAsksForTheFormat) {

@@ -1,5 +1,6 @@
 // The page-layout view as the user sees it, rendered under the offscreen platform.
 
+#include "page_view.h"
 #include "fixture.h"
 #include "page_layout.h"
 #include "window.h"
@@ -9,6 +10,9 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimerEvent>
+
+#include <functional>
 
 namespace ter::testing {
 namespace {
@@ -241,6 +245,47 @@ TEST_F(PageLayoutView, SelectionIsDrawnInTheHighlight) {
         EXPECT_EQ(highlighted(c.bottom, 1056) + highlighted(0, c.top), 0);
         TerDeselect(hwnd, TRUE);
     }
+}
+
+// The caret blinks while the view has the focus, is shown again by every key and click, so that it
+// is seen while the user types, and is not drawn without the focus. The blink's timer event is
+// sent as the timer would send it: no test waits on the clock.
+TEST_F(PageLayoutView, CaretBlinksWhileTheViewHasTheFocus) {
+    auto* view = dynamic_cast<PageView*>(shownPageView());
+    ASSERT_NE(view, nullptr);
+    QApplication::setActiveWindow(TerWidget(hwnd));
+    view->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(view->hasFocus());
+    EXPECT_TRUE(view->caretShown());
+    ASSERT_NE(view->caretTimerId(), 0);
+    const auto blink = [&] {
+        QTimerEvent tick(view->caretTimerId());
+        QCoreApplication::sendEvent(view, &tick);
+    };
+    blink();
+    EXPECT_FALSE(view->caretShown());
+    blink();
+    EXPECT_TRUE(view->caretShown());
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+    };
+    const Case cases[] = {
+        {"key", [&] { QTest::keyClick(view, Qt::Key_X); }},
+        {"click", [&] { QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(200, 150)); }},
+    };
+    for (const Case& c : cases) {
+        blink();
+        ASSERT_FALSE(view->caretShown()) << c.what;
+        c.act();
+        EXPECT_TRUE(view->caretShown()) << c.what;
+        EXPECT_NE(view->caretTimerId(), 0) << c.what;
+    }
+    view->clearFocus();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(view->caretShown());
+    EXPECT_EQ(view->caretTimerId(), 0);
 }
 
 }  // namespace

@@ -118,6 +118,7 @@ TEST_F(Tables, BordersAndAlignmentOfCells) {
 // A change made to many cells at once is one step of the history: one undo takes it back from
 // every cell, not from the last one only.
 TEST_F(Tables, BordersOfTheWholeTableUndoInOneStep) {
+    type("x");
     ASSERT_TRUE(SetTerCellBorders(hwnd, kScopeWholeTable, 20, 20, 20, 20, FALSE));
     ASSERT_TRUE(TerRunCommand(hwnd, ID_UNDO));
     for (int cellId = 0; cellId < 6; ++cellId) {
@@ -125,6 +126,16 @@ TEST_F(Tables, BordersOfTheWholeTableUndoInOneStep) {
         ASSERT_TRUE(GetTerCellBorders(hwnd, cellId, &top, &bottom, &left, &right)) << cellId;
         EXPECT_EQ(top + bottom + left + right, 0) << cellId;
     }
+    EXPECT_EQ(allText().substr(0, 1), "x");  // a step of its own: what came before stays
+}
+
+// Borders given to a table as soon as it is inserted complete the insertion: one undo takes the
+// table and its borders.
+TEST_F(Tables, BordersRightAfterTheInsertionUndoWithTheTable) {
+    ASSERT_TRUE(SetTerCellBorders(hwnd, kScopeWholeTable, 20, 20, 20, 20, FALSE));
+    ASSERT_TRUE(TerRunCommand(hwnd, ID_UNDO));
+    EXPECT_FALSE(GetTerTableSize(hwnd, nullptr, nullptr));
+    EXPECT_NE(GetTerCommandEnable(hwnd, ID_UNDO), kCommandEnabled);
 }
 
 TEST_F(Tables, BordersOfANumberedCell) {

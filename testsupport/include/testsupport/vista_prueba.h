@@ -43,6 +43,8 @@ public:
     QStringList Contenido() const;
     // The body's paragraphs alone, joined by "/".
     QString Cuerpo() const;
+    // The same with the empty paragraphs, for what is about blank lines.
+    QString CuerpoConVacios() const;
 
     CQNEditorView& vista() { return *m_pVista; }
     CDocumentoPrueba& documento() { return m_documento; }

@@ -1,6 +1,6 @@
 #pragma once
-// The document window: always maximised inside the main frame, and created without the
-// flicker of a restored frame being maximised.
+// The document window: always maximised inside the main frame, and shown without the flicker
+// of a restored frame being maximised.
 
 #include "framework/frame.h"
 
@@ -9,6 +9,4 @@ public:
     BOOL PreCreateWindow(framework::CREATESTRUCT& cs) override;
     // The display state asked for is ignored: document windows are always maximised.
     void ActivateFrame(int nCmdShow = -1) override;
-    BOOL Create(framework::CMDIFrameWnd* parent, framework::CDocument* doc,
-                framework::CView* view) override;
 };

@@ -9,6 +9,8 @@
 #include "ter/ter.h"
 #include "view/QNEditorView.h"
 
+#include <limits>
+
 using namespace ter;
 
 namespace {
@@ -16,6 +18,7 @@ namespace {
 constexpr int kModoPrimero = 0;
 constexpr int kModoSiguiente = 2;
 constexpr int kLargoMaximoOpcion = 255;
+constexpr int kMaximoColumna = std::numeric_limits<int>::max();  // the end of any line
 
 // A place in the edited document. The field search may take the caret into another document
 // (the body, a header, a footer) when a section's markers stand in different ones; a stretch
@@ -35,6 +38,53 @@ void BorrarHastaCursor(HWND te, const Lugar& desde) {
     const Lugar hasta = LugarCursor(te);
     if (hasta.largoDocumento != desde.largoDocumento || hasta.posicion <= desde.posicion) return;
     motor::BorrarTramo(te, desde.posicion, hasta.posicion);
+}
+
+// Which stretch of the document a position stands in: outside any table, or one cell of a table.
+// A paragraph break between two stretches is not the marker's to remove.
+struct Tramo {
+    bool enTabla = false;
+    int fila = 0, columna = 0, filas = 0, columnas = 0;
+    bool operator==(const Tramo&) const = default;
+};
+
+Tramo TramoEn(HWND te, long posicion) {
+    SetTerCursorAbsPos(te, posicion);
+    Tramo tramo;
+    tramo.enTabla = GetTerCellPos(te, &tramo.fila, &tramo.columna) &&
+                    GetTerTableSize(te, &tramo.filas, &tramo.columnas);
+    return tramo;
+}
+
+// The paragraph break that goes with an empty paragraph starting at `inicio` of line `linea`:
+// the one after it, so that the next paragraph keeps its place and format, or, for the last
+// paragraph of its stretch, the one before it. -1 when neither is in the same stretch.
+long SaltoDeParrafoVacio(HWND te, long linea, long inicio) {
+    const Tramo propio = TramoEn(te, inicio);
+    const bool haySiguiente = TerLineColToPos(te, linea + 1, 0) >= 0;
+    long salto = -1;
+    if (haySiguiente && TramoEn(te, inicio + 1) == propio)
+        salto = inicio;
+    else if (linea > 0 && TramoEn(te, inicio - 1) == propio)
+        salto = inicio - 1;
+    SetTerCursorAbsPos(te, inicio);
+    return salto;
+}
+
+// Removes the marker at the caret. A marker that stood alone on its paragraph takes the paragraph
+// with it, so that the made document has no blank line where the markers stood; text around a
+// marker stays. False when the marker could not be removed.
+bool QuitarMarca(HWND te) {
+    if (!TerDeleteField(te, FALSE)) return false;
+    TerRefreshCursor(te, TRUE);
+    long linea = 0;
+    int columna = 0;
+    GetTerCursorPos(te, &linea, &columna);
+    const long inicio = TerLineColToPos(te, linea, 0);
+    if (inicio < 0 || TerLineColToPos(te, linea, kMaximoColumna) != inicio) return true;
+    const long salto = SaltoDeParrafoVacio(te, linea, inicio);
+    if (salto >= 0) motor::BorrarTramo(te, salto, salto + 1);
+    return true;
 }
 
 QString NombreEnCursor(HWND te) {
@@ -72,13 +122,13 @@ void QuitarOpciones(CQNEditorView& vista, int nSeccion, const QStringList& elegi
             QString opcion;
             ObtenerTextoOpcion(vista, opcion);
             const bool seQueda = elegidas.contains(opcion, Qt::CaseSensitive);
-            if (!TerDeleteField(te, FALSE)) return;
+            if (!QuitarMarca(te)) return;
             const Lugar inicio = LugarCursor(te);
             if (!BuscarMarcaCondicional(vista, nSeccion, kModoPrimero)) return;
             if (!seQueda) BorrarHastaCursor(te, inicio);
             encontrado = BuscarMarcaCondicional(vista, nSeccion, kModoPrimero);
         } else {
-            if (!TerDeleteField(te, FALSE)) return;
+            if (!QuitarMarca(te)) return;
             encontrado = BuscarMarcaCondicional(vista, nSeccion, kModoSiguiente);
         }
     }
@@ -89,7 +139,7 @@ void QuitarOpciones(CQNEditorView& vista, int nSeccion, const QStringList& elegi
 BOOL ResolverCondicional(CQNEditorView& vista, const QString& nombre, const QString& texto) {
     const HWND te = vista.GetTe();
     vista.ActivarVentana();
-    if (!TerDeleteField(te, FALSE)) return FALSE;
+    if (!QuitarMarca(te)) return FALSE;
     if (campos::RolDeMarca(nombre) != QLatin1String(campos::kRolInicio)) return TRUE;
     const int nSeccion = campos::SeccionDeMarca(nombre);
     // What stands between the start marker and the first option goes whatever is chosen.
