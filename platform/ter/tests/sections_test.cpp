@@ -363,8 +363,22 @@ TEST_F(Sections, LinesAndPagesAgree) {
         load("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}" + c.body + "}");
         const int pages = TerGetPageCount(hwnd);
         ASSERT_GE(pages, 3);
-        for (int page = 1; page <= pages; ++page)
-            EXPECT_EQ(GetTerPageFirstLine(hwnd, page), c.firstLine(page, pages)) << page;
+        int column = 0;  // going to a page that a paragraph runs on to goes further into it
+        for (int page = 1; page <= pages; ++page) {
+            const long first = c.firstLine(page, pages);
+            EXPECT_EQ(GetTerPageFirstLine(hwnd, page), first) << page;
+            ASSERT_TRUE(TerGoToPage(hwnd, page - 1));
+            long line = -1;
+            int col = 0;
+            ASSERT_TRUE(GetTerCursorPos(hwnd, &line, &col));
+            EXPECT_EQ(line, first) << page;
+            if (c.linePage(first, pages) == page) {
+                EXPECT_EQ(col, 0) << page;
+            } else if (c.linePage(first + 1, pages) > page) {
+                EXPECT_GT(col, column) << page;
+                column = col;
+            }
+        }
         for (long line = 0; line < GetTerDocValue(hwnd, DOC_LINES); ++line) {
             const int page = GetTerLinePage(hwnd, line);
             EXPECT_EQ(page, c.linePage(line, pages)) << line;
