@@ -7,10 +7,12 @@
 #include "app_prueba.h"
 #include "base/cp1252.h"
 #include "converters/convertidores.h"
+#include "dialogs/HipervinculoDlg.h"
 #include "editor/ClasesEditor.h"
 #include "framework/document.h"
 #include "framework/interaction.h"
 #include "registry/registry.h"
+#include "ter/ter.h"
 #include "testsupport/environment.h"
 #include "testsupport/responder.h"
 #include "view/QNEditorView.h"
@@ -19,6 +21,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QPushButton>
 
 using namespace framework;
 
@@ -121,4 +124,25 @@ TEST_F(Importar, UnArchivoQueElConvertidorNoReconoceSeRechaza) {
                                 "QNEditor sólo pueden tener la extensión \"dqn\" o \"rtf\"."));
     CDocument* doc = m_app.m_pMainWnd->GetActiveDocument();
     EXPECT_TRUE(!doc || QFileInfo(doc->GetPathName()) != QFileInfo(binario));
+}
+
+// The hyperlink dialog's file button offers the converters' types as File Open does.
+TEST_F(Importar, ElArchivoDelHipervinculoOfreceLosTiposDeLosConvertidores) {
+    ASSERT_TRUE(ter::TerRegisterClass());
+    ter::HWND hTe =
+        ter::CreateTerWindow(ter::kTerClassName, ter::kTerWindowStyle, nullptr, ter::kFirstPaneId);
+    ASSERT_NE(hTe, nullptr);
+    CHipervinculoDlg d;
+    d.m_hWndTer = hTe;
+    ASSERT_TRUE(d.OnInitDialog());
+    QStringList filtros;
+    m_responder.answerDialog([&](QDialog& dlg) {
+        filtros = static_cast<QFileDialog&>(dlg).nameFilters();
+        return int{IDCANCEL};
+    });
+    d.m_paginaWeb.m_btnArchivo->click();
+    EXPECT_EQ(filtros.join(u'|').toStdString(),
+              "Todos los archivos QNEditor (*.dqn *.rtf *.docx)|Texto y HTML (*.txt *.htm *.html)|"
+              "Todos (*.*)");
+    ter::DestroyTerWindow(hTe);
 }

@@ -3,6 +3,7 @@
 #include "app/ajustes.h"
 #include "app/carpetas.h"
 #include "framework/interaction.h"
+#include "framework/resources.h"
 #include "tools/autocompletar.h"
 
 #include <QCheckBox>
@@ -18,10 +19,8 @@ namespace {
 
 const QString kSeccion = QStringLiteral("Configuración");
 const QString kAutocorregir = QStringLiteral("Autocorregir");
-const QString kFalloGuardado =
-    QStringLiteral("Falló el proceso de guardado de la lista de autocorreción.");
-const QString kTrasReiniciar = QStringLiteral(
-    "Los cambios surtirán efecto una vez que cierre y vuelva a ejecutar el QNEditor.");
+constexpr UINT IDS_FALLO_GUARDADO = 232;
+constexpr UINT IDS_TRAS_REINICIAR = 233;
 
 QString Clave(const QString& item) {
     return item.left(item.indexOf(u'\t'));
@@ -166,9 +165,9 @@ void CAutocompletarDlg::OnOK() {
     const EResultadoAutocompletar resultado =
         EscribirAutocompletar(CCarpetas::RutaAutocompletar(true), lineas);
     if (resultado != EResultadoAutocompletar::Guardado) {
-        AfxMessageBox(kFalloGuardado, MB_OK | MB_ICONSTOP);
+        AfxMessageBox(LoadString(IDS_FALLO_GUARDADO), MB_OK | MB_ICONSTOP);
         if (resultado == EResultadoAutocompletar::NoCreado) return;
     }
-    AfxMessageBox(kTrasReiniciar, MB_OK | MB_ICONINFORMATION);
+    AfxMessageBox(LoadString(IDS_TRAS_REINICIAR), MB_OK | MB_ICONINFORMATION);
     done(IDOK);
 }

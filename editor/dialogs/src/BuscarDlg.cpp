@@ -1,6 +1,7 @@
 #include "dialogs/BuscarDlg.h"
 
 #include "framework/interaction.h"
+#include "framework/resources.h"
 #include "ter/ter.h"
 
 #include <QApplication>
@@ -17,14 +18,9 @@ namespace {
 
 constexpr UINT kOpcionesBase = 0x142;
 
-const QString kFinDeBusqueda = QStringLiteral(
-    "QNEditor ha terminado de buscar en el documento. No se ha encontrado el texto buscado.");
-const QString kFinalDelDocumento = QStringLiteral(
-    "QNEditor llegó al final del documento. No encontró el texto buscado. ¿Desea continuar "
-    "buscando desde el principio?");
-const QString kInicioDelDocumento = QStringLiteral(
-    "QNEditor llegó al inicio del documento. No encontró el texto buscado. ¿Desea continuar "
-    "buscando desde el final?");
+constexpr UINT IDS_FINAL_DEL_DOCUMENTO = 202;
+constexpr UINT IDS_INICIO_DEL_DOCUMENTO = 203;
+constexpr UINT IDS_FIN_DE_BUSQUEDA = 204;
 
 }  // namespace
 
@@ -117,8 +113,9 @@ BOOL CBuscarDlg::Buscar(int nDireccion, UINT nOpciones) {
         if (p < 0) {
             if (m_bDioLaVuelta) break;
             if (nDireccion != kBuscarTodo &&
-                AfxMessageBox(bAtras ? kInicioDelDocumento : kFinalDelDocumento,
-                              MB_YESNO | MB_ICONQUESTION) != IDYES) {
+                AfxMessageBox(
+                    LoadString(bAtras ? IDS_INICIO_DEL_DOCUMENTO : IDS_FINAL_DEL_DOCUMENTO),
+                    MB_YESNO | MB_ICONQUESTION) != IDYES) {
                 Reiniciar(TRUE);
                 return FALSE;
             }
@@ -140,7 +137,7 @@ BOOL CBuscarDlg::Buscar(int nDireccion, UINT nOpciones) {
         ter::TerRepaint(m_hTe, FALSE);
         return TRUE;
     }
-    AfxMessageBox(kFinDeBusqueda, MB_OK | MB_ICONINFORMATION);
+    AfxMessageBox(LoadString(IDS_FIN_DE_BUSQUEDA), MB_OK | MB_ICONINFORMATION);
     Reiniciar(TRUE);
     return FALSE;
 }

@@ -1,6 +1,7 @@
 #include "dialogs/BuscarDlg.h"
 
 #include "framework/interaction.h"
+#include "framework/resources.h"
 #include "ter/ter.h"
 
 #include <QApplication>
@@ -13,12 +14,9 @@ using namespace framework;
 
 namespace {
 
-const QString kNingunReemplazo =
-    QStringLiteral("QNEditor terminó de buscar en documento. No se encontró el elemento buscado.");
-const QString kUnReemplazo =
-    QStringLiteral("QNEditor terminó de buscar en documento. 1 reemplazo realizado.");
-const QString kReemplazos =
-    QStringLiteral("QNEditor terminó de buscar en documento y realizó %1 reemplazos.");
+constexpr UINT IDS_REEMPLAZOS = 147;
+constexpr UINT IDS_UN_REEMPLAZO = 148;
+constexpr UINT IDS_NINGUN_REEMPLAZO = 149;
 
 void SeleccionarAbsoluto(ter::HWND hTe, long nDesde, long nHasta) {
     ter::TerSelectRange(hTe, nDesde, ter::kAbsoluteColumn, nHasta, ter::kAbsoluteColumn, FALSE);
@@ -119,8 +117,10 @@ void CReemplazarDlg::OnReemplazarTodo() {
     }
     ter::TerReformat(m_hTe, TRUE);
     QApplication::restoreOverrideCursor();
-    const QString strInforme = nCuenta == 0   ? kNingunReemplazo
-                               : nCuenta == 1 ? kUnReemplazo
-                                              : kReemplazos.arg(nCuenta);
+    const QString strInforme =
+        nCuenta == 0 ? LoadString(IDS_NINGUN_REEMPLAZO)
+        : nCuenta == 1
+            ? LoadString(IDS_UN_REEMPLAZO)
+            : QString::asprintf(LoadString(IDS_REEMPLAZOS).toUtf8().constData(), nCuenta);
     AfxMessageBox(strInforme, MB_OK | MB_ICONINFORMATION);
 }

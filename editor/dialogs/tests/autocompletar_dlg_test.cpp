@@ -2,6 +2,8 @@
 
 #include "app/ajustes.h"
 #include "app/carpetas.h"
+#include "framework/resources.h"
+#include "resources/recursos.h"
 #include "testsupport/responder.h"
 #include "tools/autocompletar.h"
 
@@ -17,6 +19,7 @@
 namespace {
 
 TEST(AutocompletarDlg, ListaDeLaAplicacionHastaGuardarLaPropia) {
+    RegistrarRecursos();
     QTemporaryDir aplicacion;
     CCarpetas::SetDirAplicacion(aplicacion.path());
     QFile::remove(CCarpetas::RutaAutocompletar(true));
@@ -54,6 +57,7 @@ TEST(AutocompletarDlg, ListaDeLaAplicacionHastaGuardarLaPropia) {
 }
 
 TEST(AutocompletarDlg, SinPoderCrearLaListaLoDiceYSigueAbierto) {
+    RegistrarRecursos();
     QDir().mkpath(CCarpetas::RutaAutocompletar(true));  // a folder where the file should go
     testsupport::ScriptedResponder r;
     CAutocompletarDlg dlg;
@@ -67,7 +71,17 @@ TEST(AutocompletarDlg, SinPoderCrearLaListaLoDiceYSigueAbierto) {
         QStringList{QStringLiteral("Falló el proceso de guardado de la lista de autocorreción.")});
     EXPECT_EQ(r.messages()[0].type, framework::MB_OK | framework::MB_ICONSTOP);
     EXPECT_EQ(dlg.result(), 0);
+
+    // Both texts are the string table's: other texts there are what the user sees.
+    const framework::StringResource otros[] = {{232, "232"}, {233, "233"}};
+    framework::AddStringTable(otros);
+    r.answerMessagesAlways(framework::IDOK);
+    dlg.OnOK();
     QDir().rmdir(CCarpetas::RutaAutocompletar(true));
+    dlg.OnOK();
+    EXPECT_EQ(r.messageTexts().mid(1).join(u'|').toStdString(), "232|233");
+    EXPECT_EQ(dlg.result(), framework::IDOK);
+    RegistrarRecursos();
 }
 
 }  // namespace

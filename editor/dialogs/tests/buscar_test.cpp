@@ -1,5 +1,7 @@
 #include "dialogs/BuscarDlg.h"
 
+#include "framework/resources.h"
+#include "resources/recursos.h"
 #include "ter/ter.h"
 #include "testsupport/responder.h"
 
@@ -23,6 +25,7 @@ const QString kFin = QStringLiteral(
 class Busqueda : public ::testing::Test {
 protected:
     void SetUp() override {
+        RegistrarRecursos();
         ter::TerRegisterClass();
         m_ter = ter::CreateTerWindow(ter::kTerClassName, ter::kTerWindowStyle, nullptr,
                                      ter::kFirstPaneId);
@@ -153,6 +156,45 @@ TEST_F(Busqueda, ReemplazarTodoCuentaYNoVuelveSobreElReemplazo) {
         EXPECT_EQ(Texto(), QString::fromUtf8(c.texto)) << c.buscar;
         ASSERT_EQ(r.messages().size(), 1u);
         EXPECT_EQ(r.messages()[0].text, QString::fromUtf8(c.informe));
+    }
+}
+
+// Each report is the string table's text: another text there is what the user sees.
+TEST_F(Busqueda, LosAvisosSonLosDeLaTablaDeCadenas) {
+    const struct {
+        UINT id;
+        bool reemplazar;
+        const char* buscar;
+        int direccion;
+        long caret;
+        const char* aviso;
+    } kCasos[] = {
+        {202, false, "uno", kBuscarAdelante, 18, "202"},
+        {203, false, "uno", kBuscarAtras, 0, "203"},
+        {204, false, "cuatro", kBuscarTodo, 0, "204"},
+        {147, true, "uno", kBuscarAdelante, 0, "147: 3"},
+        {148, true, "tres", kBuscarAdelante, 0, "148"},
+        {149, true, "cuatro", kBuscarAdelante, 0, "149"},
+    };
+    for (const auto& c : kCasos) {
+        SCOPED_TRACE(c.id);
+        const QByteArray otro = c.id == 147 ? QByteArray("147: %d") : QByteArray::number(c.id);
+        const framework::StringResource cambio[] = {{c.id, otro.constData()}};
+        framework::AddStringTable(cambio);
+        testsupport::ScriptedResponder r;
+        r.answerMessagesAlways(IDNO);
+        if (c.reemplazar) {
+            CReemplazarDlg dlg;
+            Preparar(dlg, c.buscar, c.direccion, c.caret);
+            dlg.m_edReemplazo->setText(QStringLiteral("x"));
+            dlg.OnReemplazarTodo();
+        } else {
+            CBuscarDlg dlg;
+            Preparar(dlg, c.buscar, c.direccion, c.caret);
+            dlg.OnBuscarSiguiente();
+        }
+        EXPECT_EQ(r.messageTexts().join(u'|').toStdString(), c.aviso);
+        RegistrarRecursos();
     }
 }
 

@@ -270,6 +270,18 @@ TEST_F(Marco, VentanaListaLosDocumentosYCascadaLosDejaUsables) {
         EXPECT_EQ(a->isChecked(), activa) << qPrintable(a->text());
     }
 
+    // "Organizar iconos" acts only on minimized windows.
+    auto organizar = [&] {
+        emit ventana->aboutToShow();
+        for (QAction* a : ventana->actions())
+            if (a->text() == QStringLiteral("&Organizar iconos")) return a->isEnabled();
+        ADD_FAILURE() << "no Organizar iconos";
+        return false;
+    };
+    EXPECT_FALSE(organizar());
+    m_marco->mdiArea()->activeSubWindow()->showMinimized();
+    EXPECT_TRUE(organizar());
+
     m_marco->OnCommand(ID_WINDOW_CASCADE, 0);
     const QSize area = m_marco->mdiArea()->viewport()->size();
     for (QMdiSubWindow* w : m_marco->mdiArea()->subWindowList()) {

@@ -6,12 +6,27 @@
 namespace {
 
 const framework::StringResource kCadenasDialogos[] = {
+    // Replace all's report.
+    {147, "QNEditor terminó de buscar en documento y realizó %d reemplazos."},
+    {148, "QNEditor terminó de buscar en documento. 1 reemplazo realizado."},
+    {149, "QNEditor terminó de buscar en documento. No se encontró el elemento buscado."},
     {162, "Validar conexión a base de datos"},
     {163,
      "No se pudo validar la hilera de conexión con la base de datos. Asegúrese que esté "
      "correcta."},
+    // Find: the end or start of the document reached, and the search back where it began.
+    {202,
+     "QNEditor llegó al final del documento. No encontró el texto buscado. ¿Desea continuar "
+     "buscando desde el principio?"},
+    {203,
+     "QNEditor llegó al inicio del documento. No encontró el texto buscado. ¿Desea continuar "
+     "buscando desde el final?"},
+    {204, "QNEditor ha terminado de buscar en el documento. No se ha encontrado el texto buscado."},
     {210, "Debe indicar la marca asociada a la nota al pie"},
     {211, "Debe indicar el texto de la nota al pie"},
+    // The autocomplete list.
+    {232, "Falló el proceso de guardado de la lista de autocorreción."},
+    {233, "Los cambios surtirán efecto una vez que cierre y vuelva a ejecutar el QNEditor."},
     // The tips of the day; the dialog shows them in turn and starts again after the last.
     {2000,
      "Con Ctrl+U se crea un documento nuevo a partir de una de las plantillas de la carpeta de "

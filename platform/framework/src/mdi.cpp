@@ -8,6 +8,8 @@
 #include <QMdiArea>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace framework {
 namespace {
 
@@ -113,6 +115,8 @@ CMDIFrameWnd::CMDIFrameWnd() : m_area(new QMdiArea(this)) {
     MapCommand(ID_WINDOW_CASCADE, [this] { m_area->cascadeSubWindows(); });
     MapCommand(ID_WINDOW_TILE_HORZ, [this] { m_area->tileSubWindows(); });
     MapCommand(ID_WINDOW_TILE_VERT, [this] { m_area->tileSubWindows(); });
+    MapCommand(ID_WINDOW_ARRANGE, [this] { MDIIconArrange(); });
+    MapUpdate(ID_WINDOW_ARRANGE, [this](CCmdUI* ui) { ui->Enable(!minimizedChildren().empty()); });
     MapCommand(ID_WINDOW_NEW, [this] {
         CDocument* doc = GetActiveDocument();
         CDocTemplate* t = doc ? doc->GetDocTemplate() : nullptr;
@@ -154,6 +158,30 @@ std::vector<CMDIChildWnd*> CMDIFrameWnd::children() const {
     for (QMdiSubWindow* w : m_area->subWindowList())
         if (auto* c = dynamic_cast<CMDIChildWnd*>(w)) out.push_back(c);
     return out;
+}
+
+std::vector<QMdiSubWindow*> CMDIFrameWnd::minimizedChildren() const {
+    std::vector<QMdiSubWindow*> out;
+    for (QMdiSubWindow* w : m_area->subWindowList(QMdiArea::CreationOrder))
+        if (w->isMinimized() && !w->isHidden()) out.push_back(w);
+    return out;
+}
+
+void CMDIFrameWnd::MDIIconArrange() {
+    // Left to right along the bottom of the area; a row that is full goes on above it.
+    const int width = m_area->viewport()->width();
+    int x = 0, bottom = m_area->viewport()->height(), rowHeight = 0;
+    for (QMdiSubWindow* w : minimizedChildren()) {
+        const QSize size = w->size();
+        if (x > 0 && x + size.width() > width) {
+            x = 0;
+            bottom -= rowHeight;
+            rowHeight = 0;
+        }
+        w->move(x, bottom - size.height());
+        x += size.width();
+        rowHeight = std::max(rowHeight, size.height());
+    }
 }
 
 CView* CMDIFrameWnd::GetActiveView() const {

@@ -336,3 +336,52 @@ TEST(IntercambioDeDatos, FueraDeRangoMantieneElDialogoAbierto) {
     }
     EXPECT_TRUE(responder.messageTexts().contains("Escriba un número entero entre 1 y 120."));
 }
+
+// Arranging icons lines the minimized windows up along the bottom of the area, left to right,
+// a full row going on above; other windows stay where they are. Without a minimized window the
+// command is disabled and does nothing.
+TEST_F(Enrutado, OrganizarIconosAlineaLosMinimizadosAbajo) {
+    std::vector<QWidget*> ventanas;
+    for (int i = 0; i < 3; ++i) {
+        CDocument* doc = nuevo();
+        ASSERT_NE(doc, nullptr);
+        ventanas.push_back(doc->views().front()->GetParentFrame());
+    }
+    QWidget* a = ventanas[0];
+    QWidget* b = ventanas[1];
+    QWidget* normal = ventanas[2];
+    auto habilitado = [&] {
+        CCmdUI ui(ID_WINDOW_ARRANGE);
+        marco->UpdateCommand(ui);
+        return ui.m_enabled.value_or(false);
+    };
+    normal->setGeometry(40, 30, 300, 200);
+    EXPECT_FALSE(habilitado());
+    marco->OnCommand(ID_WINDOW_ARRANGE, 0);
+    EXPECT_EQ(normal->geometry(), QRect(40, 30, 300, 200));
+
+    a->showMinimized();
+    b->showMinimized();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(habilitado());
+    const int ancho = a->width();
+    const struct {
+        int anchoArea;
+        bool enUnaFila;
+    } kCasos[] = {{ancho * 3, true}, {ancho + ancho / 2, false}};
+    for (const auto& c : kCasos) {
+        SCOPED_TRACE(c.anchoArea);
+        marco->mdiArea()->setFixedWidth(c.anchoArea);
+        QCoreApplication::processEvents();
+        a->move(200, 10);  // moved away by the user
+        b->move(20, 120);
+        marco->OnCommand(ID_WINDOW_ARRANGE, 0);
+        const int fondo = marco->mdiArea()->viewport()->height();
+        EXPECT_EQ(a->pos(), QPoint(0, fondo - a->height()));
+        if (c.enUnaFila)
+            EXPECT_EQ(b->pos(), QPoint(ancho, fondo - b->height()));
+        else
+            EXPECT_EQ(b->pos(), QPoint(0, a->y() - b->height()));
+        EXPECT_EQ(normal->geometry(), QRect(40, 30, 300, 200));
+    }
+}

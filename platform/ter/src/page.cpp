@@ -247,8 +247,15 @@ BOOL TerGoToPage(HWND hwnd, int page) {
     TerWindow* window = control(hwnd);
     if (!window || page < 0 || page >= window->layout().pageCount()) return FALSE;
     window->setTarget(Target::Body);
-    const int block = window->layout().firstBlockOfPage(page);
-    return SetTerCursorPos(hwnd, block, 0, TRUE);
+    PageLayout& layout = window->layout();
+    const int block = layout.firstBlockOfPage(page);
+    int qtPosition = 0;
+    // A page that a paragraph runs on to: the caret goes to the first line that the page shows.
+    if (layout.pageOfBlock(block) == page ||
+        layout.hit(page, layout.bodyArea(page).topLeft() + QPointF(1, 1), &qtPosition) !=
+            PageRegion::Body)
+        return SetTerCursorPos(hwnd, block, 0, TRUE);
+    return SetTerCursorAbsPos(hwnd, window->map().toTer(qtPosition));
 }
 
 }  // namespace ter

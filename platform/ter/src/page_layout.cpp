@@ -350,8 +350,8 @@ std::unique_ptr<QTextDocument> PageLayout::marginCopy(int page, PageRegion regio
     const PageSetup& setup = pageSetup(page);
     auto copy =
         withPageValues(*source, twipsToPixels(setup.contentWidth()), pageNumber(page), m_pageCount);
-    const double top =
-        region == PageRegion::Header ? twipsToPixels(setup.headerDistance) : footerTop(setup, *copy);
+    const double top = region == PageRegion::Header ? twipsToPixels(setup.headerDistance)
+                                                    : footerTop(setup, *copy);
     *origin = QPointF(twipsToPixels(setup.marginLeft), top);
     return copy;
 }
@@ -481,12 +481,18 @@ int PageLayout::pageOfPosition(int qtPosition) const {
 }
 
 int PageLayout::firstBlockOfPage(int page) const {
+    // The first paragraph that begins on the page; on a page that none begins on, the one that
+    // runs on to it from the pages before (a blank page: the last one before it).
     const Pages& pages = section(page);
+    int before = pages.firstBlock;
     for (QTextBlock block = pages.body->begin(); block.isValid(); block = block.next()) {
         const int number = pages.firstBlock + block.blockNumber();
-        if (pageOfBlock(number) >= page) return number;
+        const int on = pageOfBlock(number);
+        if (on == page) return number;
+        if (on > page) return before;
+        before = number;
     }
-    return pages.firstBlock + std::max(0, pages.body->blockCount() - 1);
+    return before;
 }
 
 QRectF PageLayout::caretRect(int qtPosition, int* page) const {

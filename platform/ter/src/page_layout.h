@@ -72,8 +72,8 @@ public:
     // Draws one page (from 0) with its paper's top-left corner at the painter's origin.
     void drawPage(QPainter& painter, int page, const ScreenMarks* marks = nullptr) const;
     int pageOfPosition(int qtPosition) const;
-    int pageOfBlock(int blockNumber) const;
-    int firstBlockOfPage(int page) const;
+    int pageOfBlock(int blockNumber) const;  // the page its first line stands on
+    int firstBlockOfPage(int page) const;    // the paragraph at the top of the page
     // The caret's rectangle on its page, in paper coordinates.
     QRectF caretRect(int qtPosition, int* page) const;
     // The box of an inline object of `size` (a picture) at a position, on its page's paper: it

@@ -328,5 +328,68 @@ TEST_F(Sections, SavingLeavesTheUndoHistoryAsItWas) {
     EXPECT_EQ(headerTexts(4), (QStringList{"Primera Uno", "Par Dos", "Impar Tres", "Par Cuatro"}));
 }
 
+// Lines and pages count from 1 and agree: a line that begins a page is on that page for both, a
+// page that a paragraph runs over without a line beginning on it has that paragraph first, a
+// blank page before an odd-page section has the last line before it; the state record's page
+// is the current line's.
+TEST_F(Sections, LinesAndPagesAgree) {
+    QByteArray longParagraph;
+    for (int i = 0; i < 1500; ++i) longParagraph += "palabra ";
+    QByteArray sevenAPage;
+    for (int i = 0; i < 21; ++i)
+        sevenAPage +=
+            "L\\'ednea " + QByteArray::number(i) + (i == 6 || i == 13 ? "\\page " : "\\par ");
+    const struct {
+        const char* name;
+        QByteArray body;
+        // Of `pages`: the first line of a page, the page of a line.
+        long (*firstLine)(int page, int pages);
+        int (*linePage)(long line, int pages);
+    } cases[] = {
+        {"page breaks", sevenAPage, [](int page, int) { return long(page - 1) * 7; },
+         [](long line, int pages) { return std::min(int(line / 7) + 1, pages); }},
+        {"a paragraph over several pages", "\\pard Uno\\par " + longParagraph + "\\page Fin\\par",
+         [](int page, int pages) { return page == 1      ? 0L
+                                          : page < pages ? 1L
+                                                         : 2L; },
+         [](long line, int pages) { return line < 2 ? 1 : pages; }},
+        {"a blank page before an odd-page section",
+         "\\sectd\\pard Uno\\par\\sect\\sectd\\sbkodd\\pard Dos\\par",
+         [](int page, int) { return page == 3 ? 1L : 0L; },
+         [](long line, int) { return line == 0 ? 1 : 3; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        load("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}" + c.body + "}");
+        const int pages = TerGetPageCount(hwnd);
+        ASSERT_GE(pages, 3);
+        int column = 0;  // going to a page that a paragraph runs on to goes further into it
+        for (int page = 1; page <= pages; ++page) {
+            const long first = c.firstLine(page, pages);
+            EXPECT_EQ(GetTerPageFirstLine(hwnd, page), first) << page;
+            ASSERT_TRUE(TerGoToPage(hwnd, page - 1));
+            long line = -1;
+            int col = 0;
+            ASSERT_TRUE(GetTerCursorPos(hwnd, &line, &col));
+            EXPECT_EQ(line, first) << page;
+            if (c.linePage(first, pages) == page) {
+                EXPECT_EQ(col, 0) << page;
+            } else if (c.linePage(first + 1, pages) > page) {
+                EXPECT_GT(col, column) << page;
+                column = col;
+            }
+        }
+        for (long line = 0; line < GetTerDocValue(hwnd, DOC_LINES); ++line) {
+            const int page = GetTerLinePage(hwnd, line);
+            EXPECT_EQ(page, c.linePage(line, pages)) << line;
+            EXPECT_LE(GetTerPageFirstLine(hwnd, page), line) << line;
+            ASSERT_TRUE(SetTerCursorPos(hwnd, line, 0, FALSE));
+            TerState state;
+            ASSERT_TRUE(GetTerState(hwnd, &state));
+            EXPECT_EQ(state.currentPage, page) << line;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace ter::testing

@@ -203,6 +203,8 @@ public:
     // The active child; `maximized` tells whether it is maximised.
     CMDIChildWnd* MDIGetActive(BOOL* maximized = nullptr) const;
     std::vector<CMDIChildWnd*> children() const;
+    // Lines the minimized windows up along the bottom of the area (ID_WINDOW_ARRANGE).
+    void MDIIconArrange();
     CView* GetActiveView() const override;
     BOOL OnCmdMsg(UINT nID, int nCode, CCmdUI* pCmdUI) override;
     void OnUpdateFrameTitle(BOOL bAddToTitle) override;
@@ -211,6 +213,8 @@ public:
 
 private:
     friend class CMDIChildWnd;
+    // Shown and minimized, in the order they were made.
+    std::vector<QMdiSubWindow*> minimizedChildren() const;
     QMdiArea* m_area;
     UINT m_defaultMenu = 0;
     // The document windows are maximized together: the one that comes up when a maximized one

@@ -41,7 +41,7 @@ QString GetTerVersion();
 
 struct TerState {
     int pageCount = 0;
-    int currentPage = 0;  // from 0
+    int currentPage = 0;  // from 1: GetTerLinePage of the current line (1 in a header or footer)
     int currentLine = 0;
     int currentColumn = 0;
     long textLength = 0;
@@ -106,6 +106,9 @@ BOOL TerDeleteSelection(HWND hwnd, BOOL repaint);
 HGLOBAL GetTerSelectedText(HWND hwnd, long* length);
 BOOL TerInsertText(HWND hwnd, const QString& text, BOOL repaint);
 long GetTerTextLength(HWND hwnd);
+// Pages count from 1. A line's page is the one it begins on; a page's first line is the first
+// that begins on it, or the one that runs on to it when none does, so that
+// GetTerPageFirstLine(GetTerLinePage(line)) <= line.
 int GetTerLinePage(HWND hwnd, long line);
 long GetTerPageFirstLine(HWND hwnd, int page);
 int GetTerDisplayColumn(HWND hwnd, long line, int col);
