@@ -54,6 +54,8 @@ private:
     bool tableWord(int word, const Token& token);
     void ensureTable();
     void createTable();
+    void markTableOpening();
+
     void ensureCell();
     void endCell();
     void endRow();
@@ -145,6 +147,7 @@ private:
     // The right edges of the table's columns: every edge of every row so far, so that each row
     // keeps its own cells, a cell that reaches over several columns spanning them.
     std::vector<int> m_gridEdges;
+    int m_afterTable = -1;  // where the text goes on after the table last closed
     // The tables that hold the current one in their cells, outermost first, as they stand.
     struct OuterTable {
         QTextTable* table;

@@ -99,15 +99,19 @@ void Reader::createTable() {
     // A table goes in after the paragraph before it; inserted into the empty paragraph
     // that follows that one, it would leave that paragraph in front of it. Not after a
     // header's or footer's paragraph, which leaves the body with the paragraph that ends it.
+    // Not after a table just closed either: the paragraph before is its last cell's.
     const QTextBlock previous = m_cursor.block().previous();
     const QTextFrame* frame = m_cursor.currentFrame();
     const auto* cellOf = qobject_cast<const QTextTable*>(frame);
     const bool sameFlow =
-        previous.isValid() && QTextCursor(previous).currentFrame() == frame &&
+        previous.isValid() && m_cursor.position() != m_afterTable &&
+        QTextCursor(previous).currentFrame() == frame &&
         (!cellOf || cellOf->cellAt(previous.position()) == cellOf->cellAt(m_cursor.position()));
     if (sameFlow && m_cursor.block().length() == 1 &&
         terdoc::paragraphAttributes(previous.blockFormat()).placement == m_state.placement) {
         m_cursor.deletePreviousChar();
+    } else if (m_state.placement != 0 && !cellOf && m_cursor.block().length() == 1) {
+        markTableOpening();
     }
     if (m_cursor.block().blockNumber() == 0) {
         // The document opens with a table: its first paragraph, before the table, holds the
@@ -129,6 +133,22 @@ void Reader::createTable() {
     m_gridEdges.clear();
     startRowGrid();
     m_cursor = m_table->cellAt(0, gridColumnOf(0)).firstCursorPosition();
+}
+
+// A header or footer that opens with a table: the paragraph Qt keeps before the table is the
+// header's, and starts the section when one is due, so that the header stays with its section.
+void Reader::markTableOpening() {
+    QTextBlockFormat format = m_cursor.blockFormat();
+    terdoc::ParagraphAttributes a = terdoc::paragraphAttributes(format);
+    a.placement = m_state.placement;
+    a.variant = m_state.variant;
+    terdoc::setParagraphAttributes(format, a);
+    if (m_sectionPending && m_cursor.block().blockNumber() != 0) {
+        format.setProperty(terdoc::kSectionBreakProperty, true);
+        terdoc::setPageSetup(format, m_sectionSetup);
+        m_sectionPending = false;
+    }
+    m_cursor.setBlockFormat(format);
 }
 
 // The current table's cell that text goes into: the next one after a \cell, the first of a new
@@ -309,6 +329,7 @@ void Reader::closeTable() {
         }
     }
     m_cursor.setPosition(table->lastPosition() + 1);
+    m_afterTable = m_cursor.position();
     m_blockHasContent = !m_cursor.block().text().isEmpty();
     m_tableRows.clear();
     m_rowDef.clear();

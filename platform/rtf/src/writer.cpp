@@ -198,7 +198,26 @@ void Writer::writeSectionSetup(const PageSetup& s) {
     }
 }
 
-// A section's header and footer groups, one for each kind of page that has its own.
+// Where an item stands; a text frame placed on the page is the body's.
+Placement Writer::placementOfItem(const Item& item) {
+    if (item.table) return placementOf(*item.table);
+    return item.frame ? Placement{} : placementOf(item.block);
+}
+
+// Qt keeps a paragraph before every table and one after it: a header or footer that opens or ends
+// with a table has an empty one there, which the reader makes again.
+bool Writer::keptAroundTable(const std::vector<Item>& items, size_t i, size_t first, size_t last) {
+    if (items[i].table || items[i].frame || items[i].block.length() > 1) return false;
+    const Placement here = placementOfItem(items[i]);
+    const auto tableOfGroup = [&](size_t k) {
+        return items[k].table && placementOfItem(items[k]) == here;
+    };
+    return (i == first && i + 1 < items.size() && tableOfGroup(i + 1)) ||
+           (i == last && i > 0 && tableOfGroup(i - 1));
+}
+
+// A section's header and footer groups, one for each kind of page that has its own, with their
+// paragraphs and tables in order.
 void Writer::writeHeadersFooters(const std::vector<Item>& items, size_t begin, size_t end,
                                  bool facingPages) {
     struct Group {
@@ -216,19 +235,23 @@ void Writer::writeHeadersFooters(const std::vector<Item>& items, size_t begin, s
         {kParaFooter, kHeaderFirst, "footerf", "footerf"},
     };
     for (const Group& group : kGroups) {
-        bool open = false;
-        for (size_t i = begin; i < end; ++i) {
-            if (items[i].table || items[i].frame) continue;
-            const ParagraphAttributes a = paragraphAttributes(items[i].block.blockFormat());
-            if (a.placement != group.placement || a.variant != group.variant) continue;
-            if (!open) {
-                raw("{");
-                word(facingPages ? group.facingName : group.name);
-                open = true;
-            }
-            writeParagraph(items[i].block, "par", false);
+        std::vector<size_t> members;
+        for (size_t i = begin; i < end; ++i)
+            if (!items[i].frame &&
+                placementOfItem(items[i]) == Placement{group.placement, group.variant})
+                members.push_back(i);
+        if (members.empty()) continue;
+        const CharKey outside = m_current;  // the group's formats end with it
+        raw("{");
+        word(facingPages ? group.facingName : group.name);
+        for (const size_t i : members) {
+            if (items[i].table)
+                writeTable(items[i].table);
+            else if (!keptAroundTable(items, i, members.front(), members.back()))
+                writeParagraph(items[i].block, "par", false);
         }
-        if (open) raw("}");
+        raw("}");
+        m_current = outside;
     }
 }
 
@@ -253,10 +276,9 @@ void Writer::writeSections() {
         writeHeadersFooters(items, begin, end, setup.facingPages);
         size_t lastBody = end;
         for (size_t i = begin; i < end; ++i)
-            if (items[i].table || items[i].frame ||
-                paragraphAttributes(items[i].block.blockFormat()).placement == 0)
-                lastBody = i;
+            if (placementOfItem(items[i]).placement == 0) lastBody = i;
         for (size_t i = begin; i < end; ++i) {
+            if (placementOfItem(items[i]).placement != 0) continue;
             if (items[i].table) {
                 writeTable(items[i].table);
                 if (i == lastBody && !lastSection) word("sect");
@@ -266,7 +288,6 @@ void Writer::writeSections() {
                 writeShape(items[i].frame);
                 continue;
             }
-            if (paragraphAttributes(items[i].block.blockFormat()).placement != 0) continue;
             const char* terminator = i != lastBody ? "par" : lastSection ? nullptr : "sect";
             writeParagraph(items[i].block, terminator, false);
         }

@@ -49,6 +49,9 @@ private:
     void writeSectionSetup(const terdoc::PageSetup& setup);
     void writeHeadersFooters(const std::vector<Item>& items, size_t begin, size_t end,
                              bool facingPages);
+    static terdoc::Placement placementOfItem(const Item& item);
+    static bool keptAroundTable(const std::vector<Item>& items, size_t i, size_t first,
+                                size_t last);
     CharKey keyOf(const QTextCharFormat& format) const;
 
     // writer_text.cpp

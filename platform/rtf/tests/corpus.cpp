@@ -206,6 +206,22 @@ void headerVariants(Document& doc) {
     c.insertText("Segunda sección");
 }
 
+// A letterhead: a header paragraph and a table in the header, then the body.
+void headerTable(Document& doc) {
+    QTextCursor c(&doc.text());
+    insertMargin(c, kParaHeader, kHeaderDefault, "Membrete");
+    c.movePosition(QTextCursor::PreviousBlock);
+    c.movePosition(QTextCursor::EndOfBlock);
+    QTextTableFormat tf;
+    tf.setProperty(kColumnWidthsProperty, QVariantList{2500, 4000});
+    QTextTable* table = c.insertTable(1, 2, tf);
+    table->cellAt(0, 0).firstCursorPosition().insertText("Logo", Document::defaultCharFormat());
+    table->cellAt(0, 1).firstCursorPosition().insertText("Oficina", Document::defaultCharFormat());
+    setPlacement(*table, {kParaHeader, kHeaderDefault});
+    c.movePosition(QTextCursor::End);
+    c.insertText("Cuerpo", Document::defaultCharFormat());
+}
+
 void tables(Document& doc) {
     QTextCursor c(&doc.text());
     c.insertText("Antes de la tabla");
@@ -304,6 +320,7 @@ const std::vector<CorpusEntry>& corpus() {
         {"sections", sections},
         {"header variants", headerVariants},
         {"tables", tables},
+        {"header table", headerTable},
         {"objects", objects},
         {"revisions", revisions},
     };

@@ -161,3 +161,33 @@ QString outline(const Document& document) {
 }
 
 }  // namespace rtftest
+
+namespace rtftest {
+
+QStringList placedOutline(const Document& document) {
+    QStringList items;
+    int section = -1;
+    for (auto it = document.text().rootFrame()->begin(); !it.atEnd(); ++it) {
+        auto* table = qobject_cast<QTextTable*>(it.currentFrame());
+        const QTextBlock block =
+            table ? table->cellAt(0, 0).firstCursorPosition().block() : it.currentBlock();
+        if (it.currentFrame() && !table) continue;
+        if (startsSection(block)) ++section;
+        if (!table && block.text().isEmpty()) continue;
+        const Placement p = table ? placementOf(*table) : placementOf(block);
+        const QString where = p.placement == 0             ? QStringLiteral("body")
+                              : p.placement == kParaHeader ? QStringLiteral("h%1").arg(p.variant)
+                                                           : QStringLiteral("f%1").arg(p.variant);
+        QString what = block.text();
+        if (table) {
+            QStringList widths;
+            for (const QVariant& w : table->format().property(kColumnWidthsProperty).toList())
+                widths << w.toString();
+            what = tableOutline(table) + QLatin1Char(' ') + widths.join(QLatin1Char(','));
+        }
+        items << QStringLiteral("%1 %2 %3").arg(section).arg(where, what);
+    }
+    return items;
+}
+
+}  // namespace rtftest

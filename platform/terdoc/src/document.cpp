@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "terdoc/formats.h"
 #include "terdoc/objects.h"
 #include "terdoc/properties.h"
 
@@ -80,6 +81,28 @@ void setPageSetup(QTextBlockFormat& format, const PageSetup& setup) {
 
 bool startsSection(const QTextBlock& block) {
     return block.blockNumber() == 0 || block.blockFormat().boolProperty(kSectionBreakProperty);
+}
+
+Placement placementOf(const QTextBlock& block) {
+    const ParagraphAttributes a = paragraphAttributes(block.blockFormat());
+    return {a.placement, a.placement ? a.variant : kHeaderDefault};
+}
+
+Placement placementOf(const QTextTable& table) {
+    return placementOf(table.cellAt(0, 0).firstCursorPosition().block());
+}
+
+void setPlacement(QTextTable& table, Placement placement) {
+    const QTextDocument* text = table.document();
+    for (QTextBlock block = text->findBlock(table.firstPosition());
+         block.isValid() && block.position() < table.lastPosition(); block = block.next()) {
+        QTextBlockFormat format = block.blockFormat();
+        ParagraphAttributes a = paragraphAttributes(format);
+        a.placement = placement.placement;
+        a.variant = placement.placement ? placement.variant : kHeaderDefault;
+        setParagraphAttributes(format, a);
+        QTextCursor(block).setBlockFormat(format);
+    }
 }
 
 std::unique_ptr<QTextDocument> cloneText(const QTextDocument& source) {

@@ -9,6 +9,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrameFormat>
+#include <QTextTable>
 #include <map>
 #include <memory>
 #include <vector>
@@ -57,6 +58,19 @@ struct Section {
 PageSetup pageSetupOf(const QTextBlockFormat& format);
 void setPageSetup(QTextBlockFormat& format, const PageSetup& setup);
 bool startsSection(const QTextBlock& block);
+
+// Whether text stands in the body or in a header or footer, and for which pages (kParaHeader or
+// kParaFooter, terdoc::HeaderVariant), as its paragraphs are marked.
+struct Placement {
+    unsigned placement = 0;
+    unsigned variant = 0;
+    bool operator==(const Placement&) const = default;
+};
+Placement placementOf(const QTextBlock& block);
+// A table stands whole in the body or in one header or footer: where its first paragraph does.
+Placement placementOf(const QTextTable& table);
+// Marks every paragraph of the table's cells, those of tables in them too.
+void setPlacement(QTextTable& table, Placement placement);
 
 enum class PictureType { Png, Jpeg, Bmp, Gif, Wmf, Emf };
 
