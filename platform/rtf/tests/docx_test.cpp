@@ -450,6 +450,68 @@ TEST(Docx, FirstPageAndEvenHeaders) {
     EXPECT_TRUE(setup.facingPages);
 }
 
+// A letterhead's table in a header or footer part reaches that header or footer, in its place
+// among the part's paragraphs, with its cells' text and widths; written as RTF, it stays there.
+TEST(Docx, TablesInHeaderAndFooterParts) {
+    const auto table = [](const char* widths, const QByteArray& rows) {
+        QByteArray grid;
+        for (const QByteArray& w : QByteArray(widths).split(','))
+            grid += "<w:gridCol w:w=\"" + w + "\"/>";
+        return "<w:tbl><w:tblGrid>" + grid + "</w:tblGrid>" + rows + "</w:tbl>";
+    };
+    const auto row = [](std::initializer_list<const char*> cells) {
+        QByteArray r = "<w:tr>";
+        for (const char* c : cells)
+            r += QByteArray("<w:tc><w:p><w:r><w:t>") + c + "</w:t></w:r></w:p></w:tc>";
+        return r + "</w:tr>";
+    };
+    const auto para = [](const char* text) {
+        return QByteArray("<w:p><w:r><w:t>") + text + "</w:t></w:r></w:p>";
+    };
+    struct Case {
+        const char* name;
+        const char* reference;  // the section's reference to the part
+        const char* root;
+        QByteArray part;
+        QStringList placed;  // rtftest::placedOutline
+    };
+    const Case cases[] = {
+        {"header: table and a line",
+         R"(<w:headerReference w:type="default" r:id="rIdM"/>)",
+         "hdr",
+         table("3000,3000", row({"Logo", "Oficina"})) + para("Linea"),
+         {"0 h0 [Logo|Oficina] 3000,3000", "0 h0 Linea", "0 body Cuerpo"}},
+        {"header: line, table of two rows",
+         R"(<w:headerReference w:type="default" r:id="rIdM"/>)",
+         "hdr",
+         para("Arriba") + table("1500,4500", row({"A1", "B1"}) + row({"A2", "B2"})) + para(""),
+         {"0 h0 Arriba", "0 h0 [A1|B1/A2|B2] 1500,4500", "0 body Cuerpo"}},
+        {"footer that is only a table",
+         R"(<w:footerReference w:type="default" r:id="rIdM"/>)",
+         "ftr",
+         table("4000", row({"Pie"})),
+         {"0 f0 [Pie] 4000", "0 body Cuerpo"}},
+        {"first-page header",
+         R"(<w:headerReference w:type="first" r:id="rIdM"/><w:titlePg/>)",
+         "hdr",
+         table("2500", row({"Primera"})),
+         {"0 h2 [Primera] 2500", "0 body Cuerpo"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray body = "<w:p><w:r><w:t>Cuerpo</w:t></w:r></w:p><w:sectPr>" +
+                                QByteArray(c.reference) + "</w:sectPr>";
+        Document doc;
+        readOk(docx(body, {{"word/margin.xml", xmlPart(c.root, c.part)}},
+                    relation("rIdM", c.root[0] == 'h' ? "header" : "footer", "margin.xml")),
+               doc);
+        EXPECT_EQ(rtftest::placedOutline(doc), c.placed);
+        Document reread;
+        ASSERT_TRUE(rtf::read(rtf::write(doc), reread).ok);
+        EXPECT_EQ(rtftest::placedOutline(reread), c.placed);
+    }
+}
+
 TEST(Docx, HyperlinksFieldsBookmarksAndRevisions) {
     const QByteArray body = R"(<w:p>
 <w:hyperlink r:id="rIdLink"><w:r><w:t>fuera</w:t></w:r></w:hyperlink><w:hyperlink w:anchor="marca"><w:r><w:t>dentro</w:t></w:r></w:hyperlink>
