@@ -11,6 +11,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
+#include <QTextTable>
 
 #include <algorithm>
 #include <set>
@@ -62,6 +63,144 @@ void removeBlock(QTextDocument& body, const QTextBlock& block) {
         return;
     }
     range.removeSelectedText();
+}
+
+// A paragraph or a table of the root frame of a text, in the order they stand; the text frames
+// placed on the page are the body's and are left out.
+struct MarginItem {
+    QTextCursor start;  // at the paragraph, which follows the edits before it
+    QTextTable* table = nullptr;
+
+    QTextBlock firstBlock() const {
+        return table ? table->cellAt(0, 0).firstCursorPosition().block() : start.block();
+    }
+    terdoc::Placement placement() const {
+        return table ? terdoc::placementOf(*table) : terdoc::placementOf(start.block());
+    }
+};
+
+// A paragraph's start that stays there when text goes in at it: taking a table out puts a
+// paragraph mark back where an empty paragraph before the table begins.
+QTextCursor paragraphStart(const QTextBlock& block) {
+    QTextCursor cursor(block);
+    cursor.setKeepPositionOnInsert(true);
+    return cursor;
+}
+
+std::vector<MarginItem> topLevelItems(const QTextDocument& text) {
+    std::vector<MarginItem> items;
+    for (auto it = text.rootFrame()->begin(); !it.atEnd(); ++it) {
+        if (auto* table = qobject_cast<QTextTable*>(it.currentFrame()))
+            items.push_back({QTextCursor(), table});
+        else if (!it.currentFrame())
+            items.push_back({paragraphStart(it.currentBlock()), nullptr});
+    }
+    return items;
+}
+
+// The text of a table's cell, with the format of its first paragraph, into the empty cell `into`.
+void copyCell(const QTextTableCell& from, QTextTableCell into) {
+    into.setFormat(from.format());
+    QTextCursor target = into.firstCursorPosition();
+    const QTextCursor first = from.firstCursorPosition();
+    target.setBlockFormat(first.blockFormat());
+    target.setBlockCharFormat(first.blockCharFormat());
+    QTextCursor range = first;
+    range.setPosition(from.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+    if (range.hasSelection()) target.insertFragment(range.selection());
+}
+
+// Puts a copy of `table` after the paragraph of `at`, whose text stays where it was; `at` goes to
+// the empty paragraph that Qt keeps after every table. Made cell by cell: inside an edit block,
+// a table that a fragment brings is not among the frames until the block ends.
+QTextTable& insertTableAfter(QTextCursor& at, const QTextTable& table) {
+    at.movePosition(QTextCursor::EndOfBlock);
+    QTextTable& copy = *at.insertTable(table.rows(), table.columns(), table.format());
+    for (int r = 0; r < table.rows(); ++r) {
+        for (int c = 0; c < table.columns(); ++c) {
+            const QTextTableCell cell = table.cellAt(r, c);
+            if (cell.row() != r || cell.column() != c) continue;
+            if (cell.rowSpan() > 1 || cell.columnSpan() > 1)
+                copy.mergeCells(r, c, cell.rowSpan(), cell.columnSpan());
+            copyCell(cell, copy.cellAt(r, c));
+        }
+    }
+    at.setPosition(copy.lastPosition() + 1);
+    return copy;
+}
+
+// Inserts a copy of `item` after `at`, marked with `where`, and leaves `at` at its end. After a
+// table, `at` stands in the empty paragraph that follows it, which the next paragraph takes.
+// Returns whether the item was a table.
+bool insertMarked(QTextCursor& at, const MarginItem& item, terdoc::Placement where,
+                  bool afterTable) {
+    if (item.table) {
+        terdoc::setPlacement(insertTableAfter(at, *item.table), where);
+        return true;
+    }
+    const QTextBlock block = item.start.block();
+    const QTextBlockFormat format =
+        withPlacement(block.blockFormat(), where.placement, where.variant);
+    if (afterTable) {
+        at.setBlockFormat(format);
+        at.setBlockCharFormat(block.charFormat());
+    } else {
+        at.insertBlock(format, block.charFormat());
+    }
+    copyText(at, block);
+    return false;
+}
+
+// Fills the header and footer documents in order: each paragraph or table after those before it.
+class MarginWriter {
+public:
+    void append(QTextDocument& target, const MarginItem& item) {
+        QTextCursor into(&target);
+        into.movePosition(QTextCursor::End);
+        if (item.table) {
+            // In a document that has nothing yet, after its one empty paragraph, as Qt wants.
+            terdoc::setPlacement(insertTableAfter(into, *item.table), {});
+            m_started.insert(&target);
+            m_afterTable.insert(&target);
+            return;
+        }
+        const QTextBlock block = item.start.block();
+        // The document's one empty paragraph, or the one after its last table, takes it.
+        const bool first = m_started.insert(&target).second;
+        if (!first && m_afterTable.erase(&target) == 0) into.insertBlock();
+        into.setBlockFormat(asMarginParagraph(block.blockFormat()));
+        into.setBlockCharFormat(block.charFormat());
+        copyText(into, block);
+    }
+
+private:
+    std::set<QTextDocument*> m_started;
+    std::set<QTextDocument*> m_afterTable;  // whose last paragraph is the one after a table
+};
+
+// Takes a table out of the text; the paragraphs before and after it stay as they were.
+void removeTable(QTextDocument& text, QTextTable& table) {
+    const QTextBlock before = table.cellAt(0, 0).firstCursorPosition().block().previous();
+    const QTextBlock after = text.findBlock(table.lastPosition() + 1);
+    const QTextBlockFormat beforeFormat = before.blockFormat();
+    const QTextCharFormat beforeChars = before.charFormat();
+    const QTextBlockFormat afterFormat = after.blockFormat();
+    const QTextCharFormat afterChars = after.charFormat();
+    QTextCursor range(&text);
+    range.setPosition(table.firstPosition() - 1);
+    range.setPosition(table.lastPosition() + 1, QTextCursor::KeepAnchor);
+    range.removeSelectedText();  // which joins those two paragraphs, with the format of either
+    range.insertBlock(afterFormat, afterChars);
+    QTextCursor first(range.block().previous());
+    first.setBlockFormat(beforeFormat);
+    first.setBlockCharFormat(beforeChars);
+}
+
+void remove(QTextDocument& text, const MarginItem& item) {
+    if (item.table)
+        removeTable(text, *item.table);
+    else
+        removeBlock(text, item.start.block());
 }
 
 }  // namespace
@@ -165,30 +304,26 @@ void takeHeadersFooters(ControlDocument& document) {
     QTextDocument& body = *document.body();
     std::vector<terdoc::PageSetup> setups;
     std::vector<QTextCursor> firstBody;  // of each section
-    std::vector<QTextBlock> margins;
-    std::set<QTextDocument*> started;
-    for (QTextBlock block = body.begin(); block.isValid(); block = block.next()) {
+    std::vector<MarginItem> margins;
+    MarginWriter writer;
+    for (const MarginItem& item : topLevelItems(body)) {
+        const QTextBlock block = item.firstBlock();
         if (terdoc::startsSection(block)) {
             setups.push_back(terdoc::pageSetupOf(block.blockFormat()));
             firstBody.emplace_back();
         }
-        const terdoc::ParagraphAttributes a = terdoc::paragraphAttributes(block.blockFormat());
-        if (a.placement == 0) {
+        const terdoc::Placement where = item.placement();
+        if (where.placement == 0) {
             if (firstBody.back().isNull()) firstBody.back() = QTextCursor(block);
             continue;
         }
         const int section = static_cast<int>(setups.size()) - 1;
-        QTextDocument* target = document.ownMargin(section, a.placement, a.variant);
-        if (!target) target = &document.makeMargin(section, a.placement, a.variant);
-        QTextCursor into(target);
-        into.movePosition(QTextCursor::End);
-        if (!started.insert(target).second) into.insertBlock();
-        into.setBlockFormat(asMarginParagraph(block.blockFormat()));
-        into.setBlockCharFormat(block.charFormat());
-        copyText(into, block);
-        margins.push_back(block);
+        QTextDocument* target = document.ownMargin(section, where.placement, where.variant);
+        if (!target) target = &document.makeMargin(section, where.placement, where.variant);
+        writer.append(*target, item);
+        margins.push_back(item);
     }
-    for (auto it = margins.rbegin(); it != margins.rend(); ++it) removeBlock(body, *it);
+    for (auto it = margins.rbegin(); it != margins.rend(); ++it) remove(body, *it);
     // A section's set-up rode on its first paragraph, which may have been a header's.
     for (size_t s = 1; s < firstBody.size(); ++s)
         if (!firstBody[s].isNull())
@@ -202,15 +337,14 @@ void putHeadersFooters(ControlDocument& document) {
     for (auto section = sections.rbegin(); section != sections.rend(); ++section) {
         QTextCursor at(body.findBlockByNumber(section->firstBlock));
         at.movePosition(QTextCursor::EndOfBlock);
+        bool afterTable = false;
         for (const unsigned placement : kPlacements) {
             for (unsigned variant = 0; variant < terdoc::kHeaderVariantCount; ++variant) {
                 const QTextDocument* source = document.ownMargin(section->id, placement, variant);
                 if (!source || source->isEmpty()) continue;
-                for (QTextBlock block = source->begin(); block.isValid(); block = block.next()) {
-                    at.insertBlock(withPlacement(block.blockFormat(), placement, variant),
-                                   block.charFormat());
-                    copyText(at, block);
-                }
+                const terdoc::Placement where{placement, variant};
+                for (const MarginItem& item : topLevelItems(*source))
+                    afterTable = insertMarked(at, item, where, afterTable);
             }
         }
     }
@@ -218,12 +352,9 @@ void putHeadersFooters(ControlDocument& document) {
 
 void removeHeadersFooters(ControlDocument& document) {
     QTextDocument& body = *document.body();
-    for (QTextBlock block = body.lastBlock(); block.isValid();) {
-        const QTextBlock previous = block.previous();
-        if (terdoc::paragraphAttributes(block.blockFormat()).placement != 0)
-            removeBlock(body, block);
-        block = previous;
-    }
+    const std::vector<MarginItem> items = topLevelItems(body);
+    for (auto it = items.rbegin(); it != items.rend(); ++it)
+        if (it->placement().placement != 0) remove(body, *it);
 }
 
 }  // namespace ter
