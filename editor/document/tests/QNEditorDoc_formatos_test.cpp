@@ -7,6 +7,7 @@
 #include "rtf/rtf.h"
 #include "terdoc/document.h"
 #include "testsupport/responder.h"
+#include "testsupport/vista_prueba.h"
 #include "ventana_prueba.h"
 
 #include <gtest/gtest.h>
@@ -281,6 +282,26 @@ TEST_F(Formatos, AbrirYGuardarSinCambiosConservaTextoYFormatos) {
     const QString bkqn = Ruta("rtf_dentro.bkqn");
     ASSERT_TRUE(QFile::copy(CambiarExtension(docx, ".rtf"), bkqn));
     EXPECT_TRUE(Abrir(bkqn).RTF().contains("prueba"));
+}
+
+// A letterhead keeps its table in the page header, logo and office's name, through the RTF and
+// the native file the editor writes.
+TEST_F(Formatos, LaTablaDelEncabezadoSigueEnElEncabezado) {
+    const QString rtf = Ruta("membrete.rtf");
+    ASSERT_TRUE(writeFile(
+        rtf, R"({\rtf1\ansi\deff0{\fonttbl{\f0 Arial;}}\sectd{\header \trowd\cellx3000\cellx6000)"
+             R"(\pard\intbl Logo\cell Oficina\cell\row\pard Linea\par}\pard Cuerpo\par})"));
+    const QStringList esperado = {"E| Logo", "E| Oficina", "E| Linea", "Cuerpo"};
+    Ventana& carta = Abrir(rtf);
+    EXPECT_EQ(ContenidoDe(carta.te()), esperado);
+    carta.doc.m_strTitulo = "Carta";
+    for (const char* nombre : {"copia.rtf", "copia.dqn"}) {
+        SCOPED_TRACE(nombre);
+        ASSERT_TRUE(carta.doc.OnSaveDocument(Ruta(nombre)));
+        carta.doc.DesbloquearArchivo();
+        EXPECT_EQ(ContenidoDe(Abrir(Ruta(nombre)).te()), esperado);
+    }
+    EXPECT_TRUE(m_responder.messages().empty());
 }
 
 TEST_F(Formatos, ExtensionNoPermitidaAlGuardarPideGuardarComo) {
