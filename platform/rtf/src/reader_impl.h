@@ -55,7 +55,6 @@ private:
     void ensureTable();
     void createTable();
     void markTableOpening();
-
     void ensureCell();
     void endCell();
     void endRow();
