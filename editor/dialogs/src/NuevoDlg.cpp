@@ -36,8 +36,9 @@ constexpr WORD kVersionMinima = 0x2000;
 constexpr WORD kVersionMaxima = 0x2001;
 const QByteArray kFirmaNativa = QByteArrayLiteral("QNEditor\x1A");
 
+// A title of blanks only would show as an empty entry: it counts as none.
 QString tituloPorDefecto(const QString& ruta, const QString& titulo) {
-    if (!titulo.isEmpty()) return titulo;
+    if (!titulo.trimmed().isEmpty()) return titulo;
     const QString nombre = QFileInfo(ruta).fileName();
     return nombre.left(nombre.size() - 4);
 }

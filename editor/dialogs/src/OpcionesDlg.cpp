@@ -116,6 +116,7 @@ COpcionesDlg::COpcionesDlg(QWidget* parent) : CDialog(parent) {
     copias->addStretch();
     QDialogButtonBox* botones = BotonesDialogo(this);
     connect(m_chkSinConexion, &QCheckBox::clicked, this, [this] { AplicarSinConexion(); });
+    connect(m_chkAutoGuardar, &QCheckBox::toggled, m_edMinutos, &QWidget::setEnabled);
 
     auto* columna = new QVBoxLayout(this);
     columna->addWidget(carpeta(QStringLiteral("Directorio de Documentos"), m_edDirDocs, true));
@@ -167,6 +168,9 @@ void COpcionesDlg::LeerAjustes() {
 BOOL COpcionesDlg::OnInitDialog() {
     LeerAjustes();
     UpdateData(FALSE);
+    // The minutes only count for the periodic copy: the box follows its check box, also when
+    // the dialog opens with it unticked and no change of the check box says so.
+    m_edMinutos->setEnabled(m_chkAutoGuardar->isChecked());
     AplicarSinConexion();
     EnfocarAlAbrir(m_edDirDocs);
     return TRUE;

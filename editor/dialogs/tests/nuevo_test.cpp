@@ -84,6 +84,21 @@ TEST_F(Nuevo, ListaTiposGruposYPlantillas) {
     EXPECT_EQ(d.m_wndDescripcion->text(), "Grupo de Plantillas");
 }
 
+// A template without a title, or with blanks only, is offered under its file name without the
+// extension, RTF as native.
+TEST_F(Nuevo, SinTituloSeOfreceConElNombreDelArchivo) {
+    const QDir carpeta(m_raiz);
+    for (const QString& f : carpeta.entryList(QDir::Files)) QFile::remove(carpeta.filePath(f));
+    rtf(m_raiz + "/Sin info.rtf", "{\\comment <Plantilla:1:S>}");
+    rtf(m_raiz + "/Vacio.rtf", "{\\title}{\\comment <Plantilla:1:S>}");
+    rtf(m_raiz + "/Blancos.RTF", "{\\title   }{\\comment <Plantilla:1:S>}");
+    nativo(m_raiz + "/Nativo blancos.dqn", "  ", 1);
+    CNuevoDlg d(kTipos);
+    d.OnInitDialog();
+    EXPECT_EQ(entradas(d), QStringList({"(Documento QNEditor)", "(Documento RTF)", "Blancos",
+                                        "Nativo blancos", "Sin info", "Vacio", "«Contratos»"}));
+}
+
 TEST_F(Nuevo, ElTipoElegidoSigueAlFormatoDeLosNuevos) {
     const std::pair<bool, const char*> casos[] = {{false, "Crea un documento nuevo de QNEditor"},
                                                   {true, "Crea un documento nuevo en formato RTF"}};

@@ -170,6 +170,21 @@ TEST_F(Opciones, MinutosGuardadosFueraDeRangoSeAvisanAlAbrir) {
     EXPECT_EQ(d.m_edMinutos->text(), "0");
 }
 
+TEST_F(Opciones, LosMinutosSiguenALaCopiaPeriodica) {
+    for (const char* guardado : {"No", "Sí"}) {
+        CAjustes::EscribirTexto(kConf, "AutoGuardar", QString::fromUtf8(guardado));
+        COpcionesDlg d;
+        d.OnInitDialog();
+        bool marcada = d.m_chkAutoGuardar->isChecked();
+        EXPECT_EQ(d.m_edMinutos->isEnabled(), marcada) << guardado;
+        for (int i = 0; i < 2; ++i) {
+            d.m_chkAutoGuardar->click();
+            marcada = !marcada;
+            EXPECT_EQ(d.m_edMinutos->isEnabled(), marcada) << guardado;
+        }
+    }
+}
+
 TEST_F(Opciones, SinConexionDesactivaAmbasConexiones) {
     COpcionesDlg d;
     d.OnInitDialog();

@@ -176,6 +176,25 @@ TEST_F(Formatos, MetadatosEnElEncabezadoYEnLaInformacionRTF) {
     }
 }
 
+// A title or comments that begin with a letter the RTF text escapes ("Índice") are still found
+// by the quick read of the "Nuevo" dialog, which looks for the word and one space before them.
+TEST_F(Formatos, LaLecturaRapidaHallaTitulosQueEmpiezanConAcento) {
+    Ventana v;
+    v.Escribir("Texto");
+    v.doc.m_strTitulo = QString::fromUtf8("Índice");
+    v.doc.m_strComentarios = QString::fromUtf8("Árbol de contenidos");
+    v.doc.m_bPlantilla = TRUE;
+    const QString rtf = Ruta("indice.rtf");
+    ASSERT_TRUE(v.doc.OnSaveDocument(rtf));
+    v.doc.DesbloquearArchivo();
+    bool bPlantilla = false;
+    QString strTitulo, strDescripcion;
+    ASSERT_TRUE(LeerEncabezadoRTFInfo(rtf, bPlantilla, strTitulo, strDescripcion));
+    EXPECT_TRUE(bPlantilla);
+    EXPECT_EQ(strTitulo, QString::fromUtf8("Índice"));
+    EXPECT_EQ(strDescripcion, QString::fromUtf8("Árbol de contenidos"));
+}
+
 TEST_F(Formatos, SinTituloLosMetadatosVienenDelCuerpo) {
     const QByteArray rtf =
         "{\\rtf1\\ansi{\\info{\\title Del cuerpo}{\\author Eva}{\\company Org}{\\doccomm Nota}"

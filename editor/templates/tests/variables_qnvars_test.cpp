@@ -261,6 +261,21 @@ TEST_F(VariablesQNVars, SqlMultipleOfreceLasFilasYSimpleTomaLaPrimera) {
     EXPECT_TRUE(responder.allAnswersUsed());
 }
 
+// The fields of one elaboration share the data connection: a query that fails gives its error
+// text and lets the connection go, and the next ones open it again.
+TEST_F(VariablesQNVars, UnaConsultaFallidaNoEstorbaALasSiguientes) {
+    Variable(1, "Uno", "1", "SELECT nombre FROM clientes WHERE id = 1");
+    Variable(2, "Mala", "1", "SELECT nombre FROM no_hay");
+    Variable(3, "Tres", "1", "SELECT nombre FROM clientes WHERE id = 3");
+    const QStringList valores =
+        Elaborar(Qnv(1) + "\\par " + Qnv(2) + "\\par " + Qnv(3) + "\\par " + Qnv(1)).split(u'/');
+    ASSERT_EQ(valores.size(), 4);
+    EXPECT_EQ(valores[0], "Juan");
+    EXPECT_TRUE(valores[1].startsWith(" Error: ")) << valores[1].toStdString();
+    EXPECT_EQ(valores[2], "Luis");
+    EXPECT_EQ(valores[3], "Juan");
+}
+
 TEST_F(VariablesQNVars, UnValorNoCambiaLaSentenciaYVuelveComoTexto) {
     struct Caso {
         QString sql, valor, esperado;

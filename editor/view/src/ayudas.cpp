@@ -109,7 +109,9 @@ void CQNEditorView::OnUpdateIndicadorPagina(CCmdUI* pCmdUI) {
     ter::TerState estado;
     if (!ter::GetTerState(m_hTe, &estado)) return;
     pCmdUI->Enable(TRUE);
-    pCmdUI->SetText(QString::asprintf("Pág. %d", ter::GetTerLinePage(m_hTe, estado.currentLine)));
+    // The state's page of its current line is the caret's own, also further into a paragraph
+    // that runs over several pages; the page its line begins on would lag behind.
+    pCmdUI->SetText(QString::asprintf("Pág. %d", estado.currentPage));
 }
 
 void CQNEditorView::OnUpdateIndicadorLinCol(CCmdUI* pCmdUI) {

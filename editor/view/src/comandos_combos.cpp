@@ -102,6 +102,9 @@ void CQNEditorView::OnUpdateFuentes(CCmdUI*) {
     QString strActual;
     pCombo->ObtenerNombre(pCombo->currentIndex(), strActual);
     if (strActual.compare(strNombre, Qt::CaseInsensitive) == 0) return;
+    // A name the box already shows as typed is left alone: setting it again repaints the box,
+    // and the repaint brings the next idle moment, which would set it again.
+    if (pCombo->currentIndex() < 0 && pCombo->currentText() == strNombre) return;
     const int nIndice = pCombo->BuscarPrefijo(0, strNombre);
     pCombo->setCurrentIndex(nIndice);
     // A typeface this machine lacks (the documents' usual Arial, drawn with a substitute) is

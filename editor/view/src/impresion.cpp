@@ -14,8 +14,7 @@ BOOL CQNEditorView::OnPreparePrinting(CPrintInfo* pInfo) {
     ter::GetTerState(m_hTe, &estado);
     pInfo->SetMinPage(1);
     pInfo->SetMaxPage(static_cast<UINT>(std::max(1, estado.pageCount)));
-    pInfo->m_nCurPage =
-        static_cast<UINT>(std::max(1, ter::GetTerLinePage(m_hTe, estado.currentLine)));
+    pInfo->m_nCurPage = static_cast<UINT>(std::max(1, estado.currentPage));  // as "Pág." shows
     const BOOL bVistaPrevia = pInfo->m_bPreview;
     // The toolbar's print runs as a preview is prepared: the current printer, no dialog.
     if (m_bImprimirSinDialogo) pInfo->m_bPreview = TRUE;

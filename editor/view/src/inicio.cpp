@@ -88,7 +88,12 @@ void CQNEditorView::OnInitialUpdate() {
     ter::SetTerZoom(m_hTe, CAjustes::LeerEntero(kSeccionConfiguracion, kNombreZoom,
                                                 CAjustes::ZoomPorDefecto(nAncho)));
     AplicarColoresSistema();
-    for (int nComando : kComandosIniciales) EjecutarComandoTe(nComando);
+    // Each command switches its mode over: a later first display (an automation member loading
+    // another document into the view) keeps the modes that the first one set.
+    if (!m_bModosIniciales) {
+        for (int nComando : kComandosIniciales) EjecutarComandoTe(nComando);
+        m_bModosIniciales = TRUE;
+    }
     AjustarImpresora();
     QuitarProteccion();
     PrepararEncabezadoPie();

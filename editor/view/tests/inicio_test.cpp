@@ -66,6 +66,22 @@ TEST_F(InicioTest, LosAjustesGuardadosMandanSobreElAncho) {
     EXPECT_TRUE(m_pVista->ComandoTeMarcado(ter::ID_PAGE_MODE));
 }
 
+// An automation member that loads another document into the view shows it again: the modes
+// that the first display switched on stay on.
+TEST_F(InicioTest, UnaSegundaPresentacionConservaLosModos) {
+    CAjustes::Borrar(kSeccionConfiguracion, QStringLiteral("Vista"));
+    m_pVista->m_nAncho = 1280;
+    const int kModos[] = {ter::ID_WORD_WRAP, ter::ID_PAGE_MODE, ter::ID_SMART_QUOTES,
+                          ter::ID_SHOW_HIDDEN, ter::ID_FIELD_NAMES};
+    m_pVista->OnInitialUpdate();
+    std::vector<BOOL> primera;
+    for (int nModo : kModos) primera.push_back(m_pVista->ComandoTeMarcado(nModo));
+    EXPECT_TRUE(m_pVista->ComandoTeMarcado(ter::ID_PAGE_MODE));
+    m_pVista->OnInitialUpdate();
+    for (std::size_t i = 0; i < std::size(kModos); ++i)
+        EXPECT_EQ(m_pVista->ComandoTeMarcado(kModos[i]), primera[i]) << kModos[i];
+}
+
 TEST_F(InicioTest, DejaElControlListoYSinCambios) {
     escribir("protegido");
     ter::TerSelectRange(te(), 0, ter::kAbsoluteColumn, 4, ter::kAbsoluteColumn, FALSE);

@@ -207,6 +207,36 @@ TEST_F(MarcoComandosTest, ElCuadroDeFuentesSigueAlCursorYAplicaAlPerderElFoco) {
     EXPECT_EQ(QString::fromLatin1(szNombre), strSegunda.left(31));
 }
 
+// The idle update leaves alone a box that already names the caret's typeface: naming it again
+// repaints the box, and each repaint brought on the next idle update, so an idle editor kept the
+// processor busy.
+TEST_F(MarcoComandosTest, ElCuadroDeFuentesNoSeRepintaSiNadaCambio) {
+    struct CuentaPintadas : QObject {
+        int n = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            n += e->type() == QEvent::Paint;
+            return false;
+        }
+    } pintadas;
+    CComboFuentes* pFuentes = m_pMarco->GetComboFuentes();
+    QString strPrimera;
+    pFuentes->ObtenerNombre(0, strPrimera);
+    for (const QString& strFuente : {strPrimera, QStringLiteral("Tipo Inexistente")}) {
+        ter::SetTerFont(te(), strFuente, FALSE);
+        actualizar();
+        QCoreApplication::processEvents();
+        pintadas.n = 0;
+        pFuentes->lineEdit()->installEventFilter(&pintadas);
+        for (int i = 0; i < 3; ++i) {
+            actualizar();
+            QCoreApplication::processEvents();
+        }
+        pFuentes->lineEdit()->removeEventFilter(&pintadas);
+        EXPECT_EQ(pintadas.n, 0) << strFuente.toStdString();
+        EXPECT_EQ(pFuentes->currentText(), strFuente);
+    }
+}
+
 TEST_F(MarcoComandosTest, ElZoomElegidoVaAlControlYAlAjuste) {
     QComboBox* pZoom = m_pMarco->GetComboZoom();
     const int i = pZoom->findData(500);

@@ -74,4 +74,22 @@ TEST_F(TeclasTest, PanelDePaginaEnLaSegundaPagina) {
     EXPECT_LT(strLinCol.section(u' ', 1, 1).toInt(), 80) << "lines count from the page's first";
 }
 
+// The page pane follows the caret into a paragraph that runs over several pages, not the page
+// the paragraph begins on.
+TEST_F(TeclasTest, PanelDePaginaDentroDeUnParrafoDeVariasPaginas) {
+    escribir(QStringLiteral("Uno\r") + QStringLiteral("palabra ").repeated(1500));
+    const int nPaginas = ter::TerGetPageCount(te());
+    ASSERT_GT(nPaginas, 2);
+    const struct {
+        long nPosicion;
+        int nPagina;
+    } kCasos[] = {{0, 1}, {5, 1}, {ter::GetTerTextLength(te()), nPaginas}};
+    for (const auto& c : kCasos) {
+        ASSERT_TRUE(ter::SetTerCursorAbsPos(te(), c.nPosicion));
+        EXPECT_EQ(panel(ID_INDICATOR_PAG).m_text, QString::fromUtf8("Pág. %1").arg(c.nPagina))
+            << c.nPosicion;
+    }
+    EXPECT_EQ(ter::GetTerLinePage(te(), 1), 1) << "a line's page is still the one it begins on";
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QWindow>
 
 namespace framework {
 namespace {
@@ -60,10 +61,18 @@ QMessageBox::Icon iconFor(unsigned type) {
     }
 }
 
+// The window a modal window opens over: the active one, or the main window when none is (a
+// dialog opened right after another one closed finds no active window yet).
+QWidget* windowBelow() {
+    QWidget* active = QApplication::activeWindow();
+    if (active && active->isVisible()) return active;
+    CWinApp* app = AfxGetApp();
+    return app ? app->m_pMainWnd : nullptr;
+}
+
 // Gives the keyboard back to the window below a modal window: on closing it the window system
 // may leave no window active, and that window's keys and accelerators would do nothing until a
-// click. A dialog opened right after another one closed finds no active window yet: the main
-// window is then the one to give it back to.
+// click.
 class ActivationKeeper {
 public:
     ActivationKeeper() : m_window(windowBelow()) {}
@@ -77,14 +86,25 @@ public:
     ActivationKeeper& operator=(const ActivationKeeper&) = delete;
 
 private:
-    static QWidget* windowBelow() {
-        QWidget* active = QApplication::activeWindow();
-        if (active && active->isVisible()) return active;
-        CWinApp* app = AfxGetApp();
-        return app ? app->m_pMainWnd : nullptr;
-    }
     QPointer<QWidget> m_window;
 };
+
+// A modal window made without a parent is owned by the window it opens over, as the system's
+// owned windows are: it opens centred on that window, not on the screen, and stays above it.
+QWidget* ownerFor(const QWidget* window) {
+    QWidget* owner = windowBelow();
+    return owner && owner != window && owner->isVisible() ? owner : nullptr;
+}
+
+// Ownership is the window system's only (a transient parent): the owner never deletes a dialog
+// that its caller holds.
+void giveOwner(QDialog& dialog) {
+    if (dialog.parentWidget()) return;
+    QWidget* owner = ownerFor(&dialog);
+    if (!owner) return;
+    dialog.winId();  // the native window, for the window system to know its owner
+    if (QWindow* handle = dialog.windowHandle()) handle->setTransientParent(owner->windowHandle());
+}
 
 int showMessageBox(const MessageBoxRequest& request) {
     const ActivationKeeper keeper;
@@ -132,11 +152,13 @@ QString InteractionService::applicationTitle() {
 int InteractionService::messageBox(const MessageBoxRequest& request) {
     MessageBoxRequest r = request;
     if (r.caption.isEmpty()) r.caption = applicationTitle();
+    if (!r.owner) r.owner = ownerFor(nullptr);  // the box lives only while it is shown
     if (g_responder) return g_responder->messageBox(r);
     return showMessageBox(r);
 }
 
 int InteractionService::runModal(QDialog& dialog) {
+    giveOwner(dialog);
     if (g_responder) return g_responder->modalDialog(dialog);
     const ActivationKeeper keeper;
     // QDialog closes with 0 when rejected (Escape, close box); the framework's code is IDCANCEL.

@@ -166,6 +166,10 @@ void Writer::writeInfo() {
         if (value.isEmpty()) continue;
         raw("{");
         word(w.name);
+        // The delimiting space always, also before an escaped first letter such as \'cd: readers
+        // that look for the word and one space before the text then find it whatever it begins
+        // with.
+        raw(" ");
         text(value);
         raw("}");
     }

@@ -178,7 +178,11 @@ BOOL GetTerState(HWND hwnd, TerState* state) {
     state->pageCount = window->layout().pageCount();
     state->currentLine = static_cast<int>(line);
     state->currentColumn = col;
-    state->currentPage = window->target() == Target::Body ? GetTerLinePage(hwnd, line) : 1;
+    // The caret's own page: a paragraph that runs over several pages has the caret on a later
+    // one than the page its line begins on.
+    state->currentPage = window->target() == Target::Body
+                             ? window->layout().pageOfPosition(window->cursor().position()) + 1
+                             : 1;
     state->textLength = window->map().terLength();
     state->modified = window->isModified();
     state->readOnly = window->readOnly();

@@ -18,6 +18,7 @@
 #include <QGuiApplication>
 #include <QListWidget>
 #include <QMimeData>
+#include <QPointer>
 #include <QTextBlock>
 #include <QTextDocumentFragment>
 #include <QVBoxLayout>
@@ -142,12 +143,35 @@ QMimeData* TextEdit::createMimeDataFromSelection() const {
     return data;
 }
 
-bool canPaste() {
-    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+namespace {
+
+bool offersSomethingToPaste(const QMimeData* data) {
     // Asked of the formats only: another program's data comes across only when it is pasted.
     return data && (data->hasText() || data->hasHtml() || data->hasImage() ||
                     std::any_of(std::begin(kRtfMimes), std::end(kRtfMimes),
                                 [data](const QString& mime) { return data->hasFormat(mime); }));
+}
+
+}  // namespace
+
+bool canPaste() {
+    // Asking the clipboard is a round trip to the display server, whose answer wakes the event
+    // loop, and the command states are asked each time the loop goes idle: the answer is kept
+    // until the clipboard changes, or the two would keep each other going.
+    static QPointer<QClipboard> watched;
+    static bool known = false;
+    static bool pasteable = false;
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (watched != clipboard) {
+        watched = clipboard;
+        known = false;
+        QObject::connect(clipboard, &QClipboard::dataChanged, [] { known = false; });
+    }
+    if (!known) {
+        pasteable = offersSomethingToPaste(clipboard->mimeData());
+        known = true;
+    }
+    return pasteable;
 }
 
 bool paste(TerWindow& window, bool plainText) {

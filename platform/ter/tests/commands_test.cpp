@@ -106,6 +106,26 @@ TEST_F(Commands, CutAndPasteKeepFieldsWhole) {
     EXPECT_EQ(GetTerCursorAbsPos(hwnd), 19 + 1);
 }
 
+// Paste is offered while the clipboard holds something to paste, asked again as it changes.
+TEST_F(Commands, PasteIsOfferedAsTheClipboardChanges) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    const std::pair<QString, bool> steps[] = {
+        {"text/plain", true}, {"application/x-nada", false}, {"text/rtf", true}, {{}, false}};
+    for (const auto& [mime, offered] : steps) {
+        if (mime.isEmpty()) {
+            clipboard->clear();
+        } else {
+            auto* data = new QMimeData;
+            data->setData(mime, "x");
+            clipboard->setMimeData(data);
+        }
+        EXPECT_EQ(GetTerCommandEnable(hwnd, ID_PASTE) == kCommandEnabled, offered)
+            << mime.toStdString();
+        EXPECT_EQ(GetTerCommandEnable(hwnd, ID_PASTE) == kCommandEnabled, offered)
+            << mime.toStdString() << ", asked again";
+    }
+}
+
 // What the clipboard offers, most faithful first: RTF (the control's own or another word
 // processor's), then HTML, then plain text.
 TEST_F(Commands, PasteTakesRtfBeforeHtmlAndText) {

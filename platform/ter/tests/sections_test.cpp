@@ -331,7 +331,7 @@ TEST_F(Sections, SavingLeavesTheUndoHistoryAsItWas) {
 // Lines and pages count from 1 and agree: a line that begins a page is on that page for both, a
 // page that a paragraph runs over without a line beginning on it has that paragraph first, a
 // blank page before an odd-page section has the last line before it; the state record's page
-// is the current line's.
+// is the current line's while the caret stands at its start.
 TEST_F(Sections, LinesAndPagesAgree) {
     QByteArray longParagraph;
     for (int i = 0; i < 1500; ++i) longParagraph += "palabra ";
@@ -391,5 +391,23 @@ TEST_F(Sections, LinesAndPagesAgree) {
     }
 }
 
+// Further into a paragraph that runs over several pages, the state record's page is the one the
+// caret stands on, while the line's page stays the one it begins on.
+TEST_F(Sections, TheStatePageIsTheCaretsOwn) {
+    QByteArray longParagraph;
+    for (int i = 0; i < 1500; ++i) longParagraph += "palabra ";
+    load("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\pard Uno\\par " + longParagraph + "}");
+    const int pages = TerGetPageCount(hwnd);
+    ASSERT_GE(pages, 3);
+    for (int page = 1; page <= pages; ++page) {
+        ASSERT_TRUE(TerGoToPage(hwnd, page - 1));
+        TerState state;
+        ASSERT_TRUE(GetTerState(hwnd, &state));
+        EXPECT_EQ(state.currentPage, page);
+        EXPECT_EQ(GetTerLinePage(hwnd, state.currentLine), 1) << page;
+    }
+}
+
 }  // namespace
+
 }  // namespace ter::testing

@@ -4,6 +4,7 @@
 #include "dialogs/escoger_opciones_dlg.h"
 #include "document/conexiones.h"
 #include "framework/interaction.h"
+#include "motor/sesion_variables.h"
 #include "oleaut/convert.h"
 #include "templates/blancos.h"
 #include "templates/lista_variables.h"
@@ -12,6 +13,8 @@
 
 #include <QRegularExpression>
 #include <QStringList>
+
+#include <optional>
 
 namespace {
 
@@ -83,14 +86,9 @@ QString Elegir(CQNEditorView& vista, const QString& strNota, const QStringList& 
     return elegidas.join(QStringLiteral(", "));
 }
 
-QString Consultar(CQNEditorView& vista, const QString& strSQL, bool bMultiple,
-                  const QString& strNota) {
-    QString conexion, usuario, clave;
-    CConexiones conexiones;
-    if (CDocumentoVista* documento = vista.GetDocumento())
-        conexiones.SetConexion(documento->GetConexion());
-    conexiones.GetConexionDatos(conexion, usuario, clave);
-    ado::Connection cn = AbrirConexion(conexion, usuario, clave);
+QString Consultar(CQNEditorView& vista, CConexionVariables& conexion, const QString& strSQL,
+                  bool bMultiple, const QString& strNota) {
+    const ado::Connection& cn = conexion.Abierta();
     Bitacora("ResolverVariableSQL: Antes de reemplazar SQL:\r\n%s", qUtf8Printable(strSQL));
     const CConsultaSQL consulta = ReemplazarVariablesSQL(strSQL, vista.m_listaVariables);
     Bitacora("ResolverVariableSQL: Después de reemplazar SQL:\r\n%s",
@@ -107,7 +105,6 @@ QString Consultar(CQNEditorView& vista, const QString& strSQL, bool bMultiple,
         valor = Elegir(vista, strNota, filas);
     }
     rs.Close();
-    cn.Close();
     return valor;
 }
 
@@ -144,9 +141,15 @@ void ResolverVariableSQL(CQNEditorView& vista, const QString& strNombre, const Q
         Bitacora("ResolverVariableSQL: %s", qUtf8Printable(strValor));
         return;
     }
+    // The elaboration's data connection, or one of this field's own when none is under way.
+    std::optional<CConexionVariables> propia;
+    CConexionVariables* pConexion =
+        CSesionVariables::ConexionDe(vista, CConexionVariables::Base::Datos);
+    if (!pConexion) pConexion = &propia.emplace(vista, CConexionVariables::Base::Datos);
     try {
-        strValor = Consultar(vista, strSQL, bMultiple, strNota);
+        strValor = Consultar(vista, *pConexion, strSQL, bMultiple, strNota);
     } catch (const ado::DatabaseError& e) {
+        pConexion->Liberar();
         strValor = ado::ErrorText(e);
         BitacoraSiempre("ResolverVariableSQL: Error: %s. Source: %s", qUtf8Printable(strValor),
                         qUtf8Printable(e.source()));

@@ -18,11 +18,14 @@ QHash<const CQNEditorView*, CSesionVariables*>& Sesiones() {
 
 }  // namespace
 
-CConexionVariables::CConexionVariables(CQNEditorView& vista) {
+CConexionVariables::CConexionVariables(CQNEditorView& vista, Base base) {
     CConexiones conexiones;
     if (CDocumentoVista* documento = vista.GetDocumento())
         conexiones.SetConexion(documento->GetConexion());
-    conexiones.GetConexionVars(m_strConexion, m_strUsuario, m_strClave);
+    if (base == Base::Variables)
+        conexiones.GetConexionVars(m_strConexion, m_strUsuario, m_strClave);
+    else
+        conexiones.GetConexionDatos(m_strConexion, m_strUsuario, m_strClave);
 }
 
 bool CConexionVariables::Igual(const CConexionVariables& otra) const {
@@ -76,13 +79,15 @@ CSesionVariables::~CSesionVariables() {
         Sesiones().remove(&m_vista);
 }
 
-CConexionVariables* CSesionVariables::ConexionDe(CQNEditorView& vista) {
+CConexionVariables* CSesionVariables::ConexionDe(CQNEditorView& vista,
+                                                 CConexionVariables::Base base) {
     CSesionVariables* sesion = Sesiones().value(&vista, nullptr);
     if (!sesion) return nullptr;
-    auto actual = std::make_unique<CConexionVariables>(vista);
-    if (!sesion->m_pConexion || !sesion->m_pConexion->Igual(*actual))
-        sesion->m_pConexion = std::move(actual);
-    return sesion->m_pConexion.get();
+    auto actual = std::make_unique<CConexionVariables>(vista, base);
+    std::unique_ptr<CConexionVariables>& conexion =
+        sesion->m_pConexiones[base == CConexionVariables::Base::Variables ? 0 : 1];
+    if (!conexion || !conexion->Igual(*actual)) conexion = std::move(actual);
+    return conexion.get();
 }
 
 namespace {

@@ -295,4 +295,5 @@ private:
 
     ter::HWND m_hTe = nullptr;
     QBasicTimer m_timerAutoGuardar;
+    BOOL m_bModosIniciales = FALSE;  // the first display switched the control's modes on
 };

@@ -41,7 +41,7 @@ struct MessageBoxRequest {
     QString text;
     QString caption;
     unsigned type = MB_OK;
-    QWidget* owner = nullptr;
+    QWidget* owner = nullptr;  // none: the window it opens over (the active or main window)
 };
 
 // Answers interactions in place of the user. A test installs one; the program runs without.
@@ -69,7 +69,8 @@ public:
     static QString applicationTitle();
 
     static int messageBox(const MessageBoxRequest& request);
-    // Runs a dialog modally, or hands it to the responder; returns its result code.
+    // Runs a dialog modally, or hands it to the responder; returns its result code. A dialog
+    // without a parent is first owned by the window it opens over, and opens centred on it.
     static int runModal(QDialog& dialog);
     // Tracks a pop-up menu at a screen point, or hands it to the responder; the item chosen.
     static QAction* trackPopupMenu(QMenu& menu, const QPoint& screenPoint);

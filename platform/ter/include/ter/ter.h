@@ -41,7 +41,7 @@ QString GetTerVersion();
 
 struct TerState {
     int pageCount = 0;
-    int currentPage = 0;  // from 1: GetTerLinePage of the current line (1 in a header or footer)
+    int currentPage = 0;  // from 1: the page the caret stands on (1 in a header or footer)
     int currentLine = 0;
     int currentColumn = 0;
     long textLength = 0;

@@ -1,8 +1,9 @@
 #pragma once
-// The QNVars connection of the variable fields. An elaboration opens one when its first
-// variable field needs it and keeps it for the later ones, so that its time grows with its
-// fields alone; a field resolved outside an elaboration opens its own. The connection is
-// opened again when its text changed (a script may set Conexion) or after a failure.
+// The connections of the variable fields: to the QNVars database and to the data database that
+// SQL variables query. An elaboration opens each when its first variable field needs it and keeps
+// it for the later ones, so that its time grows with its fields alone; a field resolved outside
+// an elaboration opens its own. A connection is opened again when its text changed (a script may
+// set Conexion) or after a failure.
 
 #include "ado/connection.h"
 #include "ado/recordset.h"
@@ -21,13 +22,14 @@ class CQNEditorView;
 
 class CConexionVariables {
 public:
-    // The QNVars connection that the view's document gives now.
-    explicit CConexionVariables(CQNEditorView& vista);
+    enum class Base { Variables, Datos };
+    // The connection to that database that the view's document gives now.
+    explicit CConexionVariables(CQNEditorView& vista, Base base = Base::Variables);
     ~CConexionVariables() { Liberar(); }
     CConexionVariables(const CConexionVariables&) = delete;
     CConexionVariables& operator=(const CConexionVariables&) = delete;
 
-    // Whether there is a QNVars database: an empty text means none.
+    // Whether there is such a database: an empty text means none.
     bool HayConexion() const { return !m_strConexion.isEmpty(); }
     // Whether it stands for the same connection text, user and password.
     bool Igual(const CConexionVariables& otra) const;
@@ -35,13 +37,13 @@ public:
     ado::Recordset Consultar(const QString& strSQL);
     // The format's row; the name goes as a parameter, never into the statement.
     ado::Recordset ConsultarRadidar(const QString& strFormato);
+    // Opened when first asked for.
+    const ado::Connection& Abierta();
     void Liberar();
 
     static constexpr char kConsultaRadidar[] = "SELECT * FROM VAR_RADIDAR WHERE var_nombre = ?";
 
 private:
-    const ado::Connection& Abierta();
-
     QString m_strConexion, m_strUsuario, m_strClave;
     ado::Connection m_conexion;
     bool m_bAbierta = false;
@@ -58,14 +60,15 @@ public:
 
     // The connection of the elaboration under way in the view, brought up to the connection
     // that the document gives now; null when no elaboration is under way.
-    static CConexionVariables* ConexionDe(CQNEditorView& vista);
+    static CConexionVariables* ConexionDe(
+        CQNEditorView& vista, CConexionVariables::Base base = CConexionVariables::Base::Variables);
     // A new "Radidar.ToString" object for one value; null when none can be made.
     static oleaut::DispatchPtr CrearFormato(CQNEditorView& vista);
 
 private:
     CQNEditorView& m_vista;
     CSesionVariables* m_pAnterior;  // an elaboration inside another one, for the same view
-    std::unique_ptr<CConexionVariables> m_pConexion;
+    std::unique_ptr<CConexionVariables> m_pConexiones[2];  // by CConexionVariables::Base
     // Looked up on the first formatted value; null inside when the class is not to be had.
     std::optional<std::shared_ptr<com::IClassFactory>> m_formato;
 };
