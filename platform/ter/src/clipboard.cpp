@@ -166,6 +166,10 @@ bool canPaste() {
         watched = clipboard;
         known = false;
         QObject::connect(clipboard, &QClipboard::dataChanged, [] { known = false; });
+        // Where the display server does not report another program's copies, they are seen
+        // when the user comes back to the editor.
+        QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, clipboard,
+                         [] { known = false; });
     }
     if (!known) {
         pasteable = offersSomethingToPaste(clipboard->mimeData());
