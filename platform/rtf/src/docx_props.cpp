@@ -242,8 +242,10 @@ Borders readBorders(QXmlStreamReader& xml) {
     while (xml.readNextStartElement()) {
         const QString v = attribute(xml, "val");
         const bool none = v == QLatin1String("none") || v == QLatin1String("nil");
-        // Eighths of a point; the thinnest border still shows.
-        const int width = none ? 0 : std::clamp(intAttribute(xml, "sz", 4) * 5 / 2, 1, 255);
+        // Eighths of a point; the thinnest border still shows. Without a width, a hairline:
+        // one pixel, 0.75 pt, as the RTF reader takes a border style given without one.
+        const int eighths = intAttribute(xml, "sz", 6);
+        const int width = none ? 0 : std::clamp(eighths * 5 / 2, 1, 255);
         for (const Name& n : kNames)
             if (xml.name() == QLatin1String(n.name)) borders.side[n.side] = width;
         xml.skipCurrentElement();

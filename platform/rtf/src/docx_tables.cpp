@@ -3,6 +3,7 @@
 #include <set>
 
 #include "docx_reader.h"
+#include "terdoc/formats.h"
 #include "terdoc/properties.h"
 
 namespace rtf::docx {
@@ -55,7 +56,7 @@ QVariantList gridWidths(QXmlStreamReader& xml) {
 
 QTextTable* newTable(QTextCursor& cursor, const QVariantList& widths) {
     QTextTableFormat format;
-    format.setBorder(0);
+    collapseBorders(format);
     format.setCellPadding(0);
     format.setCellSpacing(0);
     format.setProperty(kColumnWidthsProperty, widths);
@@ -89,11 +90,7 @@ void setCellBorders(QTextTable& table, const CellInfo& c, const Borders& outer) 
                       sides[3].value_or(0)};
     if (!(w[0] || w[1] || w[2] || w[3])) return;
     QTextTableCellFormat f = cell.format().toTableCellFormat();
-    f.setProperty(kCellBordersProperty, QVariantList{w[0], w[1], w[2], w[3]});
-    f.setTopBorder(twipsToLayout(w[0]));
-    f.setBottomBorder(twipsToLayout(w[1]));
-    f.setLeftBorder(twipsToLayout(w[2]));
-    f.setRightBorder(twipsToLayout(w[3]));
+    terdoc::setCellBorders(f, w);
     cell.setFormat(f);
 }
 

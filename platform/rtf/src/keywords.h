@@ -33,7 +33,7 @@ namespace rtf {
                     X(revdttm) X(revdttmdel) /* paragraphs */                                      \
         X(pard) X(ql) X(qc) X(qr) X(qj) X(li) X(ri) X(fi) X(sb) X(sa) X(sl) X(slmult) X(brdrt)     \
             X(brdrb) X(brdrl) X(brdrr) X(box) X(brdrnone) X(brdrw) X(tx) X(tqr) X(tqc) X(tqdec)    \
-                X(pagebb) X(intbl) X(itap) X(posx) X(posy) X(absw) X(absh)                         \
+                X(pagebb) X(intbl) X(itap) X(posx) X(posy) X(absw) X(absh) X(brdrtbl) X(brdrnil)   \
                     X(ls) /* sections and document */                                              \
         X(sectd) X(pgwsxn) X(pghsxn) X(lndscpsxn) X(marglsxn) X(margrsxn) X(margtsxn) X(margbsxn)  \
             X(headery) X(footery) X(pgnstarts) X(pgnrestart) X(paperw) X(paperh) X(margl) X(margr) \

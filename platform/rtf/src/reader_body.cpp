@@ -297,6 +297,8 @@ bool Reader::paraWord(int word, const Token& t) {
             return true;
         }
         case kw_brdrnone:
+        case kw_brdrtbl:  // a cell's side as the table has it: these tables have none
+        case kw_brdrnil:
             // The side just named has no border after all.
             if (m_cellBorderSide >= 0)
                 m_cellDef.borders[m_cellBorderSide] = 0;

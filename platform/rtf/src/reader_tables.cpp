@@ -3,6 +3,7 @@
 
 #include "keywords.h"
 #include "reader_impl.h"
+#include "terdoc/formats.h"
 #include "terdoc/properties.h"
 
 namespace rtf {
@@ -11,6 +12,7 @@ namespace {
 
 constexpr int kMaxColumns = 63;  // as many as RTF rows may hold
 constexpr int kMaxTableDepth = 16;
+constexpr int kHairlineBorder = 15;  // twips
 
 // The grid column whose right edge is `edge`.
 int edgeColumn(const std::vector<int>& edges, int edge) {
@@ -58,8 +60,10 @@ bool Reader::tableWord(int word, const Token& t) {
         case kw_clbrdrl:
         case kw_clbrdrr:
             m_cellBorderSide = word - kw_clbrdrt;
-            // A border without a width is the thinnest one.
-            if (!m_cellDef.borders[m_cellBorderSide]) m_cellDef.borders[m_cellBorderSide] = 1;
+            // Writers leave out the width of a hairline border: it is drawn one pixel wide
+            // (0.75 pt), and the width is written out when the document is saved.
+            if (!m_cellDef.borders[m_cellBorderSide])
+                m_cellDef.borders[m_cellBorderSide] = kHairlineBorder;
             return true;
         case kw_brdrw:
             if (m_cellBorderSide >= 0 && m_cellDef.borders[m_cellBorderSide])
@@ -121,7 +125,7 @@ void Reader::createTable() {
         m_cursor.setBlockFormat(first);
     }
     QTextTableFormat format;
-    format.setBorder(0);
+    terdoc::collapseBorders(format);
     format.setCellPadding(0);
     format.setCellSpacing(0);
     m_table = m_cursor.insertTable(1, std::max<int>(1, int(m_rowDef.size())), format);
@@ -239,13 +243,7 @@ void Reader::endRow() {
             QTextCharFormat::AlignTop, QTextCharFormat::AlignMiddle, QTextCharFormat::AlignBottom};
         if (def.valign) format.setVerticalAlignment(kAlign[def.valign]);
         if (bordered) {
-            format.setProperty(
-                terdoc::kCellBordersProperty,
-                QVariantList{def.borders[0], def.borders[1], def.borders[2], def.borders[3]});
-            format.setTopBorder(terdoc::twipsToLayout(def.borders[0]));
-            format.setBottomBorder(terdoc::twipsToLayout(def.borders[1]));
-            format.setLeftBorder(terdoc::twipsToLayout(def.borders[2]));
-            format.setRightBorder(terdoc::twipsToLayout(def.borders[3]));
+            terdoc::setCellBorders(format, def.borders);
         }
         cell.setFormat(format);
     }

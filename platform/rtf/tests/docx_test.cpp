@@ -325,6 +325,23 @@ TEST(Docx, CellBordersFromTheTableStyleAndTheCell) {
     EXPECT_EQ(borders(1, 1), (QVariantList{10, 20, 10, 20}));
 }
 
+// A border given its style alone is a hairline, 0.75 pt, drawn as a solid line as the RTF
+// reader's are.
+TEST(Docx, ACellBorderWithoutAWidthIsAHairline) {
+    Document doc;
+    readOk(docx(R"(<w:tbl><w:tblGrid><w:gridCol w:w="2000"/></w:tblGrid><w:tr><w:tc><w:tcPr>
+<w:tcBorders><w:bottom w:val="single"/></w:tcBorders></w:tcPr><w:p/></w:tc></w:tr></w:tbl>)"),
+           doc);
+    QTextTable* table =
+        qobject_cast<QTextTable*>(QTextCursor(doc.text().begin().next()).currentFrame());
+    ASSERT_TRUE(table);
+    const QTextTableCellFormat cell = table->cellAt(0, 0).format().toTableCellFormat();
+    EXPECT_EQ(cell.property(kCellBordersProperty).toList(), (QVariantList{0, 15, 0, 0}));
+    EXPECT_EQ(cell.bottomBorder(), 1.0);  // a layout pixel
+    EXPECT_EQ(cell.bottomBorderStyle(), QTextFrameFormat::BorderStyle_Solid);
+    EXPECT_TRUE(table->format().borderCollapse()) << "Qt draws a cell's own borders only then";
+}
+
 TEST(Docx, PicturesWithTheirSize) {
     const QByteArray drawing =
         R"(<w:p><w:r><w:drawing><wp:inline><wp:extent cx="914400" cy="457200"/><a:graphic><a:graphicData><a:blip r:embed="rIdImg"/></a:graphicData></a:graphic></wp:inline></w:drawing></w:r>)"

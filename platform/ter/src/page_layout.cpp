@@ -89,6 +89,19 @@ int sectionStart(const QTextDocument& body, int firstBlock) {
     return block.position();
 }
 
+// How far a header reaches below the top margin, or a footer above the bottom margin: the body's
+// text area gives way to it, as other word processors' documents expect of a tall letterhead.
+// The height of a header or footer as the pages show it, without the margin of its own document.
+double shownHeight(const QTextDocument* margin, double width) {
+    return margin ? withPageValues(*margin, width, 1, 1)->size().height() : 0;
+}
+
+double marginPush(const QTextDocument* margin, double width, int distance, int pageMargin) {
+    if (!margin || margin->isEmpty()) return 0;
+    const double height = shownHeight(margin, width);
+    return std::max(0.0, twipsToPixels(distance) + height - twipsToPixels(pageMargin));
+}
+
 int pageOfBox(const QRectF& box, double contentHeight, int pageCount) {
     return std::clamp(static_cast<int>(box.top() / contentHeight), 0, std::max(0, pageCount - 1));
 }
@@ -141,7 +154,8 @@ PageLayout::PageLayout(const QTextDocument& body, const std::vector<SectionInput
         pages.firstSection = static_cast<int>(groups[g]);
         pages.firstBlock = input.firstBlock;
         pages.qtStart = sectionStart(body, input.firstBlock);
-        pages.contentHeight = std::max(1.0, twipsToPixels(input.page.contentHeight()));
+        pages.contentHeight =
+            std::max(1.0, twipsToPixels(input.page.contentHeight()) - pushMargins(pages));
         const int end =
             g + 1 < groups.size() ? sectionStart(body, sections[groups[g + 1]].firstBlock) : -1;
         pages.length = (end < 0 ? body.characterCount() : end) - pages.qtStart;
@@ -156,6 +170,32 @@ PageLayout::PageLayout(const QTextDocument& body, const std::vector<SectionInput
     paginate();
     collectNotes(body);
     m_bodyBlocks = body.blockCount();
+}
+
+// Each variant's header pushes the body down on the pages that show it; the pages of a section
+// share one height of text, so each page holds the lines that the tallest header and footer of
+// the variants its pages show leave room for. The room taken from the text area.
+double PageLayout::pushMargins(Pages& pages) const {
+    const PageSetup& setup = pages.page;
+    const double width = twipsToPixels(setup.contentWidth());
+    std::vector<unsigned> shown{terdoc::kHeaderDefault};
+    if (setup.titlePage) shown.push_back(terdoc::kHeaderFirst);
+    if (setup.facingPages) shown.push_back(terdoc::kHeaderEven);
+    double header = 0;
+    double footer = 0;
+    for (const unsigned variant : shown) {
+        pages.headerPush[variant] =
+            marginPush(pages.headers[variant], width, setup.headerDistance, setup.marginTop);
+        header = std::max(header, pages.headerPush[variant]);
+        footer = std::max(footer, marginPush(pages.footers[variant], width, setup.footerDistance,
+                                             setup.marginBottom));
+    }
+    return header + footer;
+}
+
+double PageLayout::bodyTop(int page) const {
+    const Pages& pages = section(page);
+    return twipsToPixels(pages.page.marginTop) + pages.headerPush[variantOfPage(page)];
 }
 
 // The section's part of the body (to `end`, -1 = to the end of the body) on its own pages, its
@@ -281,7 +321,7 @@ void PageLayout::drawNotes(QPainter& painter, int page) const {
     if (painter.device())
         font.setPointSizeF(font.pointSizeF() * 96.0 / painter.device()->logicalDpiY());
     const double left = twipsToPixels(pages.page.marginLeft);
-    double y = twipsToPixels(pages.page.marginTop) + pages.contentHeight + 4;
+    double y = bodyTop(page) + pages.contentHeight + 4;
     bool first = true;
     painter.save();
     painter.setFont(font);
@@ -327,7 +367,7 @@ QRectF PageLayout::headerArea(int page) const {
     const PageSetup& setup = pageSetup(page);
     const QTextDocument* header = margin(page, PageRegion::Header);
     const double top = twipsToPixels(setup.headerDistance);
-    const double height = header ? header->size().height() : 0;
+    const double height = shownHeight(header, twipsToPixels(setup.contentWidth()));
     const double bottom = std::max(twipsToPixels(setup.marginTop), top + height);
     return QRectF(twipsToPixels(setup.marginLeft), top, twipsToPixels(setup.contentWidth()),
                   bottom - top);
@@ -338,7 +378,7 @@ QRectF PageLayout::footerArea(int page) const {
     const QTextDocument* footer = margin(page, PageRegion::Footer);
     const double bottom = twipsToPixels(setup.height - setup.footerDistance);
     const double top = std::min(twipsToPixels(setup.height - setup.marginBottom),
-                                footer ? footerTop(setup, *footer) : bottom);
+                                bottom - shownHeight(footer, twipsToPixels(setup.contentWidth())));
     return QRectF(twipsToPixels(setup.marginLeft), top, twipsToPixels(setup.contentWidth()),
                   bottom - top);
 }
@@ -358,7 +398,7 @@ std::unique_ptr<QTextDocument> PageLayout::marginCopy(int page, PageRegion regio
 
 QRectF PageLayout::bodyArea(int page) const {
     const PageSetup& setup = pageSetup(page);
-    return QRectF(twipsToPixels(setup.marginLeft), twipsToPixels(setup.marginTop),
+    return QRectF(twipsToPixels(setup.marginLeft), bodyTop(page),
                   twipsToPixels(setup.contentWidth()), section(page).contentHeight);
 }
 
@@ -440,8 +480,7 @@ void PageLayout::drawPage(QPainter& painter, int page, const ScreenMarks* marks)
     const double width = twipsToPixels(pages.page.contentWidth());
     const double offset = (page - pages.firstPage) * pages.contentHeight;
     painter.save();
-    painter.translate(twipsToPixels(pages.page.marginLeft),
-                      twipsToPixels(pages.page.marginTop) - offset);
+    painter.translate(twipsToPixels(pages.page.marginLeft), bodyTop(page) - offset);
     const QRectF clip(0, offset, width, pages.contentHeight);
     painter.setClipRect(clip);
     QAbstractTextDocumentLayout::PaintContext context;
@@ -527,7 +566,7 @@ QRectF PageLayout::bodyCaretRect(int qtPosition, int* page) const {
     const int inSection = pageOfBox(box, pages.contentHeight, pages.pageCount);
     *page = pages.firstPage + inSection;
     return box.translated(twipsToPixels(pages.page.marginLeft),
-                          twipsToPixels(pages.page.marginTop) - inSection * pages.contentHeight);
+                          bodyTop(*page) - inSection * pages.contentHeight);
 }
 
 PageRegion PageLayout::hit(int page, QPointF point, int* qtPosition) const {
@@ -538,8 +577,10 @@ PageRegion PageLayout::hit(int page, QPointF point, int* qtPosition) const {
         return PageRegion::Body;
     }
     const PageSetup& setup = pages.page;
-    const double top = twipsToPixels(setup.marginTop);
-    const double bottom = twipsToPixels(setup.height - setup.marginBottom);
+    const double top = bodyTop(page);
+    // Below the text of a page that a taller header or footer of its section left short, the
+    // body still reaches down to its own footer.
+    const double bottom = std::max(top + pages.contentHeight, footerArea(page).top());
     const QPointF local(point.x() - twipsToPixels(setup.marginLeft),
                         point.y() - twipsToPixels(setup.headerDistance));
     if (point.y() < top || point.y() > bottom) {

@@ -109,7 +109,9 @@ private:
         int firstPage = 0;
         int pageCount = 1;
         int firstNumber = 1;
-        double contentHeight = 1;
+        double contentHeight = 1;  // of the text on each page
+        // How far each variant's header pushes the body down from the top margin.
+        double headerPush[terdoc::kHeaderVariantCount] = {};
     };
     struct Note {
         int page;
@@ -118,6 +120,8 @@ private:
         QString text;
     };
     void layOutSection(const QTextDocument& body, int end, Pages& pages);
+    double pushMargins(Pages& pages) const;
+    double bodyTop(int page) const;  // where the body's text area begins on the paper
     int sectionIndexOf(int qtPosition) const;
     int groupOfPage(int page) const;
     bool editFits(const QTextDocument& body, const Pages& pages, int position, int removed,

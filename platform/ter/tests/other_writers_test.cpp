@@ -170,6 +170,57 @@ TEST_F(OtherWriters, BorderSidesWithoutABorder) {
     EXPECT_EQ(flags & kParaBorderAll, unsigned(kParaBorderLeft));
 }
 
+// Borders with a style and no width, as other writers leave a hairline, show a line one pixel
+// (0.75 pt) thick; a side the table leaves without a border shows none. Counted down a column of
+// the page that only the borders cross, as read and as written back.
+TEST_F(OtherWriters, BordersWithoutAWidthShow) {
+    const struct {
+        const char* name;
+        const char* rtf;
+        int lines;
+    } kCases[] = {
+        {"cell, style only", R"(\trowd\clbrdrb\brdrs\cellx3000\pard\intbl\cell\row)", 1},
+        {"cell, width before the style",
+         R"(\trowd\clbrdrt\brdrw15\brdrs\clbrdrb\brdrs\cellx3000\pard\intbl\cell\row)", 2},
+        {"cell side as the table has it", R"(\trowd\clbrdrb\brdrtbl\cellx3000\pard\intbl\cell\row)",
+         0},
+        {"cell side with no border", R"(\trowd\clbrdrb\brdrnil\cellx3000\pard\intbl\cell\row)", 0},
+        {"paragraph, style only", R"(\pard\brdrb\brdrs Y\par)", 1},
+        {"an empty paragraph as a rule", R"(\pard\brdrb\brdrs\par)", 1},
+    };
+    // The dark pixels down the column, and the runs of them (the lines crossed).
+    const auto column = [this](int* lines) {
+        const QString file = exportPdf(hwnd, dir.filePath(QStringLiteral("bordes.pdf")));
+        const QString prefix = dir.filePath(QStringLiteral("bordes"));
+        runTool(QStringLiteral("pdftoppm"),
+                {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-singlefile"),
+                 QStringLiteral("-png"), file, prefix});
+        const QImage page(prefix + QStringLiteral(".png"));
+        int dark = 0;
+        *lines = 0;
+        bool before = false;
+        for (int y = 0; y < page.height(); ++y) {
+            const bool on = qGray(page.pixel(150, y)) < 160;
+            dark += on;
+            *lines += on && !before;
+            before = on;
+        }
+        return dark;
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        load(QByteArray(RTF_HEAD) + c.rtf + R"(\pard Z\par})");
+        for (int round = 0; round < 2; ++round) {
+            SCOPED_TRACE(round ? "written back" : "as read");
+            int lines = 0;
+            const int dark = column(&lines);
+            EXPECT_EQ(lines, c.lines);
+            EXPECT_LE(dark, 2 * c.lines) << "thicker than a hairline";
+            load(saveRtf(hwnd));
+        }
+    }
+}
+
 // A table in a cell reaches the PDF and the RTF written back.
 TEST_F(OtherWriters, NestedTables) {
     load(RTF_HEAD R"(\trowd\cellx4000\cellx8000\pard\intbl\itap1 Fuera\par)"

@@ -105,10 +105,30 @@ void setPlacement(QTextTable& table, Placement placement) {
     }
 }
 
+namespace {
+
+// Qt's clone leaves an empty first paragraph with the default format (a rule drawn as an empty
+// paragraph's border lost it). Its list stays the copy's own.
+void keepFirstFormat(const QTextBlock& original, QTextDocument& copy) {
+    const QTextBlock first = copy.begin();
+    if (first.length() > 1) return;
+    QTextBlockFormat format = original.blockFormat();
+    format.clearProperty(QTextFormat::ObjectIndex);
+    const QTextBlockFormat copied = first.blockFormat();
+    if (copied.hasProperty(QTextFormat::ObjectIndex))
+        format.setProperty(QTextFormat::ObjectIndex, copied.property(QTextFormat::ObjectIndex));
+    if (format != copied) QTextCursor(&copy).setBlockFormat(format);
+}
+
+}  // namespace
+
 std::unique_ptr<QTextDocument> cloneText(const QTextDocument& source) {
     const QTextBlock only = source.begin();
-    if (!source.isEmpty() || !only.blockFormat().hasProperty(QTextFormat::ObjectIndex))
-        return std::unique_ptr<QTextDocument>(source.clone());
+    if (!source.isEmpty() || !only.blockFormat().hasProperty(QTextFormat::ObjectIndex)) {
+        std::unique_ptr<QTextDocument> copy(source.clone());
+        keepFirstFormat(only, *copy);
+        return copy;
+    }
     // Cloned without the paragraph's format, which then goes in through the copy's own list.
     QTextBlockFormat format = only.blockFormat();
     format.clearProperty(QTextFormat::ObjectIndex);

@@ -180,4 +180,25 @@ unsigned paragraphFlags(const QTextBlockFormat& format) {
            unsigned(format.intProperty(kParaPlacementProperty));
 }
 
+void setCellBorders(QTextTableCellFormat& format, const int widths[4]) {
+    format.setProperty(kCellBordersProperty,
+                       QVariantList{widths[0], widths[1], widths[2], widths[3]});
+    format.setTopBorder(twipsToLayout(widths[0]));
+    format.setBottomBorder(twipsToLayout(widths[1]));
+    format.setLeftBorder(twipsToLayout(widths[2]));
+    format.setRightBorder(twipsToLayout(widths[3]));
+    constexpr QTextFormat::Property kStyles[] = {
+        QTextFormat::TableCellTopBorderStyle, QTextFormat::TableCellBottomBorderStyle,
+        QTextFormat::TableCellLeftBorderStyle, QTextFormat::TableCellRightBorderStyle};
+    for (int side = 0; side < 4; ++side)
+        format.setProperty(kStyles[side], widths[side] ? QTextFrameFormat::BorderStyle_Solid
+                                                       : QTextFrameFormat::BorderStyle_None);
+    format.setBorderBrush(Qt::black);
+}
+
+void collapseBorders(QTextTableFormat& format) {
+    format.setBorderCollapse(true);
+    format.setBorder(0);
+}
+
 }  // namespace terdoc

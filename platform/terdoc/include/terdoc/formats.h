@@ -6,6 +6,7 @@
 #include <QList>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
+#include <QTextTableFormat>
 
 #include "terdoc/properties.h"
 
@@ -61,5 +62,11 @@ void setParagraphAttributes(QTextBlockFormat& format, const ParagraphAttributes&
 
 // The control's paragraph flags: alignment, borders and placement.
 unsigned paragraphFlags(const QTextBlockFormat& format);
+
+// A table cell's border widths in twips (top, bottom, left, right; 0 = none), kept for the file
+// and drawn as solid black lines. Qt draws a cell's own borders only in a table whose borders
+// collapse (collapseBorders).
+void setCellBorders(QTextTableCellFormat& format, const int widths[4]);
+void collapseBorders(QTextTableFormat& format);
 
 }  // namespace terdoc
