@@ -300,7 +300,13 @@ void PageLayout::drawBorders(QPainter& painter, const Pages& pages, const QRectF
     for (const QTextBlock& block : blocksNear(*pages.body, clip.top(), clip.bottom())) {
         const unsigned borders = terdoc::paragraphAttributes(block.blockFormat()).borders;
         if (!borders) continue;
-        const QRectF rect = pages.body->documentLayout()->blockBoundingRect(block);
+        QRectF rect = pages.body->documentLayout()->blockBoundingRect(block);
+        // A paragraph of the text area spans it: Qt reports the empty paragraph that follows a
+        // table as standing beside the table.
+        if (QTextCursor(block).currentFrame() == pages.body->rootFrame()) {
+            rect.setLeft(0);
+            rect.setWidth(pages.body->pageSize().width());
+        }
         if (!rect.intersects(clip)) continue;
         const QTextBlockFormat format = block.blockFormat();
         const QRectF box = rect.adjusted(format.leftMargin() - 2, format.topMargin() - 1,

@@ -187,6 +187,8 @@ TEST_F(OtherWriters, BordersWithoutAWidthShow) {
         {"cell side with no border", R"(\trowd\clbrdrb\brdrnil\cellx3000\pard\intbl\cell\row)", 0},
         {"paragraph, style only", R"(\pard\brdrb\brdrs Y\par)", 1},
         {"an empty paragraph as a rule", R"(\pard\brdrb\brdrs\par)", 1},
+        {"a rule right after a table",
+         R"(\trowd\cellx3000\pard\intbl\cell\row\pard\brdrb\brdrs\par)", 1},
     };
     // The dark pixels down the column, and the runs of them (the lines crossed).
     const auto column = [this](int* lines) {
