@@ -68,14 +68,19 @@ void removeBlock(QTextDocument& body, const QTextBlock& block) {
 // A paragraph or a table of the root frame of a text, in the order they stand; the text frames
 // placed on the page are the body's and are left out.
 struct MarginItem {
-    QTextCursor start;  // at the paragraph, which follows the edits before it
+    // A header's or footer's paragraph is followed through the edits before it by a cursor; the
+    // others need none. A document's cursors are all visited at each of its edits, and the set
+    // that holds them never shrinks, so one for every paragraph would slow every edit after.
+    QTextBlock paragraph;
+    QTextCursor start;
     QTextTable* table = nullptr;
 
+    QTextBlock block() const { return start.isNull() ? paragraph : start.block(); }
     QTextBlock firstBlock() const {
-        return table ? table->cellAt(0, 0).firstCursorPosition().block() : start.block();
+        return table ? table->cellAt(0, 0).firstCursorPosition().block() : block();
     }
     terdoc::Placement placement() const {
-        return table ? terdoc::placementOf(*table) : terdoc::placementOf(start.block());
+        return table ? terdoc::placementOf(*table) : terdoc::placementOf(block());
     }
 };
 
@@ -90,10 +95,13 @@ QTextCursor paragraphStart(const QTextBlock& block) {
 std::vector<MarginItem> topLevelItems(const QTextDocument& text) {
     std::vector<MarginItem> items;
     for (auto it = text.rootFrame()->begin(); !it.atEnd(); ++it) {
-        if (auto* table = qobject_cast<QTextTable*>(it.currentFrame()))
-            items.push_back({QTextCursor(), table});
-        else if (!it.currentFrame())
-            items.push_back({paragraphStart(it.currentBlock()), nullptr});
+        if (auto* table = qobject_cast<QTextTable*>(it.currentFrame())) {
+            items.push_back({QTextBlock(), QTextCursor(), table});
+        } else if (!it.currentFrame()) {
+            const QTextBlock block = it.currentBlock();
+            const bool margin = terdoc::placementOf(block).placement != 0;
+            items.push_back({block, margin ? paragraphStart(block) : QTextCursor(), nullptr});
+        }
     }
     return items;
 }
@@ -138,7 +146,7 @@ bool insertMarked(QTextCursor& at, const MarginItem& item, terdoc::Placement whe
         terdoc::setPlacement(insertTableAfter(at, *item.table), where);
         return true;
     }
-    const QTextBlock block = item.start.block();
+    const QTextBlock block = item.block();
     const QTextBlockFormat format =
         withPlacement(block.blockFormat(), where.placement, where.variant);
     if (afterTable) {
@@ -164,7 +172,7 @@ public:
             m_afterTable.insert(&target);
             return;
         }
-        const QTextBlock block = item.start.block();
+        const QTextBlock block = item.block();
         // The document's one empty paragraph, or the one after its last table, takes it.
         const bool first = m_started.insert(&target).second;
         if (!first && m_afterTable.erase(&target) == 0) into.insertBlock();
@@ -200,7 +208,7 @@ void remove(QTextDocument& text, const MarginItem& item) {
     if (item.table)
         removeTable(text, *item.table);
     else
-        removeBlock(text, item.start.block());
+        removeBlock(text, item.block());
 }
 
 }  // namespace
