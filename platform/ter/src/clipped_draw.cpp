@@ -1,10 +1,15 @@
 #include "clipped_draw.h"
 
+#include "terdoc/formats.h"
+#include "terdoc/properties.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QPalette>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
 #include <QTextLayout>
 #include <QTextTable>
 
@@ -154,6 +159,37 @@ void drawWithinClip(QPainter& painter, QTextDocument& document,
         document.documentLayout()->draw(&painter, context);
     }
     for (const RunOn& paragraph : runOn) drawRunOn(painter, paragraph, context);
+}
+
+void drawParagraphBorders(QPainter& painter, const QTextDocument& document, const QRectF& clip) {
+    const QAbstractTextDocumentLayout& layout = *document.documentLayout();
+    const double margin = document.documentMargin();
+    const QRectF textArea =
+        layout.frameBoundingRect(document.rootFrame()).adjusted(margin, 0, -margin, 0);
+    painter.save();
+    painter.setClipping(false);  // a border at the edge of the text area stands just outside it
+    painter.setPen(QPen(Qt::black, 1));
+    for (const QTextBlock& block : blocksNear(document, clip.top(), clip.bottom())) {
+        const unsigned borders = terdoc::paragraphAttributes(block.blockFormat()).borders;
+        if (!borders) continue;
+        QRectF rect = layout.blockBoundingRect(block);
+        // A paragraph of the text area spans it: Qt reports the empty paragraph that follows a
+        // table as standing beside the table.
+        if (QTextCursor(block).currentFrame() == document.rootFrame()) {
+            rect.setLeft(textArea.left());
+            rect.setRight(textArea.right());
+        }
+        if (!rect.intersects(clip)) continue;
+        const QTextBlockFormat format = block.blockFormat();
+        const QRectF box = rect.adjusted(format.leftMargin() - 2, format.topMargin() - 1,
+                                         2 - format.rightMargin(), 1 - format.bottomMargin());
+        if (borders & terdoc::kParaBorderTop) painter.drawLine(box.topLeft(), box.topRight());
+        if (borders & terdoc::kParaBorderBottom)
+            painter.drawLine(box.bottomLeft(), box.bottomRight());
+        if (borders & terdoc::kParaBorderLeft) painter.drawLine(box.topLeft(), box.bottomLeft());
+        if (borders & terdoc::kParaBorderRight) painter.drawLine(box.topRight(), box.bottomRight());
+    }
+    painter.restore();
 }
 
 }  // namespace ter

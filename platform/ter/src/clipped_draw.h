@@ -22,4 +22,8 @@ std::vector<QTextBlock> blocksNear(const QTextDocument& document, double top, do
 void drawWithinClip(QPainter& painter, QTextDocument& document,
                     const QAbstractTextDocumentLayout::PaintContext& context);
 
+// Paragraph borders, which QTextDocument keeps in the formats but does not draw, of the paragraphs
+// that stand in `clip` (the document's own coordinates), in black one pixel wide.
+void drawParagraphBorders(QPainter& painter, const QTextDocument& document, const QRectF& clip);
+
 }  // namespace ter

@@ -292,33 +292,6 @@ void PageLayout::collectNotes(const QTextDocument& body) {
     }
 }
 
-// Paragraph borders: QTextDocument keeps the flags but draws none.
-void PageLayout::drawBorders(QPainter& painter, const Pages& pages, const QRectF& clip) const {
-    painter.save();
-    painter.setClipping(false);  // a border at the edge of the text area stands just outside it
-    painter.setPen(QPen(Qt::black, 1));
-    for (const QTextBlock& block : blocksNear(*pages.body, clip.top(), clip.bottom())) {
-        const unsigned borders = terdoc::paragraphAttributes(block.blockFormat()).borders;
-        if (!borders) continue;
-        QRectF rect = pages.body->documentLayout()->blockBoundingRect(block);
-        // A paragraph of the text area spans it: Qt reports the empty paragraph that follows a
-        // table as standing beside the table.
-        if (QTextCursor(block).currentFrame() == pages.body->rootFrame()) {
-            rect.setLeft(0);
-            rect.setWidth(pages.body->pageSize().width());
-        }
-        if (!rect.intersects(clip)) continue;
-        const QTextBlockFormat format = block.blockFormat();
-        const QRectF box = rect.adjusted(format.leftMargin() - 2, format.topMargin() - 1,
-                                         2 - format.rightMargin(), 1 - format.bottomMargin());
-        if (borders & kParaBorderTop) painter.drawLine(box.topLeft(), box.topRight());
-        if (borders & kParaBorderBottom) painter.drawLine(box.bottomLeft(), box.bottomRight());
-        if (borders & kParaBorderLeft) painter.drawLine(box.topLeft(), box.bottomLeft());
-        if (borders & kParaBorderRight) painter.drawLine(box.topRight(), box.bottomRight());
-    }
-    painter.restore();
-}
-
 void PageLayout::drawNotes(QPainter& painter, int page) const {
     const Pages& pages = section(page);
     QFont font = pages.body->defaultFont();
@@ -498,7 +471,7 @@ void PageLayout::drawPage(QPainter& painter, int page, const ScreenMarks* marks)
     addMarks(context, *pages.body, &bodyMarks,
              [&pages](int position) { return pages.frames.toLayout(position); });
     drawWithinClip(painter, *pages.body, context);
-    drawBorders(painter, pages, clip);
+    drawParagraphBorders(painter, *pages.body, clip);
     painter.restore();
     drawMargin(painter, margin(page, PageRegion::Header), true, page, marks);
     drawMargin(painter, margin(page, PageRegion::Footer), false, page, marks);

@@ -132,7 +132,6 @@ private:
     void collectNotes(const QTextDocument& body);
     const Pages& section(int page) const { return m_sections[groupOfPage(page)]; }
     const Pages& sectionOfQt(int qtPosition) const;
-    void drawBorders(QPainter& painter, const Pages& pages, const QRectF& clip) const;
     void drawNotes(QPainter& painter, int page) const;
     void drawMargin(QPainter& painter, const QTextDocument* source, bool header, int page,
                     const ScreenMarks* marks) const;

@@ -5,6 +5,7 @@
 // line) and for the caret to be scrolled into view in layout units, and measures the viewport
 // and its scroll ranges as if unzoomed; at a zoom all of these are done again here.
 
+#include "clipped_draw.h"
 #include "view_marks.h"
 #include "window.h"
 
@@ -164,6 +165,7 @@ void TextEdit::paintEvent(QPaintEvent* event) {
         QTextEdit::paintEvent(event);
         QPainter painter(viewport());
         painter.translate(-offset);
+        drawParagraphBorders(painter, *document(), clip);
         drawBreakMarks(m_owner, painter, clip);
         return;
     }
@@ -183,6 +185,7 @@ void TextEdit::paintEvent(QPaintEvent* event) {
         context.selections.append(selection);
     }
     document()->documentLayout()->draw(&painter, context);
+    drawParagraphBorders(painter, *document(), clip);
     drawBreakMarks(m_owner, painter, clip);
 }
 

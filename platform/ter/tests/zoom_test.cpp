@@ -48,6 +48,40 @@ TEST_F(Zoom, NormalViewIsDrawnAndPointedAtTheZoom) {
     EXPECT_EQ(inkWidth(edit->viewport()->grab().toImage()), wide);
 }
 
+// The normal view draws a paragraph's border as the pages do, at any zoom: a dark row across
+// most of the viewport below the text, and none without the border.
+TEST_F(Zoom, NormalViewDrawsParagraphBorders) {
+    QWidget* window = TerWidget(hwnd);
+    window->resize(600, 300);
+    window->show();
+    auto* edit = window->findChild<QTextEdit*>();
+    // The rows of the viewport whose pixels are dark across more than half its width.
+    const auto rules = [edit] {
+        const QImage image = edit->viewport()->grab().toImage();
+        int rows = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            int dark = 0;
+            for (int x = 0; x < image.width(); ++x) dark += qGray(image.pixel(x, y)) < 128;
+            rows += dark > image.width() / 2;
+        }
+        return rows;
+    };
+    const struct {
+        const char* rtf;
+        int zoom;
+        bool rule;
+    } kCases[] = {
+        {R"({\rtf1\ansi\pard\brdrb\brdrs Texto\par\pard Fin\par})", 100, true},
+        {R"({\rtf1\ansi\pard\brdrb\brdrs Texto\par\pard Fin\par})", 200, true},
+        {R"({\rtf1\ansi\pard Texto\par\pard Fin\par})", 100, false},
+    };
+    for (const auto& c : kCases) {
+        ASSERT_TRUE(loadRtf(hwnd, c.rtf));
+        ASSERT_EQ(SetTerZoom(hwnd, c.zoom), c.zoom);
+        EXPECT_EQ(rules() > 0, c.rule) << c.rtf << " at " << c.zoom;
+    }
+}
+
 // A text with a blue picture 200 × 100 after it, shown in a window.
 class ZoomedPicture : public TerTest {
 protected:
