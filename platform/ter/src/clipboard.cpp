@@ -4,6 +4,7 @@
 // pictures; HTML and plain text are the fallbacks.
 
 #include "operations.h"
+#include "section_headers.h"
 #include "window.h"
 
 #include "framework/interaction.h"
@@ -78,25 +79,8 @@ QByteArray offeredRtf(const QMimeData& data) {
     return {};
 }
 
-// The body of an RTF document: what a paste takes of it. Page headers and footers (paragraphs
-// marked with their placement) and the page set-up belong to the document copied from.
-void keepBodyOnly(QTextDocument& text) {
-    std::vector<QTextBlock> placed;
-    for (QTextBlock block = text.begin(); block.isValid(); block = block.next())
-        if (terdoc::paragraphAttributes(block.blockFormat()).placement != 0)
-            placed.push_back(block);
-    for (auto it = placed.rbegin(); it != placed.rend(); ++it) {
-        QTextCursor range(&text);
-        const QTextBlock& block = *it;
-        if (block.next().isValid()) {
-            range.setPosition(block.position());
-            range.setPosition(block.next().position(), QTextCursor::KeepAnchor);
-        } else {
-            range.setPosition(std::max(0, block.position() - 1));
-            range.setPosition(block.position() + block.length() - 1, QTextCursor::KeepAnchor);
-        }
-        range.removeSelectedText();
-    }
+// The page set-up belongs to the document copied from, as its headers and footers do.
+void dropPageSetup(QTextDocument& text) {
     QTextCursor first(&text);
     QTextBlockFormat format = first.blockFormat();
     terdoc::setPageSetup(format, terdoc::PageSetup());
@@ -106,10 +90,11 @@ void keepBodyOnly(QTextDocument& text) {
 // What the RTF reader makes of the bytes, inserted at the cursor with its pictures; damaged RTF
 // gives what could be read of it.
 void insertRtf(TerWindow& window, QTextCursor& cursor, const QByteArray& bytes) {
-    terdoc::Document source;
-    rtf::read(bytes, source);
-    keepBodyOnly(source.text());
-    const std::vector<int> carried = carryPictures(source, source.text(), window.model());
+    ControlDocument source;
+    rtf::read(bytes, source.model());
+    removeHeadersFooters(source);
+    dropPageSetup(*source.body());
+    const std::vector<int> carried = carryPictures(source.model(), *source.body(), window.model());
     // A page header or footer draws its pictures from resources of its own.
     if (window.document() != window.body()) {
         for (const int id : carried) {
@@ -119,7 +104,7 @@ void insertRtf(TerWindow& window, QTextCursor& cursor, const QByteArray& bytes) 
                 window.body()->resource(QTextDocument::ImageResource, name));
         }
     }
-    QTextCursor all(&source.text());
+    QTextCursor all(source.body());
     all.select(QTextCursor::Document);
     cursor.insertFragment(QTextDocumentFragment(all));
 }

@@ -144,6 +144,12 @@ TEST_F(Commands, PasteTakesRtfBeforeHtmlAndText) {
          true,
          "RTF before HTML; its page header is not pasted"},
         {{{"application/rtf", rtf}, {"text/plain", "llano"}}, "negra<V>", true, "application/rtf"},
+        {{{"text/rtf",
+           R"({\rtf1\ansi{\header \trowd\cellx3000\pard\intbl Logo\cell\row})"
+           R"(\pard {\b ne}gra{\field{\*\fldinst DATAFIELD QNV:00000001}{\fldrslt <V>}}})"}},
+         "negra<V>",
+         true,
+         "nor its header's table"},
         {{{"text/rtf", "no es RTF"}, {"text/html", "<i>html</i>"}}, "html", false, "not RTF"},
         {{{"text/plain", "llano"}}, "llano", false, "plain text alone"},
     };
