@@ -89,13 +89,13 @@ int sectionStart(const QTextDocument& body, int firstBlock) {
     return block.position();
 }
 
-// How far a header reaches below the top margin, or a footer above the bottom margin: the body's
-// text area gives way to it, as other word processors' documents expect of a tall letterhead.
 // The height of a header or footer as the pages show it, without the margin of its own document.
 double shownHeight(const QTextDocument* margin, double width) {
     return margin ? withPageValues(*margin, width, 1, 1)->size().height() : 0;
 }
 
+// How far a header reaches below the top margin, or a footer above the bottom margin: the body's
+// text area gives way to it, as other word processors' documents expect of a tall letterhead.
 double marginPush(const QTextDocument* margin, double width, int distance, int pageMargin) {
     if (!margin || margin->isEmpty()) return 0;
     const double height = shownHeight(margin, width);
